@@ -1,0 +1,35 @@
+#include "engine/gfx/Bitmap.h"
+
+#include "engine/base/Math.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <memory>
+
+namespace tw {
+
+Color Bitmap::Get(int x, int y) const
+{
+    const uint8_t* pixel = At(x, y);
+    return Color{float(pixel[0]), float(pixel[1]), float(pixel[2]), float(pixel[3])} * (1.0f / 255);
+}
+
+void Bitmap::Set(int x, int y, Color color)
+{
+    uint8_t* byte = At(x, y);
+    for (const float part : {color.r, color.g, color.b, color.a}) *byte++ = uint8_t(Clamp01(part) * 255 + 0.5f);
+}
+
+void Bitmap::SavePng(const std::filesystem::path& file) const
+{
+    // SDL only reads the pixels, but has no constant surface.
+    void* bytes = const_cast<uint8_t*>(pixels.data());
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(bytes, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
+        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
+}
+
+} // namespace tw

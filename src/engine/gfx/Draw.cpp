@@ -1,0 +1,121 @@
+#include "engine/gfx/Draw.h"
+
+#include "engine/gfx/RenderTarget.h"
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace tw {
+
+namespace {
+constexpr int SUPERSAMPLING = 2;
+
+void Switch(GLenum capability, bool on)
+{
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+void ApplyBlend(Material::Blend blend)
+{
+    using enum Material::Blend;
+    Switch(GL_BLEND, blend != NONE);
+    if (blend == ADD)
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    else
+        glBlendFuncSeparate(blend == ALPHA ? GL_SRC_ALPHA : GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                            GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void ApplyViewpoint(const Shader& shader, const Viewpoint& viewpoint)
+{
+    const Lighting& lighting = viewpoint.lighting;
+    shader.Set("uView", viewpoint.view);
+    shader.Set("uProjection", viewpoint.projection);
+    shader.Set("uViewProjection", viewpoint.projection * viewpoint.view);
+    shader.Set("uEye", viewpoint.Eye());
+    shader.Set("uTime", viewpoint.time);
+    shader.Set("uToSun", glm::normalize(lighting.toSun));
+    shader.Set("uSunColor", lighting.sun);
+    shader.Set("uSkyColor", lighting.sky);
+    shader.Set("uGroundColor", lighting.ground);
+    shader.Set("uFog", lighting.fog.WithAlpha(lighting.fogDensity));
+    if (shader.Has("uTargetSize")) shader.Set("uTargetSize", Vec2(RenderTarget::BoundSize()));
+}
+
+const Shader& ApplyMaterial(const Material& material, const Viewpoint& viewpoint)
+{
+    // A texture may draw in order to fill itself, so all of them exist before any state is set.
+    for (const auto& [sampler, texture] : material.textures) texture->Id();
+
+    const Shader& shader = Shader::Named(material.shader);
+    shader.Use();
+    ApplyViewpoint(shader, viewpoint);
+    for (const auto& [name, value] : material.uniforms) shader.Set(name, value);
+    int unit = 0;
+    for (const auto& [sampler, texture] : material.textures) {
+        texture->Bind(unit);
+        shader.Set(sampler, unit++);
+    }
+    ApplyBlend(material.blend);
+    return shader;
+}
+
+/// The mean of a block of premultiplied pixels, with straight alpha.
+Color MeanOfBlock(const Bitmap& large, int left, int top)
+{
+    Color sum = Color::CLEAR;
+    for (int y = 0; y < SUPERSAMPLING; ++y)
+        for (int x = 0; x < SUPERSAMPLING; ++x) sum = sum + large.Get(left + x, top + y);
+    return sum.a > 0 ? (sum * (1 / sum.a)).WithAlpha(sum.a / (SUPERSAMPLING * SUPERSAMPLING)) : Color::CLEAR;
+}
+} // namespace
+
+Viewpoint Viewpoint::LookAt(Vec3 eye, Vec3 target, float fieldOfView, float aspect, float near, float far)
+{
+    return {glm::translate(glm::mat4_cast(glm::inverse(LookRotation(target - eye))), -eye),
+            glm::perspective(glm::radians(fieldOfView), aspect, near, far)};
+}
+
+Vec3 Viewpoint::Eye() const
+{
+    return -Vec3(view[3]) * glm::mat3(view);
+}
+
+void DrawMesh(Mesh& mesh, const Material& material, const Mat4& model, const Viewpoint& viewpoint)
+{
+    if (mesh.Data().indices.empty()) return;
+    ApplyMaterial(material, viewpoint).Set("uModel", model);
+    Switch(GL_CULL_FACE, material.cull != Material::Cull::NONE);
+    glCullFace(material.cull == Material::Cull::FRONT ? GL_FRONT : GL_BACK);
+    glFrontFace(glm::determinant(model) < 0 ? GL_CCW : GL_CW);
+    Switch(GL_DEPTH_TEST, material.depthTest || material.depthWrite);
+    glDepthFunc(material.depthTest ? GL_LEQUAL : GL_ALWAYS);
+    glDepthMask(material.depthWrite);
+    mesh.Submit();
+}
+
+void DrawFullScreen(const Material& material, const Viewpoint& viewpoint)
+{
+    ApplyMaterial(material, viewpoint);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    Gpu::CountDrawCall();
+}
+
+Bitmap DrawToBitmap(int width, int height, const std::function<void()>& action)
+{
+    RenderTarget target(width * SUPERSAMPLING, height * SUPERSAMPLING);
+    target.Draw([&] {
+        Gpu::Clear(Color::CLEAR);
+        action();
+    });
+    const Bitmap large = target.Read();
+    Bitmap bitmap(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) bitmap.Set(x, y, MeanOfBlock(large, x * SUPERSAMPLING, y * SUPERSAMPLING));
+    return bitmap;
+}
+
+} // namespace tw

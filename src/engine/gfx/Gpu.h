@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/base/Color.h"
+
+#include <optional>
+
+// The game runs without a graphics context until something is drawn, so the classes of this folder are plain data up
+// to their first use. Whatever they hold on the graphics side is released at shutdown and made again when next needed.
+namespace tw {
+
+/// Owns one OpenGL object. Empty at first, and again after a shutdown.
+class GpuObject {
+public:
+    enum class Kind { TEXTURE, BUFFER, VERTEX_ARRAY, FRAMEBUFFER, RENDERBUFFER, PROGRAM };
+
+    GpuObject() = default;
+    explicit GpuObject(Kind kind);
+    GpuObject(GpuObject&& other) noexcept;
+    GpuObject& operator=(GpuObject&& other) noexcept;
+    ~GpuObject();
+
+    /// OpenGL's name for the object; 0 when empty.
+    unsigned Id() const;
+    explicit operator bool() const { return Id() != 0; }
+
+private:
+    Kind kind = Kind::TEXTURE;
+    unsigned id = 0;
+    int generation = 0;
+};
+
+namespace Gpu {
+
+/// Fills the bound target with the colour, if one is given, and empties its depth buffer if asked.
+void Clear(std::optional<Color> color, bool depth = true);
+
+/// Whoever issues a draw call counts it here.
+void CountDrawCall();
+
+/// The draw calls since the game started; a frame's cost is the difference of two readings.
+long DrawCalls();
+
+/// Waits until everything that was asked for has been drawn.
+void Finish();
+
+} // namespace Gpu
+
+} // namespace tw

@@ -1,0 +1,141 @@
+#include "engine/gfx/Mesh.h"
+
+#include <GLES3/gl3.h>
+#include <glm/gtx/transform.hpp>
+
+#include <utility>
+
+namespace tw {
+
+namespace {
+Vec3 UnitOrUp(Vec3 direction)
+{
+    const float length = glm::length(direction);
+    return length > 0 ? direction / length : Vec3(0, 1, 0);
+}
+
+void DeclareAttribute(GLuint location, int floats, size_t offset)
+{
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+}
+
+template <class T>
+void Upload(GLenum target, const GpuObject& buffer, const std::vector<T>& items)
+{
+    glBindBuffer(target, buffer.Id());
+    glBufferData(target, GLsizeiptr(items.size() * sizeof(T)), items.data(), GL_DYNAMIC_DRAW);
+}
+} // namespace
+
+uint32_t MeshData::Add(const Vertex& vertex)
+{
+    vertices.push_back(vertex);
+    return uint32_t(vertices.size() - 1);
+}
+
+void MeshData::AddTriangle(uint32_t a, uint32_t b, uint32_t c)
+{
+    indices.insert(indices.end(), {a, b, c});
+}
+
+void MeshData::AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d)
+{
+    indices.insert(indices.end(), {a, b, c, a, c, d});
+}
+
+MeshData& MeshData::Append(const MeshData& other)
+{
+    const auto first = uint32_t(vertices.size());
+    vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
+    for (const uint32_t index : other.indices) indices.push_back(first + index);
+    return *this;
+}
+
+MeshData& MeshData::Transform(const Mat4& matrix)
+{
+    const glm::mat3 forNormals = glm::transpose(glm::inverse(glm::mat3(matrix)));
+    for (Vertex& vertex : vertices) {
+        vertex.position = matrix * Vec4(vertex.position, 1);
+        vertex.normal = UnitOrUp(forNormals * vertex.normal);
+    }
+    if (glm::determinant(matrix) < 0) std::ranges::reverse(indices);
+    return *this;
+}
+
+MeshData& MeshData::Place(Vec3 position, Vec3 degrees, Vec3 scale)
+{
+    return Transform(glm::translate(position) * glm::mat4_cast(FromEuler(degrees)) * glm::scale(scale));
+}
+
+MeshData& MeshData::Paint(Color color)
+{
+    for (Vertex& vertex : vertices) vertex.color = color;
+    return *this;
+}
+
+MeshData& MeshData::RecalculateNormals()
+{
+    for (Vertex& vertex : vertices) vertex.normal = {};
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        Vertex& a = vertices[indices[i]];
+        Vertex& b = vertices[indices[i + 1]];
+        Vertex& c = vertices[indices[i + 2]];
+        const Vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+        for (Vertex* corner : {&a, &b, &c}) corner->normal += face;
+    }
+    for (Vertex& vertex : vertices) vertex.normal = UnitOrUp(vertex.normal);
+    return *this;
+}
+
+Bounds MeshData::Extent() const
+{
+    if (vertices.empty()) return {};
+    Bounds bounds{vertices.front().position, vertices.front().position};
+    for (const Vertex& vertex : vertices)
+        bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+    return bounds;
+}
+
+const MeshData& Mesh::Data()
+{
+    if (builder) data = std::exchange(builder, nullptr)();
+    return data;
+}
+
+MeshData& Mesh::Edit()
+{
+    Data();
+    changed = true;
+    return data;
+}
+
+void Mesh::CreateBuffers()
+{
+    vertexArray = GpuObject(GpuObject::Kind::VERTEX_ARRAY);
+    vertexBuffer = GpuObject(GpuObject::Kind::BUFFER);
+    indexBuffer = GpuObject(GpuObject::Kind::BUFFER);
+    glBindVertexArray(vertexArray.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
+    DeclareAttribute(0, 3, offsetof(Vertex, position));
+    DeclareAttribute(1, 3, offsetof(Vertex, normal));
+    DeclareAttribute(2, 2, offsetof(Vertex, uv));
+    DeclareAttribute(3, 4, offsetof(Vertex, color));
+    changed = true;
+}
+
+void Mesh::Submit()
+{
+    if (Data().indices.empty()) return;
+    if (!vertexArray) CreateBuffers();
+    glBindVertexArray(vertexArray.Id());
+    if (std::exchange(changed, false)) {
+        Upload(GL_ARRAY_BUFFER, vertexBuffer, data.vertices);
+        Upload(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, data.indices);
+    }
+    glDrawElements(GL_TRIANGLES, GLsizei(data.indices.size()), GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+    Gpu::CountDrawCall();
+}
+
+} // namespace tw

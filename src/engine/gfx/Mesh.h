@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/base/Math.h"
+#include "engine/gfx/Gpu.h"
+
+#include <functional>
+#include <vector>
+
+namespace tw {
+
+struct Vertex {
+    Vec3 position;
+    Vec3 normal{0, 1, 0};
+    Vec2 uv;
+    Color color;
+};
+
+/// An upright box in space.
+struct Bounds {
+    Vec3 min;
+    Vec3 max;
+
+    Vec3 Size() const { return max - min; }
+    Vec3 Center() const { return (min + max) * 0.5f; }
+};
+
+/// Triangles. Seen from its front, a triangle runs clockwise: the front is where cross(b - a, c - a) points.
+struct MeshData {
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+
+    /// Returns the new vertex's index.
+    uint32_t Add(const Vertex& vertex);
+    void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
+    void AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d);
+
+    MeshData& Append(const MeshData& other);
+    MeshData& Transform(const Mat4& matrix);
+
+    /// Scales, then turns by the Euler angles, then moves.
+    MeshData& Place(Vec3 position, Vec3 degrees = {}, Vec3 scale = Vec3(1));
+    MeshData& Paint(Color color);
+
+    /// Gives each vertex the mean normal of its triangles.
+    MeshData& RecalculateNormals();
+
+    Bounds Extent() const;
+};
+
+/// Triangles that can be drawn. They reach the graphics side when first drawn, and again after an edit.
+class Mesh {
+public:
+    Mesh() = default;
+    explicit Mesh(MeshData data) : data(std::move(data)) {}
+
+    /// The builder runs only once the triangles are needed.
+    explicit Mesh(std::function<MeshData()> builder) : builder(std::move(builder)) {}
+
+    const MeshData& Data();
+
+    /// The data, to be changed before the next draw.
+    MeshData& Edit();
+
+    /// Issues the draw call with the program and the state that are current.
+    void Submit();
+
+private:
+    void CreateBuffers();
+
+    MeshData data;
+    std::function<MeshData()> builder;
+    bool changed = true;
+    GpuObject vertexArray;
+    GpuObject vertexBuffer;
+    GpuObject indexBuffer;
+};
+
+} // namespace tw

@@ -1,0 +1,111 @@
+#include "engine/gfx/RenderTarget.h"
+
+#include <GLES3/gl3.h>
+
+#include <array>
+
+namespace tw {
+
+namespace {
+/// Puts the framebuffer, the viewport and the scissor test back as it found them.
+class SavedTarget {
+public:
+    SavedTarget() : scissor(glIsEnabled(GL_SCISSOR_TEST))
+    {
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+        glGetIntegerv(GL_VIEWPORT, viewport.data());
+        glDisable(GL_SCISSOR_TEST);
+    }
+
+    SavedTarget(const SavedTarget&) = delete;
+
+    ~SavedTarget()
+    {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+        if (scissor) glEnable(GL_SCISSOR_TEST);
+    }
+
+private:
+    GLint framebuffer = 0;
+    std::array<GLint, 4> viewport{};
+    bool scissor;
+};
+
+/// Makes and binds a framebuffer over the texture.
+void Attach(Texture& texture, bool withDepth, GpuObject& framebuffer, GpuObject& depth)
+{
+    const GLuint color = texture.Id();
+    framebuffer = GpuObject(GpuObject::Kind::FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    if (withDepth) {
+        depth = GpuObject(GpuObject::Kind::RENDERBUFFER);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth.Id());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, texture.Width(), texture.Height());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth.Id());
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw std::runtime_error("the graphics driver cannot draw into a texture of that size and format");
+}
+} // namespace
+
+RenderTarget::RenderTarget(int width, int height, bool withDepth, TextureOptions options)
+    : color(std::make_shared<Texture>(std::max(width, 1), std::max(height, 1), options)), withDepth(withDepth)
+{}
+
+void RenderTarget::Bind()
+{
+    if (!framebuffer) Attach(*color, withDepth, framebuffer, depth);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
+    glViewport(0, 0, Width(), Height());
+}
+
+void RenderTarget::Draw(const std::function<void()>& action)
+{
+    const SavedTarget saved;
+    Bind();
+    action();
+}
+
+void RenderTarget::DrawInto(Texture& texture, bool withDepth, const std::function<void()>& action)
+{
+    const SavedTarget saved;
+    GpuObject framebuffer;
+    GpuObject depth;
+    Attach(texture, withDepth, framebuffer, depth);
+    glViewport(0, 0, texture.Width(), texture.Height());
+    action();
+}
+
+Bitmap RenderTarget::Read()
+{
+    Bitmap bitmap;
+    Draw([&] { bitmap = ReadBound(); });
+    return bitmap;
+}
+
+void RenderTarget::BindWindow(int width, int height)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+}
+
+glm::ivec2 RenderTarget::BoundSize()
+{
+    std::array<GLint, 4> viewport{};
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    return {viewport[2], viewport[3]};
+}
+
+Bitmap RenderTarget::ReadBound()
+{
+    const glm::ivec2 size = BoundSize();
+    Bitmap bitmap(size.x, size.y);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    for (int y = 0; y < size.y / 2; ++y)
+        std::swap_ranges(bitmap.At(0, y), bitmap.At(0, y + 1), bitmap.At(0, size.y - 1 - y));
+    return bitmap;
+}
+
+} // namespace tw

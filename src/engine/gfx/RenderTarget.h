@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/gfx/Texture.h"
+
+namespace tw {
+
+/// A texture, with a depth buffer if asked, that can be drawn into.
+class RenderTarget {
+public:
+    RenderTarget(int width, int height, bool withDepth = true, TextureOptions options = {});
+
+    int Width() const { return color->Width(); }
+    int Height() const { return color->Height(); }
+    const std::shared_ptr<Texture>& ColorTexture() const { return color; }
+
+    /// Sends the drawing here from now on.
+    void Bind();
+
+    /// Sends the drawing here while the action runs, then back to where it went before.
+    void Draw(const std::function<void()>& action);
+
+    /// The same for a texture that is drawn into only once.
+    static void DrawInto(Texture& texture, bool withDepth, const std::function<void()>& action);
+
+    /// The pixels as they are stored, top row first.
+    Bitmap Read();
+
+    /// Sends the drawing to the window, which has that size in pixels.
+    static void BindWindow(int width, int height);
+
+    /// The size in pixels of whatever is bound, and its pixels.
+    static glm::ivec2 BoundSize();
+    static Bitmap ReadBound();
+
+private:
+    std::shared_ptr<Texture> color;
+    bool withDepth;
+    GpuObject framebuffer;
+    GpuObject depth;
+};
+
+} // namespace tw

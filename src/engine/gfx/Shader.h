@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/Strings.h"
+#include "engine/base/Color.h"
+#include "engine/base/Math.h"
+#include "engine/gfx/Gpu.h"
+
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace tw {
+
+/// What a shader's uniform can be given. A colour fills a vec3 or a vec4, whichever the shader declares.
+using Uniform = std::variant<int, float, Vec2, Vec3, Vec4, Color, Mat4, std::vector<Vec4>>;
+
+/// A program from one file of assets/shaders, which holds both stages under `#ifdef VERTEX` and `#ifdef FRAGMENT`
+/// and may `#include "include/other.glsl"`. The version line and the precision are supplied.
+class Shader {
+public:
+    /// The shared program of "standard" (standard.glsl), or of "standard TEXTURED", where the further words are
+    /// defined for the preprocessor. Valid until shutdown.
+    static Shader& Named(std::string_view name);
+
+    /// Compiles at once; throws AssetError with the file and line.
+    explicit Shader(std::string_view name);
+
+    void Use() const;
+
+    /// Sets a uniform of the program in use. One that the program does not have is ignored.
+    void Set(std::string_view uniform, const Uniform& value) const;
+
+    bool Has(std::string_view uniform) const { return slots.contains(uniform); }
+
+private:
+    struct Slot {
+        int location;
+        unsigned type;
+    };
+
+    void FindUniforms();
+
+    GpuObject program{GpuObject::Kind::PROGRAM};
+    StringMap<Slot> slots;
+};
+
+} // namespace tw
