@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/paint/Looks.h"
+#include "engine/paint/Sprite.h"
+#include "engine/paint/TextLayout.h"
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+namespace tw {
+
+class Texture;
+
+/// Draws the UI: panels, sprites and text, back to front, in canvas units with the origin at the bottom left.
+/// Nothing reaches the bound target before End, so other targets may be drawn into meanwhile. Keep one painter for
+/// the life of the window: it holds the rasterised pictures.
+class Painter {
+public:
+    struct State {
+        /// From the units that things are given in to the canvas.
+        Affine transform;
+        float alpha = 1;
+        /// On the canvas.
+        std::optional<Rect> clip;
+        bool grey = false;
+        bool additive = false;
+    };
+
+    Painter();
+    ~Painter();
+
+    /// Starts a picture in which the canvas covers the whole target, and resets the state.
+    void Begin(glm::ivec2 pixelSize, Vec2 canvasSize);
+
+    /// Draws everything since Begin over what the bound target holds.
+    void End();
+
+    const State& CurrentState() const { return state; }
+    void SetState(const State& value);
+
+    /// A straight fill shortens the panel and keeps its ends round; the gradient stays where it is.
+    void DrawPanel(const Rect& rect, const PanelLook& look, const Fill& fill = {});
+
+    /// Stretches the sprite over the rectangle. An empty sprite draws nothing.
+    void DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteLook& look = {}, const Fill& fill = {});
+
+    /// `origin` is where the bottom left of the layout's box goes.
+    void DrawText(const TextLayout& layout, Vec2 origin, const TextLook& look = {});
+
+    /// Shows what was drawn into a render target's texture.
+    void DrawTexture(std::shared_ptr<Texture> texture, const Rect& rect, Color tint = {});
+
+    /// The target's pixels to one canvas unit.
+    float PixelsPerUnit() const;
+
+    /// Limits the time that a picture spends on rasterising new sprites; the rest appear in the following pictures.
+    /// There is no limit at first, which is what a screenshot needs.
+    void SetSpriteBudget(std::optional<std::chrono::milliseconds> budget);
+
+private:
+    struct Parts;
+
+    State state;
+    std::unique_ptr<Parts> parts;
+};
+
+} // namespace tw
