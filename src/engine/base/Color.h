@@ -19,6 +19,14 @@ struct Color {
     static const Color WHITE, BLACK, RED, CLEAR;
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+
+    /// The grey that looks as bright.
+    constexpr Color Grey() const
+    {
+        const float brightness = 0.299f * r + 0.587f * g + 0.114f * b;
+        return {brightness, brightness, brightness, a};
+    }
+
     constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     constexpr Color operator*(float k) const { return {r * k, g * k, b * k, a * k}; }
     constexpr Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }

@@ -11,12 +11,6 @@ namespace {
 StringMap<std::string> namedValues;
 const ResetOnShutdown reset{namedValues};
 
-std::string_view Resolve(std::string_view text)
-{
-    const auto found = namedValues.find(text);
-    return found == namedValues.end() ? text : found->second;
-}
-
 template <class Vector>
 void ReadVector(std::string_view text, Vector& value)
 {
@@ -33,9 +27,15 @@ void RefuseValue(std::string_view text, std::string_view expected)
     throw std::invalid_argument(fmt::format("'{}' is not {}", text, expected));
 }
 
+std::string_view ResolveNamedValue(std::string_view text)
+{
+    const auto found = namedValues.find(text);
+    return found == namedValues.end() ? text : found->second;
+}
+
 void DefineNamedValue(std::string_view name, std::string_view value)
 {
-    namedValues[std::string(name)] = std::string(Resolve(value));
+    namedValues[std::string(name)] = std::string(ResolveNamedValue(value));
 }
 
 void ReadValue(std::string_view text, bool& value)
@@ -46,7 +46,7 @@ void ReadValue(std::string_view text, bool& value)
 
 void ReadValue(std::string_view text, float& value)
 {
-    const auto number = ParseNumber<float>(Resolve(text));
+    const auto number = ParseNumber<float>(ResolveNamedValue(text));
     if (!number) RefuseValue(text, "a number");
     value = *number;
 }
@@ -77,7 +77,7 @@ void ReadValue(std::string_view text, Color& value)
         value.a *= percent / 100;
         return;
     }
-    if (const std::string_view named = Resolve(text); named != text) return ReadValue(named, value);
+    if (const std::string_view named = ResolveNamedValue(text); named != text) return ReadValue(named, value);
 
     const bool hasAlpha = text.size() == 9;
     const char* const end = text.data() + text.size();

@@ -19,6 +19,9 @@ namespace tw {
 /// Lets `name` stand for a number or a colour from now until shutdown; the theme is made of these.
 void DefineNamedValue(std::string_view name, std::string_view value);
 
+/// What the text stands for, or the text itself when it is no such name.
+std::string_view ResolveNamedValue(std::string_view text);
+
 void ReadValue(std::string_view text, bool& value);
 void ReadValue(std::string_view text, float& value);
 void ReadValue(std::string_view text, std::string& value);

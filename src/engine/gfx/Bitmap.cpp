@@ -21,6 +21,18 @@ void Bitmap::Set(int x, int y, Color color)
     for (const float part : {color.r, color.g, color.b, color.a}) *byte++ = uint8_t(Clamp01(part) * 255 + 0.5f);
 }
 
+Color Bitmap::Mean(int left, int top, int columns, int rows) const
+{
+    Color sum = Color::CLEAR;
+    for (int y = top; y < top + rows; ++y) {
+        for (int x = left; x < left + columns; ++x) {
+            const Color color = Get(x, y);
+            sum = sum + color.WithAlpha(1) * color.a;
+        }
+    }
+    return sum.a > 0 ? (sum * (1 / sum.a)).WithAlpha(sum.a / float(columns * rows)) : Color::CLEAR;
+}
+
 void Bitmap::SavePng(const std::filesystem::path& file) const
 {
     // SDL only reads the pixels, but has no constant surface.

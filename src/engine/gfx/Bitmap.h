@@ -23,6 +23,9 @@ struct Bitmap {
     Color Get(int x, int y) const;
     void Set(int x, int y, Color color);
 
+    /// The mean of a block of pixels, each weighted by its alpha.
+    Color Mean(int left, int top, int columns, int rows) const;
+
     /// Throws std::runtime_error when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 };

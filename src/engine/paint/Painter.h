@@ -56,12 +56,13 @@ public:
 
     /// Limits the time that a picture spends on rasterising new sprites; the rest appear in the following pictures.
     /// There is no limit at first, which is what a screenshot needs.
-    void SetSpriteBudget(std::optional<std::chrono::milliseconds> budget);
+    void SetSpriteBudget(std::optional<std::chrono::milliseconds> budget) { spriteBudget = budget; }
 
 private:
     struct Parts;
 
     State state;
+    std::optional<std::chrono::milliseconds> spriteBudget;
     std::unique_ptr<Parts> parts;
 };
 

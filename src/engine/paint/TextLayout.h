@@ -19,7 +19,7 @@ struct TextFormat {
 
     Weight weight = Weight::BOLD;
     float size = 20;
-    /// A factor on the distance between lines, which is 1.2 times the size.
+    /// A factor on the distance between lines, which is 1.2 times the size (more for Thai).
     float lineSpacing = 1;
     Align align = Align::LEFT;
     /// Whether `<color=#rrggbb or theme name>` and `</color>` mark spans. Turn it off for what a player typed.
@@ -61,13 +61,15 @@ public:
     /// Whether a word was too wide for a line and had to be cut: a reason to try a smaller size.
     bool HasBrokenWords() const { return brokenWords; }
 
-    /// The upright line, as a rectangle without width, where a caret before that byte of the text stands.
+    /// The upright line, as a rectangle without width, where a caret before that byte stands. Tags do not count.
     Rect Caret(size_t byteOffset) const;
 
     float FontSize() const { return fontSize; }
     std::span<const Glyph> Glyphs() const { return glyphs; }
 
 private:
+    class Builder;
+
     struct CaretStop {
         size_t byteOffset;
         Vec2 position;

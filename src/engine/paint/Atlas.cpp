@@ -1,0 +1,125 @@
+#include "engine/paint/Atlas.h"
+
+#include <cstring>
+
+namespace tw {
+
+namespace {
+constexpr int SHELF_STEP = 8;
+constexpr long FRAMES_KEPT = 2;
+
+/// The picture, premultiplied, inside a clear frame of one pixel.
+Bitmap Framed(const Bitmap& picture)
+{
+    Bitmap framed(picture.width + 2, picture.height + 2);
+    for (int y = 0; y < picture.height; ++y) {
+        const uint8_t* from = picture.At(0, y);
+        uint8_t* to = framed.At(1, y + 1);
+        for (int x = 0; x < picture.width; ++x, from += 4, to += 4) {
+            for (int part = 0; part < 3; ++part) to[part] = uint8_t((from[part] * from[3] + UINT8_MAX / 2) / UINT8_MAX);
+            to[3] = from[3];
+        }
+    }
+    return framed;
+}
+
+/// A page reads back upside down, as if it had been drawn.
+Bitmap CutOut(const Bitmap& page, glm::ivec2 corner, glm::ivec2 size)
+{
+    Bitmap piece(size.x, size.y);
+    for (int y = 0; y < size.y; ++y)
+        std::memcpy(piece.At(0, y), page.At(corner.x, page.height - 1 - corner.y - y), size_t(size.x) * 4);
+    return piece;
+}
+} // namespace
+
+size_t Atlas::KeyHash::operator()(const Key& key) const
+{
+    constexpr size_t PRIME = 0x100000001B3;
+    auto hash = size_t(key.kind);
+    for (const int number : key.numbers) hash = hash * PRIME + size_t(number);
+    return hash;
+}
+
+std::optional<glm::ivec2> Atlas::Page::Reserve(glm::ivec2 size)
+{
+    const int height = (size.y + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
+    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& s) {
+        return s.height >= height && s.height <= height * 3 / 2 && s.used + size.x <= PAGE_SIZE;
+    });
+    if (shelf == shelves.end()) {
+        if (used + height > PAGE_SIZE) return std::nullopt;
+        shelf = shelves.insert(shelf, {std::exchange(used, used + height), height});
+    }
+    return glm::ivec2(std::exchange(shelf->used, shelf->used + size.x), shelf->top);
+}
+
+void Atlas::BeginFrame()
+{
+    ++frame;
+    if (pages.size() > pageLimit) DropStalePictures();
+}
+
+const Stamp* Atlas::Find(const Key& key)
+{
+    const auto found = entries.find(key);
+    if (found == entries.end()) return nullptr;
+    found->second.lastShown = frame;
+    return &found->second.stamp;
+}
+
+const Stamp& Atlas::Add(const Key& key, const Bitmap& picture, glm::ivec2 offset)
+{
+    Entry& entry = entries[key] = {{.size = {picture.width, picture.height}, .offset = offset}, {}, frame};
+    if (!picture.pixels.empty() && std::max(picture.width, picture.height) <= MAX_PICTURE_SIZE)
+        Store(entry, Framed(picture));
+    return entry.stamp;
+}
+
+Stamp Atlas::White()
+{
+    const Key key{Kind::WHITE, {}};
+    const Stamp* stamp = Find(key);
+    if (!stamp) {
+        Bitmap white(2, 2);
+        std::ranges::fill(white.pixels, UINT8_MAX);
+        stamp = &Add(key, white);
+    }
+    return {stamp->texture, {stamp->uv.Center(), stamp->uv.Center()}};
+}
+
+void Atlas::Store(Entry& entry, const Bitmap& framed)
+{
+    for (size_t i = 0;; ++i) {
+        Page& page = i < pages.size() ? pages[i] : pages.emplace_back();
+        const auto corner = page.Reserve({framed.width, framed.height});
+        if (!corner) continue;
+        entry.corner = *corner;
+        entry.stamp.texture = page.target.ColorTexture().get();
+        entry.stamp.texture->Update(corner->x, corner->y, framed.width, framed.height, framed.pixels);
+        const Vec2 topLeft = Vec2(*corner + 1) / float(PAGE_SIZE);
+        const Vec2 size = Vec2(entry.stamp.size) / float(PAGE_SIZE);
+        entry.stamp.uv = {topLeft + Vec2(0, size.y), topLeft + Vec2(size.x, 0)};
+        return;
+    }
+}
+
+// What stays is copied rather than made again, because a picture that is rendered from a model is dear.
+void Atlas::DropStalePictures()
+{
+    std::erase_if(entries, [&](const auto& entry) { return frame - entry.second.lastShown > FRAMES_KEPT; });
+    std::vector<std::pair<Entry*, Bitmap>> kept;
+    for (; !pages.empty(); pages.pop_back()) {
+        const Bitmap pixels = pages.back().target.Read();
+        for (auto& [key, entry] : entries)
+            if (entry.stamp.texture == pages.back().target.ColorTexture().get())
+                kept.emplace_back(&entry, CutOut(pixels, entry.corner, entry.stamp.size + 2));
+    }
+    std::ranges::sort(kept, std::greater{}, [](const auto& piece) { return piece.second.height; });
+    for (const auto& [entry, framed] : kept) Store(*entry, framed);
+
+    const bool crowded = !pages.empty() && pages.back().used > PAGE_SIZE / 2;
+    pageLimit = std::max<size_t>(pages.size() + crowded, 1);
+}
+
+} // namespace tw

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/gfx/RenderTarget.h"
+
+#include <array>
+#include <deque>
+#include <unordered_map>
+
+namespace tw {
+
+/// A premultiplied picture on a texture.
+struct Stamp {
+    /// None for a picture without pixels.
+    Texture* texture = nullptr;
+    /// `min` belongs to the picture's bottom left corner and `max` to its top right.
+    Rect uv;
+    glm::ivec2 size;
+    /// For a glyph: from the pen to the bottom left corner.
+    glm::ivec2 offset;
+};
+
+/// Keeps small pictures on a few large textures, each with a clear pixel all round it. When it outgrows its pages it
+/// keeps only what was shown lately, so its memory follows what one screen needs.
+class Atlas {
+public:
+    static constexpr int PAGE_SIZE = 2048;
+    static constexpr int MAX_PICTURE_SIZE = PAGE_SIZE - 2;
+
+    enum class Kind { WHITE, SPRITE, GLYPH, PANEL };
+
+    /// Whatever tells one picture of a kind from another.
+    struct Key {
+        Kind kind;
+        std::array<int, 5> numbers;
+
+        bool operator==(const Key&) const = default;
+    };
+
+    /// Stamps stay valid until the next call of this.
+    void BeginFrame();
+
+    const Stamp* Find(const Key& key);
+
+    /// Takes a picture with straight alpha. One that is too large for a page is kept as empty.
+    const Stamp& Add(const Key& key, const Bitmap& picture, glm::ivec2 offset = {});
+
+    /// A stamp that is opaque white wherever it is sampled.
+    Stamp White();
+
+    int PageCount() const { return int(pages.size()); }
+
+private:
+    struct Shelf {
+        int top;
+        int height;
+        int used = 0;
+    };
+
+    struct Page {
+        RenderTarget target{PAGE_SIZE, PAGE_SIZE, false};
+        std::vector<Shelf> shelves;
+        int used = 0;
+
+        std::optional<glm::ivec2> Reserve(glm::ivec2 size);
+    };
+
+    struct Entry {
+        Stamp stamp;
+        /// Of the clear frame around the picture.
+        glm::ivec2 corner;
+        long lastShown = 0;
+    };
+
+    struct KeyHash {
+        size_t operator()(const Key& key) const;
+    };
+
+    void Store(Entry& entry, const Bitmap& framed);
+    void DropStalePictures();
+
+    std::deque<Page> pages;
+    std::unordered_map<Key, Entry, KeyHash> entries;
+    size_t pageLimit = 1;
+    long frame = 0;
+};
+
+} // namespace tw

@@ -1,0 +1,111 @@
+#include "engine/paint/Batcher.h"
+
+#include "engine/gfx/Shader.h"
+
+#include <GLES3/gl3.h>
+
+namespace tw {
+
+namespace {
+constexpr std::array<uint32_t, 6> QUAD_INDICES{0, 1, 2, 0, 2, 3};
+
+void DeclareAttribute(GLuint index, GLint count, GLenum type, size_t offset)
+{
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Batcher::Corner),
+                          reinterpret_cast<const void*>(offset));
+}
+} // namespace
+
+void Batcher::Begin(glm::ivec2 pixelSize)
+{
+    size = pixelSize;
+    columns = size.x / CELL + 1;
+    lastBatchOfCell.assign(size_t(columns) * (size.y / CELL + 1), 0);
+    for (Batch& batch : batches) batch.quads.clear();
+    batchCount = 0;
+}
+
+void Batcher::Add(Kind kind, const Quad& quad, const Rect& bounds)
+{
+    // Only pixels whose centres lie inside are drawn, so quads that merely touch do not overlap.
+    constexpr float INSET = 0.25f;
+    const glm::ivec2 first = glm::ivec2(bounds.min + INSET) / CELL;
+    const glm::ivec2 last = glm::ivec2(bounds.max - INSET) / CELL;
+
+    uint16_t index = 0;
+    for (int y = first.y; y <= last.y; ++y) {
+        const uint16_t* row = lastBatchOfCell.data() + y * columns;
+        for (int x = first.x; x <= last.x; ++x) index = std::max(index, row[x]);
+    }
+    while (index < batchCount && batches[index].kind != kind) ++index;
+    if (index == batchCount) {
+        if (++batchCount > batches.size()) batches.emplace_back();
+        batches[index].kind = kind;
+    }
+    batches[index].quads.push_back(quad);
+    for (int y = first.y; y <= last.y; ++y) {
+        uint16_t* row = lastBatchOfCell.data() + y * columns;
+        for (int x = first.x; x <= last.x; ++x) row[x] = index;
+    }
+}
+
+void Batcher::Draw()
+{
+    if (batchCount == 0) return;
+    const std::span used(batches.data(), batchCount);
+    // A texture may draw in order to fill itself, so all of them exist before any state is set.
+    for (const Batch& batch : used)
+        if (batch.kind.texture) batch.kind.texture->Id();
+
+    glBindVertexArray(vertexArray.Id());
+    Upload();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    size_t firstIndex = 0;
+    for (const auto& [kind, quads] : used) {
+        const Shader& shader = Shader::Named(kind.texture ? "paint TEXTURED" : "paint");
+        shader.Use();
+        shader.Set("uTargetSize", Vec2(size));
+        if (kind.texture) kind.texture->Bind(0);
+        kind.blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        const size_t count = quads.size() * QUAD_INDICES.size();
+        glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+        Gpu::CountDrawCall();
+        firstIndex += count;
+    }
+    glBindVertexArray(0);
+}
+
+void Batcher::Upload()
+{
+    size_t total = 0;
+    for (const Batch& batch : batches) total += batch.quads.size();
+    if (total > indexedQuads) UploadIndices(total * 2);
+
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(total * sizeof(Quad)), nullptr, GL_STREAM_DRAW);
+    GLintptr offset = 0;
+    for (const Batch& batch : std::span(batches.data(), batchCount)) {
+        const auto bytes = GLsizeiptr(batch.quads.size() * sizeof(Quad));
+        glBufferSubData(GL_ARRAY_BUFFER, std::exchange(offset, offset + bytes), bytes, batch.quads.data());
+    }
+    DeclareAttribute(0, 2, GL_FLOAT, offsetof(Corner, position));
+    DeclareAttribute(1, 2, GL_FLOAT, offsetof(Corner, uv));
+    DeclareAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Corner, color));
+}
+
+void Batcher::UploadIndices(size_t quadCount)
+{
+    std::vector<uint32_t> indices;
+    for (uint32_t quad = 0; quad < quadCount; ++quad)
+        for (const uint32_t corner : QUAD_INDICES) indices.push_back(quad * 4 + corner);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Id());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    indexedQuads = quadCount;
+}
+
+} // namespace tw

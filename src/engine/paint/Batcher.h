@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/gfx/Texture.h"
+
+#include <array>
+#include <vector>
+
+namespace tw {
+
+/// Gathers a frame's quads into few draw calls. A quad joins the earliest batch of its kind that is not drawn before
+/// anything that the quad overlaps; overlaps are told by a coarse grid that holds the last batch of each cell.
+class Batcher {
+public:
+    /// The side of a cell, in pixels.
+    static constexpr int CELL = 8;
+
+    struct Corner {
+        /// In pixels.
+        Vec2 position;
+        Vec2 uv;
+        /// Premultiplied.
+        glm::u8vec4 color;
+    };
+
+    using Quad = std::array<Corner, 4>;
+
+    /// What quads must share to be drawn together. Without a texture they take a cheaper shader.
+    struct Kind {
+        Texture* texture = nullptr;
+        bool blended = true;
+
+        bool operator==(const Kind&) const = default;
+    };
+
+    /// Whether the game has shut down since this was made, taking its buffers away.
+    bool Lost() const { return !vertexArray; }
+
+    void Begin(glm::ivec2 pixelSize);
+
+    /// `bounds` is the rectangle around the quad, within the target.
+    void Add(Kind kind, const Quad& quad, const Rect& bounds);
+
+    void Draw();
+
+private:
+    struct Batch {
+        Kind kind;
+        std::vector<Quad> quads;
+    };
+
+    void Upload();
+    void UploadIndices(size_t quadCount);
+
+    glm::ivec2 size;
+    int columns = 0;
+    std::vector<uint16_t> lastBatchOfCell;
+    /// Those past the count are kept for their storage.
+    std::vector<Batch> batches;
+    size_t batchCount = 0;
+    size_t indexedQuads = 0;
+    GpuObject vertexArray{GpuObject::Kind::VERTEX_ARRAY};
+    GpuObject vertexBuffer{GpuObject::Kind::BUFFER};
+    GpuObject indexBuffer{GpuObject::Kind::BUFFER};
+};
+
+} // namespace tw

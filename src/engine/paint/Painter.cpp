@@ -1,0 +1,275 @@
+#include "engine/paint/Painter.h"
+
+#include "core/Faults.h"
+#include "engine/paint/Font.h"
+#include "engine/paint/PanelMask.h"
+
+#include <bit>
+
+namespace tw {
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+/// In pixels; larger corners would not fit on a page of the atlas.
+constexpr float GREATEST_RADIUS = 800;
+
+/// Sprites up to this many pixels are rasterised at their exact size and laid on whole pixels. Larger ones come in
+/// sizes a few percent apart, and glide.
+constexpr int GREATEST_EXACT_SIDE = 128;
+constexpr unsigned SIZES_PER_OCTAVE = 16;
+
+/// Glyph sizes and outline widths are told apart to a quarter of a pixel; so are the places of small glyphs.
+constexpr float GLYPH_STEPS = 4;
+constexpr float GREATEST_SHIFTED_GLYPH = 32;
+constexpr float GREATEST_GLYPH = 400;
+
+/// In ems above the baseline: where the blend of a text's colours starts and ends.
+constexpr float CAPITAL_HEIGHT = 0.72f;
+
+/// What a straight fill leaves of the rectangle.
+Rect Shortened(Rect rect, const Fill& fill)
+{
+    if (fill.method != Fill::Method::HORIZONTAL && fill.method != Fill::Method::VERTICAL) return rect;
+    const int axis = fill.method == Fill::Method::VERTICAL;
+    const float length = rect.Size()[axis] * Clamp01(fill.amount);
+    if (fill.reversed)
+        rect.min[axis] = rect.max[axis] - length;
+    else
+        rect.max[axis] = rect.min[axis] + length;
+    return rect;
+}
+
+bool ShowsNothing(const Fill& fill)
+{
+    return fill.method != Fill::Method::NONE && !(fill.amount > 0);
+}
+
+bool IsClear(const Gradient& color)
+{
+    return color.from.a <= 0 && color.to.a <= 0;
+}
+
+/// The size, in the sprite's own proportions, at which to rasterise it for showing over that many pixels.
+glm::ivec2 RasterSize(Vec2 native, Vec2 shown)
+{
+    const float longer = std::max(native.x, native.y);
+    const float wanted = std::max(shown.x / native.x, shown.y / native.y) * longer;
+    auto side = unsigned(std::clamp<float>(std::round(wanted), 1, Atlas::MAX_PICTURE_SIZE));
+    if (side > GREATEST_EXACT_SIDE) {
+        const unsigned step = std::bit_floor(side) / SIZES_PER_OCTAVE;
+        side = std::min((side + step - 1) / step * step, Atlas::MAX_PICTURE_SIZE - step);
+    }
+    return glm::max(glm::round(native * float(side) / longer), 1.0f);
+}
+
+void Retouch(Bitmap& picture, int radius, bool grey)
+{
+    if (radius == 0 && !grey) return;
+    const Vec2 half = Vec2(picture.width, picture.height) / 2.0f;
+    const float rounding = std::min({float(radius), half.x, half.y});
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            Color color = picture.Get(x, y);
+            color.a *= RoundedCoverage(Vec2(x, y) + 0.5f - half, half, rounding);
+            picture.Set(x, y, grey ? color.Grey() : color);
+        }
+    }
+}
+} // namespace
+
+struct Painter::Parts {
+    Atlas atlas;
+    Batcher batcher;
+    Brush brush{batcher};
+    std::vector<std::shared_ptr<Texture>> shownTextures;
+    Clock::duration timeForSprites{};
+    /// The last picture of each sprite, which stands in while there is no time to make one of another size.
+    std::unordered_map<uint32_t, Atlas::Key> latestOfSprite;
+
+    const Stamp* SpriteStamp(const Sprite& sprite, Vec2 shown, float radius, bool grey)
+    {
+        const glm::ivec2 size = RasterSize(sprite.NativeSize(), shown);
+        const int rounding = int(std::min(radius * float(size.y) / shown.y, float(size.y)));
+        const Atlas::Key key{Atlas::Kind::SPRITE, {int(sprite.Id()), size.x, size.y, rounding, grey}};
+        if (const Stamp* stamp = atlas.Find(key)) return stamp;
+        if (timeForSprites <= Clock::duration::zero()) {
+            const auto latest = latestOfSprite.find(sprite.Id());
+            return latest == latestOfSprite.end() ? nullptr : atlas.Find(latest->second);
+        }
+        const auto start = Clock::now();
+        Bitmap picture;
+        Guarded([&] { picture = sprite.Render(size); });
+        Retouch(picture, rounding, grey);
+        latestOfSprite[sprite.Id()] = key;
+        const Stamp& stamp = atlas.Add(key, picture);
+        timeForSprites -= Clock::now() - start;
+        return &stamp;
+    }
+
+    /// The size, the shift and the outline are in steps of a pixel.
+    const Stamp& GlyphStamp(const TextLayout::Glyph& glyph, int size, int shift, int outline)
+    {
+        const Atlas::Key key{Atlas::Kind::GLYPH, {int(glyph.font->Id()), int(glyph.index), size, shift, outline}};
+        if (const Stamp* stamp = atlas.Find(key)) return *stamp;
+        const auto [bitmap, offset] = glyph.font->Rasterise(glyph.index, float(size) / GLYPH_STEPS,
+                                                            float(shift) / GLYPH_STEPS, float(outline) / GLYPH_STEPS);
+        return atlas.Add(key, bitmap, offset);
+    }
+
+    /// Draws the glyphs thickened by `outline`, each after a call of `setColor` with the glyph and its pen.
+    template <class SetColor>
+    void DrawGlyphs(const TextLayout& layout, Vec2 origin, float outline, SetColor setColor)
+    {
+        const float resolution = std::min(brush.Resolution(), GREATEST_GLYPH / layout.FontSize());
+        const int size = int(std::lround(layout.FontSize() * resolution * GLYPH_STEPS));
+        const int thickening = int(std::lround(outline * resolution * GLYPH_STEPS));
+        const bool shifted = layout.FontSize() * resolution <= GREATEST_SHIFTED_GLYPH;
+        // Off the pixel grid the clear frame is drawn too, for soft edges.
+        const float frame = brush.AtRest() ? 0 : 1;
+        const Vec2 uvFrame = Vec2(frame, -frame) / float(Atlas::PAGE_SIZE);
+        for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
+            const Vec2 exact = origin + glyph.position;
+            const Vec2 pen = brush.Snap(exact);
+            const int shift = shifted ? int((exact.x - pen.x) * resolution * GLYPH_STEPS) : 0;
+            const Stamp& stamp = GlyphStamp(glyph, size, shift, thickening);
+            if (!stamp.texture) continue;
+            setColor(glyph, pen);
+            const Rect pixels = Rect{stamp.offset, stamp.offset + stamp.size}.Grown(frame);
+            brush.Draw({pen + pixels.min / resolution, pen + pixels.max / resolution}, stamp.texture,
+                       {stamp.uv.min - uvFrame, stamp.uv.max + uvFrame});
+        }
+    }
+};
+
+Painter::Painter() = default;
+Painter::~Painter() = default;
+
+void Painter::Begin(glm::ivec2 pixelSize, Vec2 canvasSize)
+{
+    if (!parts || parts->batcher.Lost()) parts = std::make_unique<Parts>();
+    parts->atlas.BeginFrame();
+    parts->batcher.Begin(pixelSize);
+    parts->brush.Begin(pixelSize, canvasSize);
+    parts->timeForSprites = spriteBudget ? *spriteBudget : Clock::duration::max();
+    SetState({});
+}
+
+void Painter::End()
+{
+    parts->batcher.Draw();
+    parts->shownTextures.clear();
+}
+
+void Painter::SetState(const State& value)
+{
+    state = value;
+    parts->brush.SetState(state);
+}
+
+float Painter::PixelsPerUnit() const
+{
+    return parts ? parts->brush.Density() : 1;
+}
+
+void Painter::DrawPanel(const Rect& rect, const PanelLook& look, const Fill& fill)
+{
+    Brush& brush = parts->brush;
+    const Shadow& shadow = look.shadow;
+    const float reach = shadow.color.a > 0 ? shadow.blur + glm::length(shadow.offset) : 0;
+    if (rect.Empty() || ShowsNothing(fill) || !brush.Shows(rect.Grown(reach))) return;
+
+    const float resolution = brush.Resolution();
+    Rect shape = Shortened(rect, fill);
+    // A hairline keeps one pixel rather than vanish between two.
+    if (brush.AtRest())
+        shape = {brush.Snap(shape.min), glm::max(brush.Snap(shape.max), brush.Snap(shape.min) + 1 / resolution)};
+    const float roundest = std::min(shape.Size().x, shape.Size().y) / 2;
+    const int radius = int(std::clamp(std::min(look.radius, roundest) * resolution + 0.01f, 0.0f, GREATEST_RADIUS));
+
+    brush.SetSector(fill, shape.Center());
+    if (shadow.color.a > 0) {
+        brush.SetColor(shadow.color, rect);
+        PanelMask::Shade(radius, shadow.blur * resolution, shadow.offset * resolution).Draw(shape, brush, parts->atlas);
+    }
+    if (!IsClear(look.color)) {
+        brush.SetColor(look.color, rect);
+        if (radius == 0 && brush.Upright())
+            brush.DrawPlain(shape, parts->atlas.White());
+        else
+            PanelMask::Body(radius).Draw(shape, brush, parts->atlas);
+    }
+    if (look.borderWidth > 0 && look.borderColor.a > 0) {
+        brush.SetColor(look.borderColor, rect);
+        PanelMask::Border(radius, std::min(look.borderWidth, roundest) * resolution).Draw(shape, brush, parts->atlas);
+    }
+    brush.SetSector();
+}
+
+void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteLook& look, const Fill& fill)
+{
+    Brush& brush = parts->brush;
+    if (!sprite || rect.Empty() || IsClear(look.tint) || ShowsNothing(fill) || !brush.Shows(rect)) return;
+    const float resolution = brush.Resolution();
+    const Vec2 pixels = rect.Size() * resolution;
+    const Stamp* stamp = parts->SpriteStamp(sprite, pixels, look.radius * resolution, state.grey);
+    if (!stamp || !stamp->texture) return;
+
+    Rect place = rect;
+    Rect uv = stamp->uv;
+    const Vec2 texel = uv.Size() / Vec2(stamp->size);
+    const Vec2 misfit = glm::abs(pixels - Vec2(stamp->size));
+    if (brush.AtRest() && misfit.x < 1 && misfit.y < 1 && std::max(pixels.x, pixels.y) <= GREATEST_EXACT_SIDE) {
+        place.min = brush.Snap(rect.min);
+        place.max = place.min + Vec2(stamp->size) / resolution;
+    } else if (brush.Upright()) {
+        // Stopping short of the clear frame lets sprites lie side by side without a seam.
+        uv = {uv.min + texel / 2.0f, uv.max - texel / 2.0f};
+    } else {
+        const Vec2 frame = rect.Size() / Vec2(stamp->size);
+        place = {rect.min - frame, rect.max + frame};
+        uv = {uv.min - texel, uv.max + texel};
+    }
+    if (look.flipX) std::swap(uv.min.x, uv.max.x);
+    if (look.flipY) std::swap(uv.min.y, uv.max.y);
+
+    const Rect shown = Shortened(place, fill);
+    const auto uvAt = [&](Vec2 point) { return uv.min + (point - place.min) / place.Size() * uv.Size(); };
+    brush.SetColor(look.tint, place);
+    brush.SetSector(fill, place.Center());
+    brush.Draw(shown, stamp->texture, {uvAt(shown.min), uvAt(shown.max)});
+    brush.SetSector();
+}
+
+void Painter::DrawText(const TextLayout& layout, Vec2 origin, const TextLook& look)
+{
+    Brush& brush = parts->brush;
+    const Rect box{origin, origin + layout.Size()};
+    if (layout.Glyphs().empty() || IsClear(look.color) || !brush.Shows(box.Grown(layout.FontSize()))) return;
+    // Moving by whole pixels keeps the shapes of the glyphs while a text scrolls.
+    origin = brush.Snap(origin);
+
+    const float opacity = std::max(look.color.from.a, look.color.to.a);
+    if (look.outlineWidth > 0) {
+        brush.SetColor(look.outlineColor.WithAlpha(look.outlineColor.a * opacity), box);
+        parts->DrawGlyphs(layout, origin, look.outlineWidth, [](const TextLayout::Glyph&, Vec2) {});
+    }
+    std::optional<std::pair<std::optional<Color>, float>> current;
+    parts->DrawGlyphs(layout, origin, 0, [&](const TextLayout::Glyph& glyph, Vec2 pen) {
+        if (current == std::pair(glyph.color, pen.y)) return;
+        current = {glyph.color, pen.y};
+        const Rect line{{box.min.x, pen.y}, {box.max.x, pen.y + CAPITAL_HEIGHT * layout.FontSize()}};
+        brush.SetColor(glyph.color ? glyph.color->WithAlpha(glyph.color->a * opacity) : look.color, line);
+    });
+}
+
+void Painter::DrawTexture(std::shared_ptr<Texture> texture, const Rect& rect, Color tint)
+{
+    Brush& brush = parts->brush;
+    if (!texture || !brush.Shows(rect)) return;
+    brush.SetColor(tint, rect);
+    brush.Draw({brush.Snap(rect.min), brush.Snap(rect.max)}, texture.get(), {{0, 0}, {1, 1}});
+    parts->shownTextures.push_back(std::move(texture));
+}
+
+} // namespace tw
