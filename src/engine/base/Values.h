@@ -65,6 +65,14 @@ void ReadValue(std::string_view text, std::optional<T>& value)
     ReadValue(text, value.emplace());
 }
 
+template <class T>
+T ParseValue(std::string_view text)
+{
+    T value{};
+    ReadValue(text, value);
+    return value;
+}
+
 /// The element's attribute as a T; fails with the file and line when it is absent or malformed.
 template <class T>
 T ReadAttribute(const XmlElement& element, std::string_view name)
