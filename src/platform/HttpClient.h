@@ -1,15 +1,13 @@
 #pragma once
 
+#include "platform/Address.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace tw {
-
-/// True for an http or https address with a host and without blanks or control characters.
-bool IsWebAddress(std::string_view address);
 
 struct HttpRequest {
     std::string url;

@@ -21,7 +21,7 @@ public:
     /// Opens the file and reads it. One that is damaged is renamed to "<name>.damaged-<n>" and started afresh.
     explicit StoreFile(std::filesystem::path path);
 
-    /// False when there was no sound file to read.
+    /// False when the file was missing or damaged, or had never been written to.
     bool WasIntact() const { return intact; }
 
     /// What the file held when it was opened. Can be taken once.

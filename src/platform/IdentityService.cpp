@@ -1,0 +1,145 @@
+#include "platform/IdentityService.h"
+
+#include "core/Strings.h"
+#include "platform/Platform.h"
+#include "platform/PreferenceStore.h"
+#include "platform/local/SecureRandom.h"
+
+#include <fmt/format.h>
+
+namespace tw {
+
+namespace {
+constexpr std::string_view USER_PROVIDER_KEY = "identity/user/provider";
+constexpr std::string_view USER_ACCOUNT_KEY = "identity/user/account";
+
+std::string NameKey(IdentityProvider provider, size_t index)
+{
+    return fmt::format("identity/{}/name/{}", static_cast<int>(provider), index);
+}
+
+/// Where the id is kept under which `issuer` knows that account of the provider.
+std::string IdKey(IdentityProvider provider, std::string_view account, IdentityProvider issuer)
+{
+    return fmt::format("identity/{}/id/{}/{}", static_cast<int>(provider), static_cast<int>(issuer), account);
+}
+} // namespace
+
+AccountChoice::AccountChoice(IdentityProvider provider, std::vector<std::string> accounts, Answer answer)
+    : provider(provider), accounts(std::move(accounts)), answer(std::move(answer))
+{}
+
+void AccountChoice::Choose(std::string_view name)
+{
+    name = Trim(name);
+    Give(name.empty() ? std::nullopt : std::optional<std::string>(name));
+}
+
+void AccountChoice::Cancel()
+{
+    Give(std::nullopt);
+}
+
+void AccountChoice::Give(std::optional<std::string> name)
+{
+    if (answer) Platform::Post([answer = std::exchange(answer, {}), name = std::move(name)] { answer(name); });
+}
+
+IdentityService::IdentityService(PreferenceStore& store) : store(store)
+{
+    LoadUser();
+}
+
+void IdentityService::CheckDependencies(std::function<void(bool)> onDone)
+{
+    Platform::Post([this, onDone = std::move(onDone)] { onDone(available); });
+}
+
+void IdentityService::SetStateListener(std::function<void()> listener)
+{
+    stateListener = std::move(listener);
+    RaiseStateEvent();
+}
+
+void IdentityService::SignInToProvider(IdentityProvider provider,
+                                       std::function<void(std::optional<std::string>)> onDone)
+{
+    auto answer = [this, provider, onDone = std::move(onDone)](const std::optional<std::string>& name) {
+        onDone(name ? std::optional(GrantToken(provider, *name)) : std::nullopt);
+    };
+    auto choice = std::make_shared<AccountChoice>(provider, AccountsOf(provider), std::move(answer));
+    Platform::Post([this, choice = std::move(choice)] {
+        if (presenter) presenter(choice);
+    });
+}
+
+void IdentityService::SignOutOfProvider(IdentityProvider provider)
+{
+    grants.erase(provider);
+}
+
+void IdentityService::SignIn(IdentityProvider provider, std::string_view token, std::function<void(bool)> onDone)
+{
+    Platform::Post([this, provider, token = std::string(token), onDone = std::move(onDone)] {
+        const auto grant = grants.find(provider);
+        const bool success = available && grant != grants.end() && grant->second.token == token;
+        if (success) {
+            store.SetInt(USER_PROVIDER_KEY, static_cast<int>(provider));
+            store.SetString(USER_ACCOUNT_KEY, grant->second.account);
+            LoadUser();
+            RaiseStateEvent();
+        }
+        onDone(success);
+    });
+}
+
+void IdentityService::SignOut()
+{
+    if (!user) return;
+    store.DeleteKey(USER_PROVIDER_KEY);
+    store.DeleteKey(USER_ACCOUNT_KEY);
+    user = nullptr;
+    RaiseStateEvent();
+}
+
+std::vector<std::string> IdentityService::AccountsOf(IdentityProvider provider) const
+{
+    std::vector<std::string> names;
+    while (store.HasKey(NameKey(provider, names.size())))
+        names.push_back(store.GetString(NameKey(provider, names.size())));
+    return names;
+}
+
+std::string IdentityService::GrantToken(IdentityProvider provider, const std::string& account)
+{
+    if (!store.HasKey(IdKey(provider, account, provider))) {
+        store.SetString(NameKey(provider, AccountsOf(provider).size()), account);
+        for (const auto issuer : {IdentityProvider::OWN, provider})
+            store.SetString(IdKey(provider, account, issuer), NewUniqueId());
+    }
+    grants[provider] = {NewUniqueId(), account};
+    return grants[provider].token;
+}
+
+void IdentityService::LoadUser()
+{
+    if (!store.HasKey(USER_ACCOUNT_KEY)) return;
+    const auto provider = static_cast<IdentityProvider>(store.GetInt(USER_PROVIDER_KEY));
+    const std::string account = store.GetString(USER_ACCOUNT_KEY);
+    IdentityUser loaded;
+    for (const auto issuer : {IdentityProvider::OWN, provider})
+        loaded.entries.push_back({issuer, store.GetString(IdKey(provider, account, issuer))});
+    user = std::make_shared<const IdentityUser>(std::move(loaded));
+}
+
+void IdentityService::RaiseStateEvent()
+{
+    // Changes within one frame make one event, so the listener never hears of the same user twice.
+    if (std::exchange(stateEventDue, true)) return;
+    Platform::Post([this] {
+        stateEventDue = false;
+        if (const auto listener = stateListener) listener();
+    });
+}
+
+} // namespace tw
