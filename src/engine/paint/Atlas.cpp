@@ -1,6 +1,7 @@
 #include "engine/paint/Atlas.h"
 
 #include <cstring>
+#include <utility>
 
 namespace tw {
 
