@@ -22,6 +22,7 @@ struct BodyRecipe {
     float keel = 0;           ///< Narrows the back and the belly to an edge; below 0 it squares them.
     float wings = 0;          ///< Above 0 the sides thin out into a ray's wings.
     float wingSweep = 0;      ///< How far the wing tips trail.
+    float coil = 0;           ///< How far the spine winds up and down, as an eel's does at rest.
 };
 
 struct EyeRecipe {
@@ -41,6 +42,8 @@ struct MouthRecipe {
     float lips = 0;
     float teeth = 0; ///< Their length.
     std::optional<Color> color;
+
+    bool Opens() const { return from == 0; }
 };
 
 struct GillRecipe {
@@ -58,7 +61,7 @@ struct FinRecipe {
     float size = 0;
     std::vector<float> edge; ///< The length of the rays from first to last, as fractions of the size.
     bool angular = false;    ///< The edge runs straight from one length to the next.
-    float sweep = 0;         ///< How far the tips lean back, in sizes.
+    float sweep = 0;         ///< How far the tips lean back (on the tail and the flank: up), in sizes.
     float fan = 0;           ///< How far the first and last tips spread apart, in sizes.
     float bow = 1;           ///< Above 1 the rays curve into their lean; below 1 they curve out of it.
     int rays = 0;            ///< None makes a fleshy fin.

@@ -121,7 +121,7 @@ bool Ascends(const std::vector<float>& values)
 
 BodyRecipe ReadBody(const Layers& part)
 {
-    part.AllowOnly({"stations", "back", "belly", "width", "depth", "girth", "keel", "wings", "sweep"});
+    part.AllowOnly({"stations", "back", "belly", "width", "depth", "girth", "keel", "wings", "sweep", "coil"});
     const float depth = part.Percent("depth", 100);
     const BodyRecipe body{.stations = part.Percents("stations"),
                           .back = part.Percents("back", depth),
@@ -129,7 +129,8 @@ BodyRecipe ReadBody(const Layers& part)
                           .width = part.Percents("width", part.Percent("girth", 100)),
                           .keel = part.Percent("keel"),
                           .wings = part.Percent("wings"),
-                          .wingSweep = part.Percent("sweep")};
+                          .wingSweep = part.Percent("sweep"),
+                          .coil = part.Percent("coil")};
     part.Check(Ascends(body.stations) && body.stations.front() == 0, "stations", "must rise from 0");
     for (const auto& [name, profile] : {std::pair{"back", &body.back}, {"belly", &body.belly}, {"width", &body.width}})
         part.Check(profile->size() == body.stations.size(), name, "needs one number for each station");

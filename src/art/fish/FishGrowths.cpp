@@ -1,0 +1,183 @@
+#include "art/fish/FishGrowths.h"
+
+#include "art/fish/FishAtlas.h"
+#include "engine/gfx/Shapes.h"
+
+namespace tw {
+namespace {
+
+constexpr Color IVORY = Color::FromHex(0xF4EEDC, 0);
+constexpr float GLOW = 2.2f;
+
+/// A tube along the curve from `a` to `c` that is drawn towards `b`, and that flutters more towards its end.
+MeshData Strand(Vec3 a, Vec3 b, Vec3 c, Vec2 radii, Color color, float flutter, int sides = 5)
+{
+    constexpr int POINTS = 9;
+    std::array<Vec3, POINTS> path;
+    for (int i = 0; i < POINTS; ++i) {
+        const float t = float(i) / (POINTS - 1);
+        path[i] = glm::mix(glm::mix(a, b, t), glm::mix(b, c, t), t);
+    }
+    MeshData mesh = Shapes::Tube(path, [&](float t) { return Lerp(radii.x, radii.y, t); }, sides);
+    for (Vertex& vertex : mesh.vertices) {
+        vertex.color = color.WithAlpha(flutter * vertex.uv.y * vertex.uv.y);
+        vertex.uv = FishAtlas::WHITE.Center();
+    }
+    return mesh;
+}
+
+float Along(const GrowthRecipe& row, int index)
+{
+    return Lerp(row.from, row.to, (float(index) + 0.5f) / float(row.count));
+}
+
+/// A spear, or with a count a saw. It is flat, like a paddle, if it is much broader one way than the other.
+MeshData Bill(const GrowthRecipe& bill, const FishBody& body)
+{
+    const Vec3 root = body.Surface(bill.from, bill.level) * Vec3(0, 1, 1);
+    const bool blade = bill.thickness.x > 2.5f * bill.thickness.y;
+    const auto girth = [&](float t) {
+        return blade ? std::sqrt(1 - std::pow(t, 8.0f)) : std::pow(1 - t, 1.1f) * 0.9f + 0.1f * (1 - t * t * t);
+    };
+    MeshData mesh = Shapes::Surface(4, 10, [&](float u, float v) {
+        const float t = std::sin(v * PI / 2);
+        const Vec2 around = Vec2(std::sin(u * PI), std::cos(u * PI)) * bill.thickness * girth(Clamp01(t));
+        return root + Vec3(around, (bill.size + bill.from) * t);
+    });
+    mesh = Plain(mesh, bill.color);
+    for (int i = 0; i < bill.count; ++i) {
+        const Vec3 socket =
+            root + Vec3(bill.thickness.x * 0.8f, 0, bill.from + bill.size * 0.9f * float(i + 1) / float(bill.count));
+        mesh.Append(Plain(Spike(socket, socket + Vec3(bill.thickness.x, 0, 0), 0.004f), IVORY));
+    }
+    return mesh;
+}
+
+MeshData Barbel(const GrowthRecipe& barbel, const FishBody& body)
+{
+    const Vec3 root = body.Surface(barbel.from, barbel.level);
+    const float droop = glm::radians(barbel.droop);
+    const Vec3 bend = root + Vec3(0.4f, 0.1f - 0.55f * std::sin(droop), 0.2f) * barbel.size;
+    const Vec3 tip = root + Vec3(0.5f, -std::sin(droop) * 0.85f, -std::cos(droop) * 0.85f) * barbel.size;
+    return Strand(root, bend, tip, {barbel.thickness.x, barbel.thickness.x * 0.3f}, barbel.color, barbel.size);
+}
+
+MeshData Finlets(const GrowthRecipe& row, const FishBody& body)
+{
+    const float pitch = (row.to - row.from) / float(row.count);
+    MeshData mesh;
+    for (int i = 0; i < row.count; ++i) {
+        for (const float level : {0.0f, 1.0f}) {
+            const float along = Along(row, i);
+            const Vec3 front = body.Surface(along - pitch * 0.4f, level);
+            const Vec3 rear = body.Surface(along + pitch * 0.35f, level);
+            const Vec3 tip = rear + Vec3(0, level == 0 ? row.size : -row.size, -pitch * 0.3f);
+            const auto corner = [&](Vec3 point) { return mesh.Add({.position = point, .normal = {1, 0, 0}}); };
+            const std::array corners{corner(front), corner(level == 0 ? rear : tip), corner(level == 0 ? tip : rear)};
+            mesh.AddTriangle(corners[0], corners[1], corners[2]);
+        }
+    }
+    return Plain(mesh, row.color);
+}
+
+MeshData Scutes(const GrowthRecipe& row, const FishBody& body)
+{
+    MeshData mesh;
+    for (int i = 0; i < row.count; ++i) {
+        const float along = Along(row, i);
+        const float size = row.size * Lerp(1.0f, 0.6f, along);
+        const Vec3 root = body.Surface(along, row.level);
+        const Vec3 out = body.Normal(along, row.level);
+        mesh.Append(Spike(root - out * size * 0.2f, root + (out + Vec3(0, 0, -0.5f)) * size, size * 0.9f));
+    }
+    return Plain(mesh, row.color);
+}
+
+MeshData Spines(const GrowthRecipe& field, const FishBody& body)
+{
+    constexpr float GOLDEN_RATIO = 0.618034f;
+    MeshData mesh;
+    for (int i = 0; i < field.count; ++i) {
+        const float level = body.LevelOf(glm::fract(float(i) * GOLDEN_RATIO));
+        const Vec3 root = body.Surface(Along(field, i), level);
+        const Vec3 lean = body.Normal(Along(field, i), level) + Vec3(0, 0, -0.3f);
+        mesh.Append(Spike(root, root + lean * field.size, field.thickness.x));
+    }
+    return Plain(mesh, field.color);
+}
+
+/// A stalk from the brow, or from the chin, with a glowing bulb.
+MeshData Lure(const GrowthRecipe& lure, const FishBody& body)
+{
+    const float up = lure.level < 0.5f ? 1 : -1;
+    const Vec3 root = body.Surface(lure.from, lure.level) * Vec3(0, 1, 1);
+    const Vec3 tip = root + Vec3(0, 0.35f * up, 0.85f) * lure.size;
+    const Vec3 bend = root + Vec3(0, 0.95f * up, 0.35f) * lure.size;
+    return Strand(root, bend, tip, {0.006f, 0.003f}, lure.color * 0.45f, 0)
+        .Append(Plain(Shapes::Sphere(lure.thickness.x, 10).Place(tip), lure.color * GLOW));
+}
+
+MeshData Hammer(const GrowthRecipe& hammer, const FishBody& body)
+{
+    const Vec3 end = HammerEnd(hammer, body);
+    const MeshData wing = Shapes::Surface(10, 8, [&](float u, float v) {
+        const float out = std::min(v * 8 / 7, 1.0f);
+        const float girth = v < 1 ? 1.25f - out * 0.9f + out * out * 0.6f : 0;
+        const Vec2 around = Vec2(std::cos(u * 2 * PI), std::sin(u * 2 * PI)) * hammer.thickness * girth;
+        return Vec3(end.x * out, end.y + around.y, end.z + hammer.size * 0.2f * (1 - out * out) + around.x);
+    });
+    return Plain(wing, hammer.color);
+}
+
+MeshData Whip(const GrowthRecipe& whip, const FishBody& body)
+{
+    const Vec3 root = body.Surface(whip.from, whip.level) * Vec3(0, 1, 1);
+    const Vec3 tip = root + Vec3(0, -std::sin(glm::radians(whip.droop)), -1) * whip.size;
+    const Vec3 bend = root + Vec3(0, 0, -whip.size / 2);
+    return Strand(root, bend, tip, {whip.thickness.x, 0.002f}, whip.color, whip.size * 0.5f, 6);
+}
+
+MeshData Horns(const GrowthRecipe& horn, const FishBody& body)
+{
+    const Vec3 root = body.Surface(horn.from, horn.level);
+    const Vec3 tip =
+        root + Vec3(-0.1f, -std::sin(glm::radians(horn.droop)), std::cos(glm::radians(horn.droop))) * horn.size;
+    const Vec3 bend = glm::mix(root, tip, 0.6f) + Vec3(horn.size * 0.25f, 0, 0);
+    return Strand(root - (tip - root) * 0.3f, bend, tip, {horn.thickness.x, 0.002f}, horn.color, 0, 7);
+}
+
+} // namespace
+
+MeshData BuildGrowth(const GrowthRecipe& growth, const FishBody& body, bool fine)
+{
+    switch (growth.kind) {
+    case GrowthKind::BILL: return Bill(growth, body);
+    case GrowthKind::BARBEL: return Barbel(growth, body);
+    case GrowthKind::FINLETS: return Finlets(growth, body);
+    case GrowthKind::SCUTES: return Scutes(growth, body);
+    case GrowthKind::SPINES: return fine ? Spines(growth, body) : MeshData{};
+    case GrowthKind::LURE: return Lure(growth, body);
+    case GrowthKind::HAMMER: return Hammer(growth, body);
+    case GrowthKind::WHIP: return Whip(growth, body);
+    case GrowthKind::HORNS: return Horns(growth, body);
+    }
+    return {};
+}
+
+Vec3 HammerEnd(const GrowthRecipe& hammer, const FishBody& body)
+{
+    return {hammer.size, body.At(hammer.from).centre, -hammer.from};
+}
+
+MeshData Spike(Vec3 root, Vec3 tip, float radius)
+{
+    return Shapes::Tube(std::array{root, tip}, [radius](float t) { return radius * (1.02f - t); }, 4);
+}
+
+MeshData Plain(MeshData mesh, Color color)
+{
+    for (Vertex& vertex : mesh.vertices) vertex.uv = FishAtlas::WHITE.Center();
+    return mesh.Paint(color.WithAlpha(0));
+}
+
+} // namespace tw

@@ -1,0 +1,165 @@
+#include "art/fish/FishSkin.h"
+
+#include "art/fish/FinSheet.h"
+#include "art/fish/FishAtlas.h"
+#include "engine/gfx/Draw.h"
+#include "engine/gfx/RenderTarget.h"
+#include "engine/gfx/Shapes.h"
+
+// Each part is drawn flat into its field of the texture as a chart: a mesh whose texture coordinates say where a vertex
+// goes, and whose other attributes tell the shader where on the fish it is.
+namespace tw {
+namespace {
+
+constexpr Rect WHOLE{{0, 0}, {1, 1}};
+constexpr int CHART_COLUMNS = 32;
+constexpr int CHART_ROWS = 16;
+
+/// How far a chart is painted beyond its field, so that filtering finds no foreign colours there.
+constexpr float BLEED = 0.006f;
+
+Vec4 Channels(Color color)
+{
+    return {color.r, color.g, color.b, color.a};
+}
+
+Vec4 Corners(const Rect& field)
+{
+    return {field.min, field.max};
+}
+
+MeshData Grid(int columns, int rows)
+{
+    return Shapes::Surface(columns, rows, [](float u, float v) { return Vec3(u, v, 0); });
+}
+
+/// Position: along, distance over the skin from the middle of the flank (of a ray: from its spine), level.
+/// Normal: the height above the axis, and half the depth of the body there.
+MeshData SkinChart(const FishBody& body)
+{
+    MeshData chart = Grid(CHART_COLUMNS, CHART_ROWS);
+    const auto at = [&](int column, int row) -> Vertex& { return chart.vertices[row * (CHART_COLUMNS + 1) + column]; };
+    for (int column = 0; column <= CHART_COLUMNS; ++column) {
+        const float along = std::pow(at(column, 0).uv.x, 1.5f);
+        const FishBody::Section section = body.At(along);
+        Vec3 last = body.Point(section, 0);
+        float arc = 0;
+        for (int row = 0; row <= CHART_ROWS; ++row) {
+            const float turn = at(column, row).uv.y;
+            const Vec3 point = body.Point(section, turn);
+            arc += glm::distance(point, std::exchange(last, point));
+            at(column, row) = {.position = {along, arc, body.LevelOf(turn)},
+                               .normal = {point.y, body.Winged() ? section.halfWidth * 2 : section.halfHeight, 0},
+                               .uv = {along, turn}};
+        }
+        const float origin = body.Winged() ? 0 : at(column, CHART_ROWS / 2).position.y;
+        for (int row = 0; row <= CHART_ROWS; ++row) at(column, row).position.y -= origin;
+    }
+    return chart;
+}
+
+/// Position: the point as seen from the side, and the length of its ray. Normal: where its root is on the skin.
+MeshData FinChart(const FinSheet& sheet)
+{
+    MeshData chart = Grid(CHART_COLUMNS / 2, 2);
+    for (Vertex& vertex : chart.vertices) {
+        const Vec3 point = sheet.Point(vertex.uv.x, vertex.uv.y);
+        vertex.position = {-point.z, point.y, sheet.RayLength(vertex.uv.x)};
+        vertex.normal = {sheet.Root(vertex.uv.x), 0};
+    }
+    return chart;
+}
+
+class SkinPainter {
+public:
+    SkinPainter(const FishRecipe& recipe, Texture& atlas)
+        : recipe(recipe), body(recipe.body), skinChart(SkinChart(body)),
+          pigment(atlas.Width(), int(float(atlas.Height()) * FishAtlas::SKIN.Size().y), false)
+    {
+        pigment.Draw([&] { PaintPigment(); });
+        RenderTarget::DrawInto(atlas, false, [&] {
+            Gpu::Clear(Color::WHITE, false);
+            PaintRelief();
+            for (size_t i = 0; i < recipe.fins.size(); ++i) PaintFin(recipe.fins[i], FishAtlas::Fin(recipe, i));
+            PaintEye();
+        });
+    }
+
+private:
+    static Material Brush(std::string_view name)
+    {
+        return {.shader = fmt::format("fish/{}", name),
+                .cull = Material::Cull::NONE,
+                .depthTest = false,
+                .depthWrite = false};
+    }
+
+    static void Paint(Mesh& chart, Material brush, const Rect& field, float bleed = 0)
+    {
+        brush.Set("uField", Corners(field)).Set("uBleed", bleed);
+        DrawMesh(chart, brush, Mat4(1), {});
+    }
+
+    void PaintPigment()
+    {
+        std::vector<Vec4> stops;
+        for (size_t i = 0; i < recipe.skin.colors.size(); ++i)
+            stops.push_back(Channels(recipe.skin.colors[i].WithAlpha(recipe.skin.levels[i])));
+        Paint(skinChart, Brush("ground").Set("uStopCount", int(stops.size())).Set("uStops", stops), WHOLE);
+        for (size_t i = 0; i < recipe.skin.marks.size(); ++i) PaintMark(recipe.skin.marks[i], float(i));
+    }
+
+    void PaintMark(const MarkRecipe& mark, float seed)
+    {
+        Material brush = Brush("mark").Translucent();
+        brush.Set("uKind", int(mark.kind)).Set("uSeed", seed * 7.3f + float(recipe.scaler.fid % 97));
+        brush.Set("uColor", mark.color).Set("uHalo", mark.halo.value_or(mark.color.WithAlpha(0)));
+        brush.Set("uAlong", mark.along).Set("uLevels", mark.levels).Set("uCount", mark.count);
+        brush.Set("uSize", mark.size).Set("uStretch", mark.stretch).Set("uCover", mark.cover);
+        brush.Set("uSlant", mark.slant).Set("uWobble", mark.wobble).Set("uTaper", mark.taper).Set("uSoft", mark.soft);
+        Paint(skinChart, brush, WHOLE);
+    }
+
+    void PaintRelief()
+    {
+        const auto& [eye, mouth, skin] = std::tie(recipe.eye, recipe.mouth, recipe.skin);
+        Material brush = Brush("relief").SetTexture("uPigment", pigment.ColorTexture());
+        brush.Set("uScale", skin.scales).Set("uRelief", skin.relief).Set("uLine", skin.line);
+        brush.Set("uGill", recipe.gill.at).Set("uSlits", recipe.gill.slits).Set("uWinged", body.Winged() ? 1 : 0);
+        brush.Set("uEyeAt", Vec3(eye.at, body.Surface(eye.at, eye.level).y, eye.size / 2));
+        brush.Set("uMouth", Vec4(mouth.from, mouth.to, mouth.level, mouth.gape)).Set("uTeeth", mouth.teeth);
+        brush.Set("uLips", mouth.lips).Set("uLipColor", mouth.color.value_or(Color::CLEAR));
+        Paint(skinChart, brush, FishAtlas::SKIN, BLEED);
+    }
+
+    void PaintFin(const FinRecipe& fin, const Rect& field)
+    {
+        Material brush = Brush("fin").SetTexture("uPigment", pigment.ColorTexture());
+        brush.Set("uRays", fin.rays).Set("uNotch", fin.notch).Set("uSpiny", fin.spiny).Set("uSize", fin.size);
+        brush.Set("uColor", fin.color).Set("uTip", fin.tip).Set("uRim", fin.rim.value_or(Color::CLEAR));
+        brush.Set("uSpots", fin.spots.value_or(Color::CLEAR)).Set("uBands", fin.bands.value_or(Color::CLEAR));
+        Mesh chart(FinChart(FinSheet(fin, body)));
+        Paint(chart, brush, field, BLEED);
+    }
+
+    void PaintEye()
+    {
+        Mesh chart(Grid(1, 1));
+        Paint(chart, Brush("eye").Set("uIris", recipe.eye.iris), FishAtlas::EYE, BLEED);
+    }
+
+    const FishRecipe& recipe;
+    FishBody body;
+    Mesh skinChart;
+    RenderTarget pigment;
+};
+
+} // namespace
+
+std::shared_ptr<Texture> MakeFishSkin(const FishRecipe& recipe, int width)
+{
+    return std::make_shared<Texture>(width, width / 2, TextureOptions{.mipmaps = true},
+                                     [recipe](Texture& atlas) { SkinPainter(recipe, atlas); });
+}
+
+} // namespace tw
