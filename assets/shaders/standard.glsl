@@ -32,6 +32,6 @@ void main()
     float range = length(vToEye);
     vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
     vec3 color = Shade(albedo.rgb, normal, vToEye / range, uGloss, uMetal) + uEmission;
-    fragColor = vec4(Fogged(color, range), albedo.a);
+    fragColor = Submerged(vec4(Fogged(color, range), albedo.a), uEye.y - vToEye.y);
 }
 #endif

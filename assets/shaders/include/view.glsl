@@ -11,6 +11,7 @@ uniform vec3 uSunColor;
 uniform vec3 uSkyColor;
 uniform vec3 uGroundColor;
 uniform vec4 uFog; // colour and density
+uniform vec4 uWater;
 
 #ifdef VERTEX
 layout(location = 0) in vec3 aPosition;
@@ -26,3 +27,11 @@ out vec4 fragColor;
 const float PI = 3.14159265;
 
 float saturate(float x) { return clamp(x, 0.0, 1.0); }
+
+// What is left to see of a surface at that height, where there is water below y = 0.
+vec4 Submerged(vec4 color, float height)
+{
+    float under = saturate(-height * 30.0) * uWater.a;
+    float clarity = saturate(1.0 + height * 0.55);
+    return mix(color, vec4(mix(uWater.rgb * 0.55, color.rgb, 0.45 * clarity), color.a * 0.8 * clarity), under);
+}

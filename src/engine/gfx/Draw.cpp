@@ -39,6 +39,7 @@ void ApplyViewpoint(const Shader& shader, const Viewpoint& viewpoint)
     shader.Set("uSkyColor", lighting.sky);
     shader.Set("uGroundColor", lighting.ground);
     shader.Set("uFog", lighting.fog.WithAlpha(lighting.fogDensity));
+    shader.Set("uWater", lighting.water);
     if (shader.Has("uTargetSize")) shader.Set("uTargetSize", Vec2(RenderTarget::BoundSize()));
 }
 
@@ -56,7 +57,9 @@ const Shader& ApplyMaterial(const Material& material, const Viewpoint& viewpoint
         texture->Bind(unit);
         shader.Set(sampler, unit++);
     }
-    ApplyBlend(material.blend);
+    const bool maySink =
+        material.blend == Material::Blend::NONE && viewpoint.lighting.water.a > 0 && shader.Has("uWater");
+    ApplyBlend(maySink ? Material::Blend::ALPHA : material.blend);
     return shader;
 }
 

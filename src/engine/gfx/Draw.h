@@ -14,6 +14,8 @@ struct Lighting {
     Color fog;
     /// The part of a surface's colour that fog takes for each unit of distance.
     float fogDensity = 0;
+    /// Unless it is clear, there is water of this colour below y = 0, and what sinks into it fades from sight.
+    Color water = Color::CLEAR;
 };
 
 /// Where a picture is taken from, and in what light; shaders receive it through include/view.glsl.

@@ -20,6 +20,8 @@ struct TextureOptions {
     bool repeatV = false;
     bool mipmaps = false;
     bool smooth = true;
+    /// Reading only the nearest mipmap halves the cost of a read, and may show where one gives way to the next.
+    bool blendMipmaps = true;
 };
 
 /// A picture on the graphics side, made when it is first bound. A bitmap's top row lies at v = 0; of a picture that

@@ -1,0 +1,178 @@
+#include "art/scenery/Panorama.h"
+
+#include "art/scenery/Foliage.h"
+#include "art/scenery/Props.h"
+#include "core/Shutdown.h"
+#include "engine/gfx/RenderTarget.h"
+#include "engine/gfx/Shapes.h"
+
+namespace tw {
+
+namespace {
+constexpr Vec2 SKY_SIZE(2560, 512);
+constexpr Vec2 MIRROR_SIZE(1536, 384);
+constexpr Vec2 LAND_SIZE(3328, 640);
+/// The land is drawn this large and filtered down, which smooths its edges.
+constexpr Vec2 LAND_DRAFT_SIZE(4096, 960);
+
+/// The slopes (height over distance) of the lowest and highest sight lines that a texture holds.
+constexpr Vec2 LAND_SLOPES(-0.13f, 0.33f);
+constexpr Vec2 MIRROR_SLOPES(0, 0.6f);
+
+constexpr int BAND_COLUMNS = 180;
+
+std::shared_ptr<Texture> noise;
+std::shared_ptr<Texture> ripples;
+const ResetOnShutdown reset{noise, ripples};
+
+void PrepareSharedTextures()
+{
+    if (noise) return;
+    noise = Texture::Baked(512, 512, {"scenery/noise"}, {.repeatU = true, .repeatV = true});
+    ripples = Texture::Baked(256, 256, {"scenery/ripples"},
+                             {.repeatU = true, .repeatV = true, .mipmaps = true, .blendMipmaps = false});
+}
+
+Material WithSettings(std::string shader, const Uniforms& settings, const MapRecipe& recipe)
+{
+    Material material{std::move(shader), settings};
+    material.cull = Material::Cull::NONE;
+    return material.Set("uSunAt", glm::radians(recipe.sunAt));
+}
+
+Material Backdrop(std::string shader, const Uniforms& settings, const MapRecipe& recipe)
+{
+    Material material = WithSettings(std::move(shader), settings, recipe);
+    material.depthTest = material.depthWrite = false;
+    return material;
+}
+
+/// Everything that stands on the water, as meshes around an origin below the eye.
+class Landscape {
+public:
+    Landscape(const MapRecipe& recipe, float detail) : recipe(recipe)
+    {
+        std::vector<Terrain> terrains;
+        MeshData cards;
+        int groveSeed = 0;
+        for (const Landform& land : recipe.land) {
+            Terrain& terrain = terrains.emplace_back(land, detail);
+            terrain.CastShadows(recipe.lighting.toSun);
+            for (const Grove& grove : land.groves) PlantGrove(cards, grove, terrain, detail, groveSeed += 2);
+            Add(terrain.Ground(), "scenery/ground", land.surface).cull = Material::Cull::BACK;
+        }
+        Add(std::move(cards), "scenery/foliage");
+        const auto groundAt = [&](float bearing, float distance) {
+            float height = 0;
+            for (const Terrain& terrain : terrains) height = std::max(height, terrain.HeightAt(bearing, distance));
+            return height;
+        };
+        Add(Props::Arrange(recipe.landmarks, groundAt), "scenery/landmark");
+    }
+
+    /// Draws the view all round from that height into the bound target.
+    void Draw(float eyeHeight, Vec2 slopes)
+    {
+        Gpu::Clear(std::nullopt);
+        for (auto& [mesh, material] : parts)
+            DrawMesh(mesh, material.Set("uEyeHeight", eyeHeight).Set("uSlopes", slopes), Mat4(1),
+                     {.lighting = recipe.lighting});
+    }
+
+    /// A strip round the eye that just covers the land, so that no frame blends empty texels.
+    MeshData Band()
+    {
+        std::vector<Vec2> spans(BAND_COLUMNS + 1, Vec2(0));
+        for (auto& part : parts) {
+            for (const Vertex& vertex : part.first.Data().vertices) {
+                const Vec3& at = vertex.position;
+                const float slope = (std::max(at.y, 0.0f) - SCENERY_EYE.y) / glm::length(Vec2(at.x, at.z));
+                const int column = int((std::atan2(at.x, at.z) / (2 * PI) + 0.5f) * BAND_COLUMNS);
+                for (int i = std::max(column - 1, 0); i <= std::min(column + 2, BAND_COLUMNS); ++i)
+                    spans[size_t(i)] = {std::min(spans[size_t(i)].x, slope), std::max(spans[size_t(i)].y, slope)};
+            }
+        }
+        return Shapes::Surface(BAND_COLUMNS, 1, [&](float u, float v) {
+            const Vec2 span = spans[size_t(std::lround(u * BAND_COLUMNS))] + Vec2(-0.004f, 0.004f);
+            return Vec3((2 * u - 1) * PI, std::clamp(Lerp(span.x, span.y, v), LAND_SLOPES.x, LAND_SLOPES.y), 0);
+        });
+    }
+
+private:
+    Material& Add(MeshData mesh, std::string shader, const Uniforms& surface = {})
+    {
+        Material material = WithSettings(std::move(shader), surface, recipe).SetTexture("uNoise", noise);
+        material.uniforms.insert(recipe.air.begin(), recipe.air.end());
+        return parts.emplace_back(Mesh(std::move(mesh)), std::move(material)).second;
+    }
+
+    const MapRecipe& recipe;
+    std::vector<std::pair<Mesh, Material>> parts;
+};
+
+/// Half a sphere of directions, as bearings (x) and angles from the horizon (y), finest ahead and near the horizon.
+MeshData Hemisphere(int columns, int rows)
+{
+    return Shapes::Surface(columns, rows, [](float u, float v) {
+        const float side = 2 * u - 1;
+        return Vec3(side * (0.35f + 0.65f * side * side) * PI, v * v * (0.3f + 0.7f * v * v) * PI / 2, 0);
+    });
+}
+
+std::shared_ptr<Texture> Canvas(Vec2 size, bool withDepth, const std::function<void()>& paint)
+{
+    auto texture = std::make_shared<Texture>(int(size.x), int(size.y));
+    RenderTarget::DrawInto(*texture, withDepth, paint);
+    return texture;
+}
+} // namespace
+
+Panorama::Panorama(MapRecipe recipe, float detail) : recipe(std::move(recipe)), detail(detail) {}
+
+void Panorama::Paint()
+{
+    PrepareSharedTextures();
+    const Material clouds = WithSettings("scenery/clouds", recipe.sky, recipe).SetTexture("uNoise", noise);
+    const auto skyTexture = Canvas(SKY_SIZE * detail, false, [&] { DrawFullScreen(clouds); });
+
+    Landscape landscape(recipe, detail);
+    const auto mirrorDraft = Canvas(MIRROR_SIZE * detail, true, [&] {
+        DrawFullScreen(Material{"scenery/mirror"}.SetTexture("uSky", skyTexture).Set("uSlopes", MIRROR_SLOPES));
+        landscape.Draw(-SCENERY_EYE.y, MIRROR_SLOPES);
+    });
+    const auto draft = Canvas(LAND_DRAFT_SIZE * detail, true, [&] {
+        Gpu::Clear(Color::CLEAR);
+        landscape.Draw(SCENERY_EYE.y, LAND_SLOPES);
+    });
+    const auto landTexture = Canvas(LAND_SIZE * detail, false,
+                                    [&] { DrawFullScreen(Material{"scenery/soften"}.SetTexture("uTexture", draft)); });
+
+    // Rough water smears its reflection. Blurred beforehand, it can be read without filtering.
+    const auto mirrorTexture =
+        std::make_shared<Texture>(mirrorDraft->Width(), mirrorDraft->Height(), TextureOptions{.smooth = false});
+    RenderTarget::DrawInto(*mirrorTexture, false, [&] {
+        DrawFullScreen(Material{"scenery/smear", recipe.water}.SetTexture("uTexture", mirrorDraft));
+    });
+
+    skyDome = Mesh(Hemisphere(64, 20));
+    waterDisc = Mesh(Hemisphere(64, 40));
+    landBand = Mesh(landscape.Band());
+    sky = Backdrop("scenery/sky", {}, recipe).SetTexture("uSky", skyTexture);
+    water = Backdrop("scenery/water", recipe.water, recipe)
+                .SetTexture("uReflection", mirrorTexture)
+                .SetTexture("uRipples", ripples);
+    water.Set("uSlopes", MIRROR_SLOPES).Set("uHorizon", recipe.sky.at("uHorizon"));
+    land = Backdrop("scenery/land", {}, recipe).SetTexture("uLand", landTexture).Set("uSlopes", LAND_SLOPES);
+    land.blend = Material::Blend::PREMULTIPLIED;
+    painted = true;
+}
+
+void Panorama::Draw(const Viewpoint& viewpoint)
+{
+    if (!painted) Paint();
+    DrawMesh(skyDome, sky, Mat4(1), viewpoint);
+    DrawMesh(waterDisc, water, Mat4(1), viewpoint);
+    DrawMesh(landBand, land, Mat4(1), viewpoint);
+}
+
+} // namespace tw
