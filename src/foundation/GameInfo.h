@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tw {
+
+/// The settings of this build. The app may change them before the title is shown.
+struct GameInfo {
+    /// The one in force, until the next shutdown.
+    static GameInfo& Current();
+
+    int32_t live_gameVersion = 0; ///< 10203 for version 1.2.3.
+    int32_t live_gameID = 1;
+    std::string live_baseip = "127.0.0.1"; ///< The host that is asked for the server status.
+    std::string Player_Version;
+    int32_t Player_BundleVersionCode = 1;
+
+    // Where the pictures of linked accounts come from. Without a base address there are none.
+    std::string live_googleapikey;
+    std::string googleProfileBase;
+    std::string facebookGraphBase;
+};
+
+} // namespace tw

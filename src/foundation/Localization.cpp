@@ -1,0 +1,118 @@
+#include "foundation/Localization.h"
+
+#include "core/Faults.h"
+#include "core/Shutdown.h"
+#include "core/Strings.h"
+#include "core/text/LocalizationCsv.h"
+#include "foundation/CsvReader.h"
+#include "foundation/MUtil.h"
+#include "foundation/PrefKey.h"
+
+#include <algorithm>
+#include <set>
+
+namespace tw {
+
+namespace {
+
+constexpr std::string_view fallbackLanguage = "EN";
+constexpr size_t firstStartColumn = 2;
+
+std::vector<std::string> languages;
+StringMap<std::vector<std::string>> dictionary;
+std::string language;
+size_t languageIndex = 0;
+std::set<std::string, std::less<>> reportedKeys;
+const ResetOnShutdown reset{languages, dictionary, language, languageIndex, reportedKeys};
+
+void EnsureTable()
+{
+    if (languages.empty()) Localization::LoadCSV(BuildLocalizationCsv());
+}
+
+std::optional<size_t> ColumnOf(std::string_view code)
+{
+    const auto found = std::ranges::find(languages, code);
+    if (found == languages.end()) return std::nullopt;
+    return found - languages.begin();
+}
+
+bool SelectLanguage(std::string_view code)
+{
+    const auto column = ColumnOf(code);
+    if (!column) return false;
+    languageIndex = *column;
+    language = code;
+    Prefs::SetString(PrefKey::Language, language);
+    return true;
+}
+
+} // namespace
+
+std::string Localization::Get(std::string_view key)
+{
+    if (key.empty()) return {};
+    EnsureTable();
+    const auto row = dictionary.find(key);
+    if (row == dictionary.end()) {
+        if (reportedKeys.emplace(key).second) ReportFault(Format("no text for the key \"{0}\"", key));
+        return std::string(key);
+    }
+    const std::string& text = row->second[languageIndex];
+    return text.empty() ? row->second.front() : text;
+}
+
+bool Localization::Has(std::string_view key)
+{
+    EnsureTable();
+    return dictionary.contains(key);
+}
+
+const std::string& Localization::Language()
+{
+    if (language.empty()) SetLanguage(PreferredLanguage());
+    return language;
+}
+
+void Localization::SetLanguage(std::string_view code)
+{
+    if (!language.empty() && code == language) return;
+    EnsureTable();
+    if (!SelectLanguage(code) && !SelectLanguage(fallbackLanguage)) dictionary.clear();
+}
+
+std::string Localization::PreferredLanguage()
+{
+    return Prefs::GetString(PrefKey::Language, MUtil::GetLanguageCode());
+}
+
+bool Localization::LoadCSV(std::string_view csv)
+{
+    CsvReader reader(csv);
+    const auto header = reader.ReadRecord();
+    if (header.size() < 2) return false;
+
+    languages.assign(header.begin() + 1, header.end());
+    if (language.empty())
+        language = Prefs::GetString(PrefKey::Language, languages[std::min(firstStartColumn, languages.size() - 1)]);
+    languageIndex = ColumnOf(language).value_or(ColumnOf(fallbackLanguage).value_or(0));
+    language = languages[languageIndex];
+
+    dictionary.clear();
+    for (auto cells = reader.ReadRecord(); !cells.empty(); cells = reader.ReadRecord()) {
+        if (cells.size() < 2 || cells.front().empty()) continue;
+        std::string key = std::move(cells.front());
+        cells.erase(cells.begin());
+        cells.resize(languages.size());
+        dictionary.insert_or_assign(std::move(key), std::move(cells));
+    }
+    return true;
+}
+
+bool Localization::IsTable(std::string_view csv)
+{
+    CsvReader reader(csv);
+    return std::ranges::count(reader.ReadRecord(), fallbackLanguage) > 0 && !reader.ReadRecord().empty();
+}
+
+} // namespace tw
