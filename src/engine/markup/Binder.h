@@ -28,6 +28,10 @@
 /// Member functions that a template's events may call.
 #define TW_HANDLERS(...) TW_FOR_EACH(TW_BIND_HANDLER, __VA_ARGS__) static_assert(true)
 
+/// An attribute that sets part of a member: `TW_ATTRIBUTE(fontSize, format.size)`. Name the member in `bind.Copied`.
+#define TW_ATTRIBUTE(name, part)                                                                                       \
+    bind.Attribute(#name, [](auto& owner, std::string_view text) { ReadValue(text, owner.part); })
+
 #define TW_BOUND_MEMBER(name) &std::remove_reference_t<decltype(bind)>::Type::name
 #define TW_BIND_FIELD(name) bind.Field(#name, TW_BOUND_MEMBER(name));
 #define TW_BIND_OPTIONAL(name) bind.Field(#name, TW_BOUND_MEMBER(name), false);
@@ -78,8 +82,7 @@ class Member final : public CopiedMember<Value> {
 public:
     Member(std::string_view name, Value Component::* member, bool required)
         : CopiedMember<Value>(name, member), required(required)
-    {
-    }
+    {}
 
     void Read(Component& owner, std::string_view text, const TemplateScope& scope) const override
     {
@@ -135,8 +138,9 @@ public:
 
         std::tuple<std::decay_t<Parameters>...> written{};
         [[maybe_unused]] size_t next = 0;
-        std::apply([&](auto&... each) { ((next < arguments.size() ? ReadValue(arguments[next++], each) : void()), ...); },
-                   written);
+        std::apply(
+            [&](auto&... each) { ((next < arguments.size() ? ReadValue(arguments[next++], each) : void()), ...); },
+            written);
 
         return [=, method = method](Component& target, [[maybe_unused]] const void* eventValue) {
             auto values = written;
