@@ -4,6 +4,7 @@
 #include "core/Shutdown.h"
 #include "core/Strings.h"
 #include "core/text/LocalizationCsv.h"
+#include "engine/ui/Text.h"
 #include "foundation/CsvReader.h"
 #include "foundation/MUtil.h"
 #include "foundation/PrefKey.h"
@@ -44,10 +45,16 @@ bool SelectLanguage(std::string_view code)
     languageIndex = *column;
     language = code;
     Prefs::SetString(PrefKey::Language, language);
+    Text::RelabelAll();
     return true;
 }
 
 } // namespace
+
+void Localization::BindLabels()
+{
+    Text::SetTranslator([](std::string_view key) { return Get(key); });
+}
 
 std::string Localization::Get(std::string_view key)
 {

@@ -8,6 +8,9 @@
 /// Every text that the player reads, by key. The built-in table serves until another is loaded.
 namespace tw::Localization {
 
+/// Has every label that is bound to a key take its text from here, until shutdown.
+void BindLabels();
+
 /// The key's text in the current language, or in the first one when it has none there. An empty key gives an empty
 /// text. A key that the table lacks gives the key itself, and is reported as a fault once.
 std::string Get(std::string_view key);
