@@ -73,16 +73,23 @@ T ParseValue(std::string_view text)
     return value;
 }
 
+/// Runs a step that reads the attribute, and gives what that refuses the element's file and line.
+template <class Step>
+void ReadingAttribute(const XmlElement& element, std::string_view name, Step step)
+{
+    try {
+        step();
+    } catch (const std::invalid_argument& error) {
+        element.Fail(std::string(name) + ": " + error.what());
+    }
+}
+
 /// The element's attribute as a T; fails with the file and line when it is absent or malformed.
 template <class T>
 T ReadAttribute(const XmlElement& element, std::string_view name)
 {
     T value{};
-    try {
-        ReadValue(element.Require(name), value);
-    } catch (const std::invalid_argument& error) {
-        element.Fail(std::string(name) + ": " + error.what());
-    }
+    ReadingAttribute(element, name, [&] { ReadValue(element.Require(name), value); });
     return value;
 }
 

@@ -42,6 +42,9 @@ namespace tw {
 // These are keyed on the member's type and not on its class, so that few of them are compiled.
 namespace binding {
 
+template <class T, class... Candidates>
+constexpr bool IS_ANY_OF = (std::same_as<T, Candidates> || ...);
+
 template <class T>
 constexpr bool IS_REFERENCE = false;
 template <class T>
@@ -87,6 +90,13 @@ public:
     void Read(Component& owner, std::string_view text, const TemplateScope& scope) const override
     {
         scope.Read(text, owner.*this->member);
+    }
+
+    std::span<float> Numbers([[maybe_unused]] Component& owner) const override
+    {
+        if constexpr (IS_ANY_OF<Value, float, Vec2, Vec3, Vec4, Color>)
+            return {reinterpret_cast<float*>(&(owner.*this->member)), sizeof(Value) / (sizeof(float))};
+        return {};
     }
 
     bool IsReference() const override { return IS_REFERENCE<Value>; }

@@ -16,6 +16,9 @@ public:
     virtual void Read(Component&, std::string_view, const TemplateScope&) const {}
     virtual void Copy(const Component&, Component&, const CopyMap&) const {}
 
+    /// The numbers that it consists of, for animating it; none unless it is a float, a vector or a colour.
+    virtual std::span<float> Numbers(Component&) const { return {}; }
+
     /// Whether `ref="name"` can bind it.
     virtual bool IsReference() const { return false; }
 
