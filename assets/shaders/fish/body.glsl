@@ -69,6 +69,6 @@ void main()
     vec3 shimmer = mix(vec3(0.5, 0.95, 0.9), vec3(1.0, 0.8, 0.95), saturate(facing * 3.0 - 1.6 - normal.y * 1.5));
     float hollow = saturate(1.0 - abs(normal.y + 0.28) * 3.0);
     color += skin * uMetal * ((albedo * 0.5 + 0.12) * shimmer * uSkyColor * (band * band) - color * (0.1 + hollow * hollow * 0.2));
-    fragColor = vec4(Fogged(color, range), alpha * uColor.a);
+    fragColor = Submerged(vec4(Fogged(color, range), alpha * uColor.a), uEye.y - vToEye.y);
 }
 #endif

@@ -78,6 +78,17 @@ void RenderTarget::DrawInto(Texture& texture, bool withDepth, const std::functio
     action();
 }
 
+void RenderTarget::CopyFromBound()
+{
+    GLint source = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &source);
+    const glm::ivec2 size = BoundSize();
+    Draw([&] {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, Width(), Height(), GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    });
+}
+
 Bitmap RenderTarget::Read()
 {
     Bitmap bitmap;

@@ -23,6 +23,9 @@ public:
     /// The same for a texture that is drawn into only once.
     static void DrawInto(Texture& texture, bool withDepth, const std::function<void()>& action);
 
+    /// Takes the picture in whatever is bound, scaled to fit.
+    void CopyFromBound();
+
     /// The pixels as they are stored, top row first.
     Bitmap Read();
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/gfx/Mesh.h"
+#include "engine/gfx/RenderTarget.h"
+#include "engine/scene/Node.h"
+
+namespace tw {
+
+/// Image effects for the camera on the same node. Each eases in and out in real time, and costs nothing while off.
+class CameraEffects : public Behaviour {
+public:
+    static void Declare(Binder<CameraEffects>& bind);
+
+    bool Blur() const { return blur.on; }
+    void SetBlur(bool on) { blur.on = on; }
+
+    /// Streaks the edges of the picture and leaves its middle sharp.
+    bool RadialBlur() const { return radialBlur.on; }
+    void SetRadialBlur(bool on) { radialBlur.on = on; }
+
+    bool Vignette() const { return vignette.on; }
+    void SetVignette(bool on) { vignette.on = on; }
+
+    /// Switching it on whitens the picture once, briefly.
+    bool Flash() const { return flash.on; }
+    void SetFlash(bool on);
+
+    /// Changes the picture in the bound target.
+    void Apply();
+
+    Color vignetteColor = Color::FromHex(0x04101E, 0.75f);
+
+private:
+    struct Effect {
+        bool on = false;
+        float strength = 0;
+    };
+
+    void Update() override;
+    std::shared_ptr<Texture> Blurred(std::string shader, float strength);
+    void CoverEdges(Material material, Color color);
+
+    Effect blur;
+    Effect radialBlur;
+    Effect vignette;
+    Effect flash;
+    std::optional<RenderTarget> copy;
+    std::optional<RenderTarget> blurred;
+    Mesh edges;
+};
+
+} // namespace tw

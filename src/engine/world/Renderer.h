@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/gfx/Draw.h"
+#include "engine/scene/Node.h"
+#include "engine/world/Roster.h"
+
+namespace tw {
+
+/// Something that cameras see. Below a widget it is no part of the world, and only a ModelView shows it.
+class Renderer : public Behaviour, public Roster<Renderer> {
+public:
+    /// Draws them in the order of their queues; translucent ones from far to near.
+    static void DrawAll(const std::vector<Renderer*>& renderers, const Viewpoint& viewpoint);
+
+    /// One of Material's queues.
+    virtual int Queue() const = 0;
+    virtual void Draw(const Viewpoint& viewpoint) = 0;
+};
+
+} // namespace tw

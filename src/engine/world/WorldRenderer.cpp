@@ -1,0 +1,30 @@
+#include "engine/world/WorldRenderer.h"
+
+#include "engine/world/Camera.h"
+
+namespace tw {
+
+void WorldRenderer::Draw()
+{
+    for (Camera* camera : Camera::Active())
+        if (camera->target) camera->target->Draw([camera] { camera->Render(); });
+
+    const std::vector<Camera*> cameras = Camera::OnScreen();
+    if (cameras.empty()) return Gpu::Clear(Color::BLACK);
+
+    const auto renderAll = [&] {
+        for (Camera* camera : cameras) camera->Render();
+    };
+    if (scale >= 1) {
+        small.reset();
+        return renderAll();
+    }
+    const glm::ivec2 size = glm::max(Vec2(RenderTarget::BoundSize()) * scale, 1.0f);
+    if (!small || small->Width() != size.x || small->Height() != size.y) small.emplace(size.x, size.y);
+    small->Draw(renderAll);
+    DrawFullScreen(Material{"world/overlay WHOLE TEXTURED"}
+                       .SetTexture("uTexture", small->ColorTexture())
+                       .Set("uColor", Color::WHITE));
+}
+
+} // namespace tw
