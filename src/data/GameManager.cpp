@@ -14,6 +14,7 @@ namespace {
 struct GameState : Singleton<GameState> {
     ServerGameData serverGD;
     ServerConstants constants;
+    Signal<> onConstants;
     GameMode gameMode = GameMode::PVE;
     int64_t dayInitTime = 0;
     bool regionView = false;
@@ -86,6 +87,12 @@ void GameManager::OnGameBaseInfoSync(const Reply& reply)
         .RivalRetryCost = ReadConstant(reply.json, "rivalRetryCost"),
         .MinigameAdRatio = ReadConstant(reply.json, "minigameAdRatio"),
     };
+    OnConstants()();
+}
+
+Signal<>& GameManager::OnConstants()
+{
+    return GameState::Instance().onConstants;
 }
 
 GameMode GameManager::gameMode()

@@ -4,6 +4,7 @@
 #include "data/DataSync.h"
 #include "data/GameSettings.h"
 #include "data/ServerNotices.h"
+#include "engine/scene/Signal.h"
 #include "net/Reply.h"
 
 #include <cstdint>
@@ -51,6 +52,9 @@ const FishScaler* GetFishScale(uint32_t fishID);
 
 const ServerConstants& Constants();
 void OnGameBaseInfoSync(const Reply& reply);
+
+/// Raised when new constants are in place.
+Signal<>& OnConstants();
 
 GameMode gameMode();
 void SetGameMode(GameMode mode);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -20,6 +21,10 @@ struct GameInfo {
     std::string live_googleapikey;
     std::string googleProfileBase;
     std::string facebookGraphBase;
+
+    /// The ads service's unit for each AdType, in its order.
+    std::array<std::string, 8> adUnitIds{"test-rewarded", "free-bait",         "free-item",     "minigame-reward",
+                                         "free-gacha",    "test-interstitial", "battle-result", "game-resume"};
 };
 
 } // namespace tw
