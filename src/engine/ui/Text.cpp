@@ -37,7 +37,9 @@ TW_BEHAVIOUR(Text, Graphic)
 
 void Text::CopyState(const Component& original, const CopyMap&)
 {
-    if (key.empty()) shown = static_cast<const Text&>(original).shown;
+    const auto& label = static_cast<const Text&>(original);
+    fillKeyText = label.fillKeyText;
+    if (key.empty()) shown = label.shown;
 }
 
 void Text::SetTranslator(Translator translator)
@@ -55,7 +57,9 @@ void Text::RelabelAll()
 
 const std::string& Text::GetText() const
 {
-    if (!shown) shown = translate && !key.empty() ? translate(key) : key;
+    if (shown) return *shown;
+    shown = translate && !key.empty() ? translate(key) : key;
+    if (fillKeyText) shown = fillKeyText(*shown);
     return *shown;
 }
 
@@ -67,10 +71,11 @@ void Text::SetText(std::string_view value)
     Reshape();
 }
 
-void Text::SetKey(std::string_view value)
+void Text::SetKey(std::string_view value, std::function<std::string(std::string_view)> fill)
 {
-    if (key == value && !key.empty()) return;
+    if (key == value && !key.empty() && !fill && !fillKeyText) return;
     key = value;
+    fillKeyText = std::move(fill);
     shown.reset();
     Reshape();
 }

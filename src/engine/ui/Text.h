@@ -25,8 +25,8 @@ public:
     /// Shows exactly this text, and lets go of the key.
     void SetText(std::string_view value);
 
-    /// Shows the key's text, now and after every change of language.
-    void SetKey(std::string_view value);
+    /// Shows the key's text, now and after every change of language. `fill` may put values into it.
+    void SetKey(std::string_view value, std::function<std::string(std::string_view)> fill = {});
     const std::string& Key() const { return key; }
 
     void SetFontSize(float value);
@@ -52,6 +52,7 @@ private:
     Vec2 OriginIn(const Rect& room);
 
     std::string key;
+    std::function<std::string(std::string_view)> fillKeyText;
     /// A key is translated when its text is first needed.
     mutable std::optional<std::string> shown;
     TextFormat format;
