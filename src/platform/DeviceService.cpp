@@ -1,7 +1,8 @@
 #include "platform/DeviceService.h"
 
-#include "platform/Address.h"
+#include "core/Url.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace tw {
@@ -24,12 +25,13 @@ int64_t Waveform::VibrationLeftAt(int64_t millis) const
 
 bool DeviceService::OpenWebAddress(std::string_view address)
 {
-    return IsWebAddress(address) && Open(std::string(address));
+    return IsWebUrl(address) && Open(std::string(address));
 }
 
 bool DeviceService::OpenMailAddress(std::string_view address)
 {
-    return IsMailAddress(address) && Open(std::string(address));
+    const bool escaped = std::ranges::all_of(address, [](unsigned char letter) { return std::isgraph(letter); });
+    return address.starts_with("mailto:") && escaped && Open(std::string(address));
 }
 
 } // namespace tw

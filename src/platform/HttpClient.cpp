@@ -1,6 +1,6 @@
 #include "platform/HttpClient.h"
 
-#include "platform/Address.h"
+#include "core/Url.h"
 #include "platform/Platform.h"
 
 namespace tw {
@@ -16,7 +16,7 @@ std::shared_ptr<const HttpTransfer> HttpClient::Send(HttpRequest request,
             if (onDone) onDone(transfer->response);
         });
     };
-    if (IsWebAddress(request.url))
+    if (IsWebUrl(request.url))
         Start(std::move(request), std::move(complete));
     else
         complete({.error = "not an http or https address"});

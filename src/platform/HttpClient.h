@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/Address.h"
-
 #include <functional>
 #include <memory>
 #include <optional>

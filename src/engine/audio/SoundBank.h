@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/AudioDevice.h"
+
+#include <future>
+
+namespace tw {
+
+struct SoundRecipe;
+
+/// Synthesises sounds off the main thread, and keeps those that were used last.
+namespace SoundBank {
+
+using Samples = std::shared_future<std::shared_ptr<const Pcm>>;
+
+/// ABSENT also while no platform is installed.
+AudioDevice::State DeviceState();
+
+/// The recipe must last until the shutdown. For `looped`, see Synthesize.
+Samples Request(const SoundRecipe& recipe, bool looped);
+
+/// Gets a short sound ready ahead of its first playing, if there is a device to hear it on.
+void Prepare(const SoundRecipe& recipe);
+
+} // namespace SoundBank
+
+} // namespace tw

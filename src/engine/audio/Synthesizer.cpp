@@ -1,0 +1,173 @@
+#include "engine/audio/Synthesizer.h"
+
+#include "engine/audio/Filter.h"
+#include "engine/audio/LayerRenderer.h"
+#include "engine/audio/Reverb.h"
+
+#include <array>
+#include <numeric>
+
+namespace tw {
+
+namespace {
+using Channel = std::vector<float>;
+using Stereo = std::array<Channel, Pcm::CHANNELS>;
+
+/// 1.5 dB under full scale, which leaves room for the peaks that resampling finds between the samples.
+constexpr float CEILING = 0.84f;
+constexpr float LOWEST_HZ = 28;
+constexpr float END_FADE_SECONDS = 0.01f;
+
+/// The ear judges a short sound by its loudest stretch of about this length.
+constexpr float EAR_SECONDS = 0.2f;
+
+/// Semitones by which each side of a wide layer is out of tune.
+constexpr float WIDE_DETUNE = 0.06f;
+
+/// In decibels of full scale. Music and the reel are played at a volume of 0.6, the others at 1.
+float LoudnessOf(SoundKind kind)
+{
+    switch (kind) {
+    case SoundKind::EFFECT: return -20;
+    case SoundKind::LOOP: return -25;
+    case SoundKind::MUSIC: return -22;
+    case SoundKind::AMBIENCE: return -31;
+    }
+    return 0;
+}
+
+/// The note in the middle and at full level.
+Stereo RenderNote(const SoundNote& note, uint32_t seed)
+{
+    float seconds = 0;
+    for (const SoundLayer& layer : *note.patch) seconds = std::max(seconds, layer.at + layer.Duration(note.hold));
+    Stereo sound{Channel(SamplesIn(seconds))};
+    const auto render = [&](const SoundLayer& layer, float detune, Channel& channel) {
+        RenderLayer(layer, note.pitch + detune, note.hold, ++seed, std::span(channel).subspan(SamplesIn(layer.at)));
+    };
+    for (const SoundLayer& layer : *note.patch)
+        if (!layer.wide) render(layer, 0, sound[0]);
+    sound[1] = sound[0];
+    for (const SoundLayer& layer : *note.patch) {
+        if (!layer.wide) continue;
+        render(layer, -WIDE_DETUNE, sound[0]);
+        render(layer, WIDE_DETUNE, sound[1]);
+    }
+    return sound;
+}
+
+void Place(const Stereo& sound, const SoundNote& note, Stereo& mix)
+{
+    const float pan = std::clamp(note.pan, -1.0f, 1.0f);
+    const std::array gains{note.level * std::sqrt(1 - pan), note.level * std::sqrt(1 + pan)};
+    const size_t start = std::min(SamplesIn(note.at), mix[0].size());
+    const size_t count = std::min(sound[0].size(), mix[0].size() - start);
+    for (size_t side = 0; side < mix.size(); ++side) {
+        const float* from = sound[side].data();
+        float* to = mix[side].data() + start;
+        for (size_t i = 0; i < count; ++i) to[i] += from[i] * gains[side];
+    }
+}
+
+/// Notes that differ only in time, level and place share one rendering, which is most of them.
+Stereo MixNotes(const SoundRecipe& recipe)
+{
+    std::map<const Patch*, size_t> patchOrder;
+    std::map<std::tuple<size_t, float, float>, std::vector<const SoundNote*>> alike;
+    for (const SoundNote& note : recipe.notes) {
+        const size_t patch = patchOrder.emplace(note.patch.get(), patchOrder.size()).first->second;
+        alike[{patch, note.pitch, note.hold}].push_back(&note);
+    }
+
+    Stereo mix;
+    for (Channel& channel : mix) channel.resize(SamplesIn(recipe.length + recipe.tail));
+    constexpr uint32_t SEEDS_A_NOTE = 64;
+    uint32_t seed = 0;
+    for (const auto& [key, notes] : alike) {
+        const Stereo sound = RenderNote(*notes.front(), seed += SEEDS_A_NOTE);
+        for (const SoundNote* note : notes) Place(sound, *note, mix);
+    }
+    return mix;
+}
+
+void CleanUp(Channel& channel)
+{
+    Filter rumbleCut(LOWEST_HZ, 0.7f);
+    for (float& sample : channel) sample = rumbleCut.Run(sample).high;
+    const size_t fade = std::min(SamplesIn(END_FADE_SECONDS), channel.size());
+    for (size_t i = 0; i < fade; ++i)
+        channel[channel.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+}
+
+void FoldTail(Channel& channel, size_t length)
+{
+    for (size_t i = length; i < channel.size(); ++i) channel[i % length] += channel[i];
+    channel.resize(length);
+}
+
+/// The energy of each stretch of `block` samples, weighted as the ear does: little of the bass, more of the treble.
+std::vector<double> HeardEnergies(const Stereo& mix, size_t block)
+{
+    std::vector<double> energies(mix[0].size() / block + 1);
+    for (const Channel& channel : mix) {
+        Filter bass(70, 0.5f);
+        Filter treble(1700, 0.7f);
+        for (size_t start = 0; start < channel.size(); start += block) {
+            float energy = 0;
+            for (size_t i = start; i < std::min(start + block, channel.size()); ++i) {
+                const auto [low, band, high] = treble.Run(bass.Run(channel[i]).high);
+                const float heard = low + 1.26f * band + 1.58f * high;
+                energy += heard * heard;
+            }
+            energies[start / block] += energy / Pcm::CHANNELS;
+        }
+    }
+    return energies;
+}
+
+/// The root mean square of an effect's loudest stretch, or of the whole of any other kind.
+float HeardLevel(const Stereo& mix, const SoundRecipe& recipe)
+{
+    constexpr size_t BLOCKS_A_STRETCH = 10;
+    const size_t block = SamplesIn(EAR_SECONDS) / BLOCKS_A_STRETCH;
+    const auto energies = HeardEnergies(mix, block);
+    const bool isEffect = recipe.kind == SoundKind::EFFECT;
+    const size_t stretch = isEffect ? BLOCKS_A_STRETCH : energies.size();
+    double sum = 0;
+    double most = 0;
+    for (size_t i = 0; i < energies.size(); ++i) {
+        sum += energies[i] - (i >= stretch ? energies[i - stretch] : 0);
+        most = std::max(most, sum);
+    }
+    return static_cast<float>(std::sqrt(most / static_cast<double>(SamplesIn(isEffect ? EAR_SECONDS : recipe.length))));
+}
+
+float MasterGain(const Stereo& mix, const SoundRecipe& recipe)
+{
+    float peak = 0;
+    for (const Channel& channel : mix)
+        for (const float sample : channel) peak = std::max(peak, std::abs(sample));
+    if (peak == 0) return 0;
+    const float wanted = std::pow(10.0f, (LoudnessOf(recipe.kind) + recipe.gain) / 20);
+    return std::min(wanted / HeardLevel(mix, recipe), CEILING / peak);
+}
+} // namespace
+
+Pcm Synthesize(const SoundRecipe& recipe, bool looped)
+{
+    Stereo mix = MixNotes(recipe);
+    AddReverb(mix[0], mix[1], recipe.reverb.x, recipe.reverb.y);
+    for (Channel& channel : mix) {
+        CleanUp(channel);
+        if (looped) FoldTail(channel, std::max<size_t>(SamplesIn(recipe.length), 1));
+    }
+
+    const float gain = MasterGain(mix, recipe) * std::numeric_limits<int16_t>::max();
+    Pcm pcm;
+    pcm.samples.resize(mix[0].size() * Pcm::CHANNELS);
+    for (size_t i = 0; i < pcm.samples.size(); ++i)
+        pcm.samples[i] = static_cast<int16_t>(mix[i % Pcm::CHANNELS][i / Pcm::CHANNELS] * gain);
+    return pcm;
+}
+
+} // namespace tw
