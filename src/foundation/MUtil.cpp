@@ -1,5 +1,6 @@
 #include "foundation/MUtil.h"
 
+#include "engine/ui/Canvas.h"
 #include "foundation/AnalyticsEvent.h"
 #include "platform/DeviceService.h"
 #include "platform/Platform.h"
@@ -41,6 +42,12 @@ std::string MUtil::ConvertToISO639Code(std::string_view language, std::string_vi
     for (const auto& [name, code] : LANGUAGE_CODES_ISO_639)
         if (name == language) return std::string(countryCode == "BRA" ? "PB" : code);
     return "EN";
+}
+
+float MUtil::GetScreenAspect()
+{
+    const Vec2 size(Canvas::ScreenSize());
+    return size.x / size.y;
 }
 
 void MUtil::QuitGame()

@@ -18,6 +18,9 @@ std::string GetLanguageCode();
 /// The game's code for a language as DeviceService names it: "EN" for one that the game lacks, else "PB" in Brazil.
 std::string ConvertToISO639Code(std::string_view language, std::string_view countryCode);
 
+/// Width over height.
+float GetScreenAspect();
+
 /// The one way that the game ends itself.
 void QuitGame();
 

@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "core/Url.h"
+#include "engine/world/Camera.h"
 #include "foundation/GameInfo.h"
 
 namespace tw {
@@ -26,6 +27,11 @@ std::string SceneObjectUtil::GetGooglePictureURL(std::string_view id)
 std::string SceneObjectUtil::GetFacebookPictureURL(std::string_view userID)
 {
     return Format("{0}{1}/picture", GameInfo::Current().facebookGraphBase, PercentEncode(userID));
+}
+
+Vec3 SceneObjectUtil::To3Dimention(const Camera& destcam, Vec3 origin)
+{
+    return {Vec2(destcam.WorldToScreen(origin)), 0};
 }
 
 } // namespace tw

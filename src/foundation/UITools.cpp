@@ -1,6 +1,38 @@
 #include "foundation/UITools.h"
 
+#include "core/Shutdown.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Scene.h"
+#include "platform/Platform.h"
+#include "platform/PreferenceStore.h"
+
+#include <optional>
+
 namespace tw {
+
+namespace {
+
+constexpr double repeatGuardSeconds = 0.1;
+constexpr float inaudibleVolume = 0.01f;
+
+std::optional<float> globalVolume;
+Ref<AudioSource> sharedSource;
+AudioClip lastClip;
+double lastTimestamp = 0;
+const ResetOnShutdown reset{globalVolume, sharedSource, lastClip, lastTimestamp};
+
+AudioSource& SharedSource()
+{
+    if (!sharedSource) {
+        Node& node = Scene::Root().Add<Node>();
+        node.SetName("InterfaceSounds");
+        node.KeepAcrossScenes();
+        sharedSource = &node.Add<AudioSource>();
+    }
+    return *sharedSource;
+}
+
+} // namespace
 
 Node* UITools::LoadTemplate(std::string_view path)
 {
@@ -37,6 +69,27 @@ void UITools::DestroyChildren(Node& parent)
 void UITools::SetLayer(Node& node, int layer)
 {
     for (Node* each : node.GetAllInChildren<Node>()) each->SetLayer(layer);
+}
+
+float UITools::SoundVolume()
+{
+    if (!globalVolume) globalVolume = Platform::Preferences().GetFloat("Sound", 1);
+    return *globalVolume;
+}
+
+AudioSource* UITools::PlayClip(AudioClip clip, float volume, float pitch)
+{
+    const double now = Time::UnscaledNow();
+    if (clip == lastClip && now < lastTimestamp + repeatGuardSeconds) return nullptr;
+    lastClip = clip;
+    lastTimestamp = now;
+
+    const float effectiveVolume = SoundVolume() * volume;
+    if (!clip || effectiveVolume <= inaudibleVolume) return nullptr;
+    AudioSource& source = SharedSource();
+    source.SetPitch(pitch);
+    source.PlayOneShot(clip, effectiveVolume);
+    return &source;
 }
 
 } // namespace tw

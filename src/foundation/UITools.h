@@ -1,11 +1,16 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "engine/markup/Template.h"
 
 #include <string_view>
 
-/// Building copies of templates, and taking them down again.
-namespace tw::UITools {
+namespace tw {
+
+class AudioSource;
+
+/// Building copies of templates, taking them down again, and playing the interface's sounds.
+namespace UITools {
 
 /// The template that a resource path ends in: "UI/Popup/Gift.xml" and "Gift" name the same one. Null when there is
 /// none.
@@ -29,4 +34,13 @@ void DestroyChildren(Node& parent);
 /// Of the node and everything below it.
 void SetLayer(Node& node, int layer);
 
-} // namespace tw::UITools
+/// The "Sound" preference, read once.
+float SoundVolume();
+
+/// Plays the clip once, and gives the source that all these sounds share. Null when nothing plays: there is no clip, it
+/// would be inaudible, or the last request, less than a tenth of a second ago, was for the same clip.
+AudioSource* PlayClip(AudioClip clip, float volume = 1, float pitch = 1);
+
+} // namespace UITools
+
+} // namespace tw

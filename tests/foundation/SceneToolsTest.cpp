@@ -44,6 +44,20 @@ TEST_F(SceneTools, APoolGrowsOnlyWhenEveryCopyIsInUse)
     EXPECT_EQ(parent.ChildCount(), 0);
 }
 
+TEST_F(SceneTools, TheSameSoundNeverStartsTwiceWithinATenthOfASecond)
+{
+    const AudioClip one = AudioClip::Named("ui_positive");
+    const AudioClip other = AudioClip::Named("ui_negative");
+    EXPECT_TRUE(UITools::PlayClip(one));
+    RunFor(0.05f);
+    EXPECT_FALSE(UITools::PlayClip(one));
+    EXPECT_TRUE(UITools::PlayClip(other));
+    EXPECT_FALSE(UITools::PlayClip(one, 0.005f));
+    EXPECT_FALSE(UITools::PlayClip(one));
+    RunFor(0.15f);
+    EXPECT_TRUE(UITools::PlayClip(one));
+}
+
 TEST_F(SceneTools, AProfileIdCannotChangeThePictureAddress)
 {
     GameInfo& info = GameInfo::Current();
