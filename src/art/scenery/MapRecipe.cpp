@@ -119,7 +119,7 @@ Landform ReadLandform(const XmlElement& element)
 
 Placement ReadPlacement(const XmlElement& element)
 {
-    element.AllowOnly({"prop", "bearings", "distance", "scale", "turn", "count"});
+    element.AllowOnly({"layer", "prop", "bearings", "distance", "scale", "turn", "count"});
     Placement placement{std::string(element.Require("prop")),
                         ReadAttribute<Vec2>(element, "bearings"),
                         ReadPositivePair(element, "distance"),
@@ -138,7 +138,8 @@ MapRecipe MapRecipe::Load(std::string_view name)
 
 MapRecipe MapRecipe::Read(const XmlElement& root)
 {
-    MapRecipe recipe;
+    root.AllowOnly({"bestView"});
+    MapRecipe recipe{.bestView = ReadAttribute(root, "bestView", 0.0f)};
     ReadLight(Section(root, "Light"), recipe);
     recipe.sky = ReadSettings(Section(root, "Sky"), SKY);
     recipe.air = ReadSettings(Section(root, "Air"), AIR);
@@ -147,16 +148,18 @@ MapRecipe MapRecipe::Read(const XmlElement& root)
     for (const XmlElement& child : root.children) {
         if (child.tag == "Land")
             recipe.land.push_back(ReadLandform(child));
-        else if (child.tag == "Landmark")
-            recipe.landmarks.push_back(ReadPlacement(child));
-        else if (child.tag == "Standing")
-            recipe.standing.push_back(ReadPlacement(child));
-        else if (child.tag == "Floating")
-            recipe.floating.push_back(ReadPlacement(child));
+        else if (child.tag == "Props")
+            recipe.placements[ReadAttribute<PropLayer>(child, "layer")].push_back(ReadPlacement(child));
         else if (child.tag != "Light" && child.tag != "Sky" && child.tag != "Air" && child.tag != "Water")
             child.Fail(fmt::format("a map holds no <{}>", child.tag));
     }
     return recipe;
+}
+
+std::span<const Placement> MapRecipe::Placements(PropLayer layer) const
+{
+    const auto found = placements.find(layer);
+    return found == placements.end() ? std::span<const Placement>() : found->second;
 }
 
 std::vector<std::string> MapRecipe::Names()

@@ -40,6 +40,10 @@ struct Landform {
     std::vector<Grove> groves;
 };
 
+/// A LANDMARK is painted into the distance. The others are meshes near the boat: STANDING in the water, FLOATING on
+/// its swell, or DRIFTING flat on its surface.
+enum class PropLayer { LANDMARK, STANDING, FLOATING, DRIFTING };
+
 /// Copies of a prop from maps/props.xml, within a range of bearings and of distances.
 struct Placement {
     std::string prop;
@@ -58,11 +62,11 @@ struct MapRecipe {
     Uniforms air;
     Uniforms water;
     std::vector<Landform> land;
-    /// Painted into the distance, on the land or the water.
-    std::vector<Placement> landmarks;
-    /// Meshes that stand in the water near the boat, and those that ride on it.
-    std::vector<Placement> standing;
-    std::vector<Placement> floating;
+    std::map<PropLayer, std::vector<Placement>> placements;
+    /// The bearing that a small picture of the map shows.
+    float bestView = 0;
+
+    std::span<const Placement> Placements(PropLayer layer) const;
 
     /// Reads maps/recipes/NAME.xml; throws AssetError.
     static MapRecipe Load(std::string_view name);
@@ -75,6 +79,7 @@ struct MapRecipe {
 /// The point on the water at that bearing and distance from below the eye.
 Vec3 AtBearing(float degrees, float distance);
 
+TW_ENUM_NAMES(PropLayer, LANDMARK, STANDING, FLOATING, DRIFTING)
 TW_ENUM_NAMES(Grove::Kind, BROADLEAF, CONIFER, PALM, ACACIA, CYPRESS, REED)
 TW_ENUM_NAMES(Landform::Shape, HILLS, PEAKS, CLIFFS, TOWERS, VOLCANO)
 

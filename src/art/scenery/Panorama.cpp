@@ -67,7 +67,7 @@ public:
             for (const Terrain& terrain : terrains) height = std::max(height, terrain.HeightAt(bearing, distance));
             return height;
         };
-        Add(Props::Arrange(recipe.landmarks, groundAt), "scenery/landmark");
+        Add(Props::Arrange(recipe.Placements(PropLayer::LANDMARK), groundAt), "scenery/landmark");
     }
 
     /// Draws the view all round from that height into the bound target.

@@ -20,6 +20,7 @@ struct Material {
     static constexpr int BACKGROUND = 1000;
     static constexpr int OPAQUE = 2000;
     static constexpr int TRANSPARENT = 3000;
+    static constexpr int OVERLAY = 4000;
 
     /// As Shader::Named takes it.
     std::string shader;

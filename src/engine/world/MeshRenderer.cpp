@@ -34,6 +34,12 @@ TW_BEHAVIOUR(MeshRenderer, Behaviour)
                    [](MeshRenderer& self, Text text) { self.material.Translucent(ParseValue<Material::Blend>(text)); });
 }
 
+const std::shared_ptr<Mesh>& MeshRenderer::OwnMesh()
+{
+    if (mesh.use_count() != 1) mesh = std::make_shared<Mesh>(mesh ? mesh->Data() : MeshData());
+    return mesh;
+}
+
 void MeshRenderer::Draw(const Viewpoint& viewpoint)
 {
     if (mesh) DrawMesh(*mesh, material, GetNode().WorldMatrix(), viewpoint);

@@ -16,6 +16,9 @@ public:
 
     void SetColor(Color color) { material.Set("uColor", color); }
 
+    /// The mesh, to be edited: made anew if there is none, and copied first if it is shared.
+    const std::shared_ptr<Mesh>& OwnMesh();
+
     int Queue() const override { return material.queue; }
     void Draw(const Viewpoint& viewpoint) override;
 

@@ -1,0 +1,55 @@
+#include "art/scenery/MapThumbnails.h"
+
+#include "art/scenery/Panorama.h"
+#include "engine/paint/Sprite.h"
+
+namespace tw {
+
+namespace {
+constexpr Vec2 VIEW_SIZE(256, 160);
+constexpr Vec2 MEDALLION_SIZE(128, 128);
+
+/// The picture's height in pixels that needs a panorama's full detail, and the least detail that still shows a map.
+constexpr float FULL_DETAIL_HEIGHT = 800;
+constexpr float LEAST_DETAIL = 0.14f;
+
+constexpr float FIELD_OF_VIEW = 30;
+constexpr float WIDEST_BEARING = 35;
+
+Bitmap View(const std::string& name, glm::ivec2 pixels, bool centred)
+{
+    MapRecipe recipe = MapRecipe::Load(name);
+    std::erase_if(recipe.land, [](const Landform& land) {
+        return land.bearings.x > WIDEST_BEARING || land.bearings.y < -WIDEST_BEARING;
+    });
+    const Vec3 ahead = AtBearing(recipe.bestView * (centred ? 1 : 0.4f), 1);
+    const Viewpoint viewpoint =
+        Viewpoint::LookAt(SCENERY_EYE, SCENERY_EYE + ahead, FIELD_OF_VIEW, float(pixels.x) / float(pixels.y));
+    Panorama panorama(std::move(recipe), std::clamp(float(pixels.y) / FULL_DETAIL_HEIGHT, LEAST_DETAIL, 1.0f));
+    return DrawToBitmap(pixels.x, pixels.y, [&] { panorama.Draw(viewpoint); });
+}
+
+Bitmap CutRound(Bitmap bitmap)
+{
+    const Vec2 centre = Vec2(bitmap.width, bitmap.height) / 2.0f;
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            const float inside = std::min(centre.x, centre.y) - glm::distance(Vec2(x, y) + 0.5f, centre);
+            bitmap.Set(x, y, bitmap.Get(x, y).WithAlpha(Clamp01(inside)));
+        }
+    }
+    return bitmap;
+}
+} // namespace
+
+void RegisterMapThumbnails()
+{
+    for (const std::string& name : MapRecipe::Names()) {
+        Sprite::Register("map_thum_" + name, VIEW_SIZE,
+                         [name](glm::ivec2 pixels) { return View(name, pixels, false); });
+        Sprite::Register("map_card_thum_" + name, MEDALLION_SIZE,
+                         [name](glm::ivec2 pixels) { return CutRound(View(name, pixels, true)); });
+    }
+}
+
+} // namespace tw

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "art/scenery/Panorama.h"
+#include "engine/world/Light.h"
+#include "engine/world/MeshRenderer.h"
+
+namespace tw {
+
+/// Shows the map whose `recipe` it names. The water is the plane y = 0.
+class Scenery : public Renderer {
+public:
+    static void Declare(Binder<Scenery>& bind);
+
+    const MapRecipe& Recipe() const { return panorama->Recipe(); }
+
+    int Queue() const override { return Material::BACKGROUND; }
+    void Draw(const Viewpoint& viewpoint) override { panorama->Draw(viewpoint); }
+
+private:
+    void CopyState(const Component& original, const CopyMap&) override;
+
+    std::optional<Panorama> panorama;
+};
+
+/// Lights the scene as the recipe of the Scenery above it says.
+class SceneryLight : public Light {
+public:
+    static void Declare(Binder<SceneryLight>& bind);
+
+    void ApplyTo(Lighting& lighting) const override { lighting = GetInParent<Scenery>()->Recipe().lighting; }
+};
+
+/// One layer of the near props of the Scenery above it, as a mesh in world coordinates.
+class SceneryProps : public MeshRenderer {
+public:
+    static void Declare(Binder<SceneryProps>& bind);
+
+    void Draw(const Viewpoint& viewpoint) override;
+
+private:
+    void Awake() override;
+
+    PropLayer props = PropLayer::STANDING;
+};
+
+} // namespace tw

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/gfx/Mesh.h"
+#include "engine/scene/Node.h"
+
+namespace tw {
+
+/// Sets the height of its node's mesh by two crossing waves, as far as the eye is near.
+class WaterWave : public Behaviour {
+public:
+    static void Declare(Binder<WaterWave>& bind);
+
+private:
+    void Start() override;
+    void FixedUpdate() override;
+
+    float HeightAt(Vec3 vertex, float time) const;
+
+    // Each wave's amplitude, angular speed, length and phase in degrees.
+    float amp_1 = 0;
+    float omega_1 = 0;
+    float length_1 = 1;
+    float phase_1 = 0;
+    float amp_2 = 0;
+    float omega_2 = 0;
+    float length_2 = 1;
+    float phase_2 = 0;
+    /// The main camera unless the template says otherwise.
+    Ref<Node> eyepos;
+    float waveMag_1 = 0;
+    float waveMag_2 = 0;
+    Vec3 waveDirection_1{5, 0, 4};
+    Vec3 waveDirection_2{5, 0, -4};
+    float maxEyelength = 15;
+    std::shared_ptr<Mesh> waveMesh;
+};
+
+} // namespace tw
