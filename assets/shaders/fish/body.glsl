@@ -62,13 +62,18 @@ void main()
     vec3 albedo = texel.rgb * vTint;
     vec3 color = Shade(albedo, normal, toEye, 0.35 + 0.35 * skin, 0.0);
 
-    // Light thrown back from the water keeps the belly pale, and the flank shimmers from rose to green as it turns.
+    // Light thrown back from the water keeps the belly pale, and shines through the fins.
     float facing = saturate(dot(normal, toEye));
-    color += albedo * uSkyColor * (0.1 + 0.3 * saturate(-normal.y));
-    float band = saturate(1.0 - abs(normal.y - 0.25) * 2.6);
-    vec3 shimmer = mix(vec3(0.5, 0.95, 0.9), vec3(1.0, 0.8, 0.95), saturate(facing * 3.0 - 1.6 - normal.y * 1.5));
-    float hollow = saturate(1.0 - abs(normal.y + 0.28) * 3.0);
-    color += skin * uMetal * ((albedo * 0.5 + 0.12) * shimmer * uSkyColor * (band * band) - color * (0.1 + hollow * hollow * 0.2));
+    vec3 glow = albedo * (0.12 + 0.46 * saturate(0.15 - normal.y)) + (1.0 - skin) * (albedo * 0.14 + 0.05);
+
+    // The wet shoulder mirrors the sky in a long streak; a silver flank shimmers from green to rose below it.
+    float streak = saturate(1.0 - abs(normal.y - 0.46) * 6.0) * facing;
+    float band = saturate(1.0 - abs(normal.y - 0.2) * 2.8);
+    float hollow = saturate(1.0 - abs(normal.y + 0.22) * 3.5);
+    vec3 shimmer = mix(vec3(0.55, 0.95, 0.9), vec3(1.0, 0.8, 0.95), saturate(facing * 3.0 - 1.6 - normal.y * 1.5));
+    float rim = (1.0 - facing) * (1.0 - facing) * (1.0 - facing);
+    glow += skin * (streak * streak * 0.34 + rim * 0.3 + (albedo * 0.4 + 0.1) * shimmer * (band * band * uMetal));
+    color = color * (1.0 - skin * uMetal * (0.08 + hollow * hollow * 0.16)) + glow * uSkyColor;
     fragColor = Submerged(vec4(Fogged(color, range), alpha * uColor.a), uEye.y - vToEye.y);
 }
 #endif

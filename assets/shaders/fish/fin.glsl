@@ -34,10 +34,10 @@ void main()
     color = Over(color, uSpots, Spots(vPlace.xy * 42.0));
     color = Over(color, uRim, 1.0 - smoothstep(0.008, 0.016, (min(edge, 1.0) - outward) * vPlace.z));
     float root = 1.0 - smoothstep(0.0, min(0.035, uSize * 0.3), outward * vPlace.z - 0.003);
-    color = mix(color, texture(uPigment, vExtra.xy).rgb, root * 0.9);
+    color = mix(color, texture(uPigment, vExtra.xy).rgb * (1.0 - 0.14 * vExtra.y), root * (0.9 - 0.5 * smoothstep(0.5, 0.8, vExtra.y)));
     color *= rayed ? mix(1.1, 0.76, ray * (1.0 - root * 0.7)) : 1.0 + 0.08 * cos(vChart.x * PI);
 
-    float membrane = rayed ? mix(1.0, 0.78, smoothstep(0.2, 1.0, outward) * (1.0 - ray)) : 1.0;
+    float membrane = rayed ? mix(1.0, 0.84, smoothstep(0.2, 1.0, outward) * (1.0 - ray)) : 1.0;
     float opacity = mix(uColor.a, uTip.a, outward) * membrane;
     fragColor = vec4(color, max(opacity, root) * (1.0 - smoothstep(-0.025, 0.005, outward - edge)));
 }

@@ -22,6 +22,9 @@ const std::map<std::string_view, MarkKind> MARKS = {{"Stripes", MarkKind::STRIPE
                                                     {"Spots", MarkKind::SPOTS},     {"Patch", MarkKind::PATCH},
                                                     {"Mottle", MarkKind::MOTTLE},   {"Net", MarkKind::NET}};
 
+constexpr std::pair<std::string_view, std::string_view> SHAPE_DEFAULTS[] = {
+    {"angular", "false"}, {"sweep", "0"}, {"fan", "0"}, {"bow", "1"}, {"rays", "0"}, {"notch", "0"}, {"spiny", "100"}};
+
 constexpr std::array SINGLE_PARTS = {"Body", "Eye", "Mouth", "Gill", "Skin", "Swim"};
 
 /// One part of a fish as its plans and the species describe it. The last element to give an attribute wins.
@@ -196,13 +199,21 @@ void ReadFinColors(const Layers& part, const Layers& skin, FinRecipe& fin)
     fin.bands = part.Get<Choice>("bands");
 }
 
+/// Spells out what a fin shape leaves unsaid, so that nothing of the shape that it replaces shows through.
+void CompleteShape(XmlElement& shape)
+{
+    for (const auto& [name, value] : SHAPE_DEFAULTS)
+        if (!shape.Find(name)) shape.Set(name, value);
+}
+
 FinRecipe ReadFin(FinPlace place, Layers part, const Layers& skin, const StringMap<XmlElement>& shapes)
 {
     part.AllowOnly({"shape", "at", "size", "edge", "angular", "sweep", "fan", "bow", "rays", "notch", "spiny", "level",
                     "droop", "flare", "color", "tip", "rim", "spots", "bands"});
     const auto shape = shapes.find(part.Need<std::string>("shape"));
     part.Check(shape != shapes.end(), "shape", "no such fin shape");
-    part.elements.insert(part.elements.begin(), &shape->second);
+    // A new shape outranks what the plans said about the old one.
+    part.elements.insert(std::ranges::find(part.elements, part.Source("shape")), &shape->second);
 
     const Vec2 span = place == FinPlace::TAIL ? Vec2{1} : part.Need<Vec2>("at") * PERCENT;
     FinRecipe fin{.place = place,
@@ -213,10 +224,10 @@ FinRecipe ReadFin(FinPlace place, Layers part, const Layers& skin, const StringM
                   .angular = part.Get<bool>("angular"),
                   .sweep = part.Percent("sweep"),
                   .fan = part.Percent("fan"),
-                  .bow = part.Get("bow", 1.0f),
+                  .bow = part.Need<float>("bow"),
                   .rays = part.Get<int>("rays"),
                   .notch = part.Percent("notch"),
-                  .spiny = part.Percent("spiny", 100),
+                  .spiny = part.Percent("spiny"),
                   .level = part.Percent("level"),
                   .droop = part.Get<float>("droop"),
                   .flare = part.Get<float>("flare")};
@@ -300,7 +311,9 @@ RecipeReader::RecipeReader(const XmlElement& library)
         } else {
             entry.Fail("expected <Plan> or <FinShape>");
         }
-        if (!(isPlan ? plans : finShapes).emplace(entry.Require("name"), entry).second) entry.Fail("the name is taken");
+        const auto [kept, isNew] = (isPlan ? plans : finShapes).emplace(entry.Require("name"), entry);
+        if (!isNew) entry.Fail("the name is taken");
+        if (!isPlan) CompleteShape(kept->second);
     }
 }
 
