@@ -7,7 +7,7 @@ uniform vec2 uAlong, uLevels;
 uniform float uSeed, uCount, uSize, uStretch, uCover, uSlant, uWobble, uTaper, uSoft;
 
 #ifdef FRAGMENT
-const int STRIPES = 0, BARS = 1, SPOTS = 2, PATCH = 3, MOTTLE = 4;
+const int STRIPES = 0, BARS = 1, SPOTS = 2, PATCH = 3, MOTTLE = 4, BEADS = 6;
 const float TEXEL = 0.0014;
 
 // 1 inside the span, falling to 0 over the margin at its ends.
@@ -47,6 +47,11 @@ float Distance(vec2 skin, float along, float level, float depth, float region)
         float down = saturate((level - uLevels.x) / (uLevels.y - uLevels.x));
         float thickness = uSize * sqrt(Within(level, uLevels, 0.14)) * (1.0 - uTaper * down);
         return ToLines(along - uSlant * skin.y, uAlong) - thickness * 0.5 + (thickness > 0.0 ? 0.0 : 1.0);
+    }
+    if (uKind == BEADS) {
+        float off = (level + uSlant * (along - 0.5) - (uLevels.x + uLevels.y) * 0.5) * depth;
+        float shrink = 1.0 - uTaper * saturate((along - uAlong.x) / (uAlong.y - uAlong.x));
+        return length(vec2(ToLines(along, uAlong) / uStretch, off)) - uSize * 0.5 * shrink;
     }
     if (uKind == PATCH) {
         vec2 radii = vec2(uAlong.y - uAlong.x, uLevels.y - uLevels.x) * 0.5;

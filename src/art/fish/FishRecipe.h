@@ -92,7 +92,7 @@ struct GrowthRecipe {
     Color color;
 };
 
-enum class MarkKind { STRIPES, BARS, SPOTS, PATCH, MOTTLE, NET };
+enum class MarkKind { STRIPES, BARS, SPOTS, PATCH, MOTTLE, NET, BEADS };
 
 /// A pattern painted over the skin, inside a span of the length and a span of levels.
 struct MarkRecipe {
@@ -112,6 +112,8 @@ struct MarkRecipe {
 };
 
 struct SkinRecipe {
+    static constexpr size_t MOST_COLORS = 8;
+
     std::vector<Color> colors; ///< From the back to the belly.
     std::vector<float> levels; ///< Where each colour lies.
     float scales = 0;          ///< The size of a scale; 0 for bare skin.

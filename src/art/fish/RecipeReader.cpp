@@ -18,9 +18,9 @@ const std::map<std::string_view, GrowthKind> GROWTHS = {
     {"Scutes", GrowthKind::SCUTES}, {"Spines", GrowthKind::SPINES}, {"Lure", GrowthKind::LURE},
     {"Hammer", GrowthKind::HAMMER}, {"Whip", GrowthKind::WHIP},     {"Horns", GrowthKind::HORNS}};
 
-const std::map<std::string_view, MarkKind> MARKS = {{"Stripes", MarkKind::STRIPES}, {"Bars", MarkKind::BARS},
-                                                    {"Spots", MarkKind::SPOTS},     {"Patch", MarkKind::PATCH},
-                                                    {"Mottle", MarkKind::MOTTLE},   {"Net", MarkKind::NET}};
+const std::map<std::string_view, MarkKind> MARKS = {
+    {"Stripes", MarkKind::STRIPES}, {"Bars", MarkKind::BARS}, {"Spots", MarkKind::SPOTS}, {"Patch", MarkKind::PATCH},
+    {"Mottle", MarkKind::MOTTLE},   {"Net", MarkKind::NET},   {"Beads", MarkKind::BEADS}};
 
 constexpr std::pair<std::string_view, std::string_view> SHAPE_DEFAULTS[] = {
     {"angular", "false"}, {"sweep", "0"}, {"fan", "0"}, {"bow", "1"}, {"rays", "0"}, {"notch", "0"}, {"spiny", "100"}};
@@ -184,6 +184,7 @@ SkinRecipe ReadSkin(const Layers& part)
                           .line = part.Percent("line"),
                           .metal = part.Percent("metal")};
     part.Check(Ascends(skin.levels), "levels", "must rise");
+    part.Check(skin.levels.size() <= SkinRecipe::MOST_COLORS, "levels", "has too many numbers");
     part.Check(skin.colors.size() == skin.levels.size(), "colors", "needs one colour for each level");
     return skin;
 }
@@ -273,6 +274,7 @@ MarkRecipe ReadMark(const XmlElement& element)
                           .taper = part.Percent("taper"),
                           .soft = part.Percent("soft")};
     part.Check(mark.count > 0, "count", "must be above 0");
+    part.Check(mark.cover > 0, "cover", "must be above 0");
     part.Check(mark.stretch > 0, "stretch", "must be above 0");
     return mark;
 }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "art/fish/FishLook.h"
+#include "engine/world/Renderer.h"
+
+namespace tw {
+
+/// A swimming fish at its node: 1 long, centred, nose towards +z. FishScaler says how large to show a species.
+/// The public numbers can be set from templates, clips and code, and the fish eases into them.
+class FishModel : public Renderer {
+public:
+    static void Declare(Binder<FishModel>& bind);
+
+    explicit FishModel(uint32_t fishId = 0) : fishID(fishId) {}
+
+    uint32_t Species() const { return fishID; }
+
+    /// An id without a recipe shows nothing.
+    void SetSpecies(uint32_t fishId);
+
+    /// The child "LineEnd_P", where the line ends. No swimming or thrashing moves the mouth away from it.
+    Node& Mouth();
+
+    /// The width, height and length in the node's own units, fins included.
+    Vec3 Size() const;
+
+    int Queue() const override { return Material::TRANSPARENT; }
+    void Draw(const Viewpoint& viewpoint) override;
+
+    /// A factor on the species' own beat.
+    float swimSpeed = 1;
+    /// 0 hovers, 0.5 cruises and 1 sprints.
+    float effort = 0.5f;
+    /// From 0 to 1: how wildly it throws itself from side to side, as in a jump.
+    float thrash = 0;
+    /// From -1 to 1: bends it into a turn to its left or right.
+    float turn = 0;
+    Color color;
+
+private:
+    void Awake() override { SetSpecies(fishID); }
+    void Update() override;
+
+    /// The mesh with no more triangles than will show from there.
+    Mesh& MeshFor(const Mat4& world, const Viewpoint& viewpoint) const;
+
+    uint32_t fishID;
+    std::shared_ptr<const FishLook> look;
+    Material material;
+    SwimPose pose;
+    float thrashPhase = 0;
+    float shownEffort = 0.5f;
+    float shownThrash = 0;
+    float shownTurn = 0;
+};
+
+} // namespace tw
