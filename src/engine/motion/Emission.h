@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/base/Math.h"
+#include "engine/base/Values.h"
+#include "engine/scene/Component.h"
 
 #include <random>
 
@@ -9,6 +10,17 @@ namespace tw {
 /// When an emitter throws out its particles, and the chance that makes them differ.
 class Emission {
 public:
+    /// Offers the four settings to templates, for a class that has a member `emission`.
+    template <class T>
+    static void Declare(Binder<T>& bind)
+    {
+        bind.Copied(&T::emission);
+        bind.Attribute("delay", [](T& owner, std::string_view text) { ReadValue(text, owner.emission.delay); });
+        bind.Attribute("burst", [](T& owner, std::string_view text) { ReadValue(text, owner.emission.burst); });
+        bind.Attribute("rate", [](T& owner, std::string_view text) { ReadValue(text, owner.emission.rate); });
+        bind.Attribute("duration", [](T& owner, std::string_view text) { ReadValue(text, owner.emission.duration); });
+    }
+
     /// Each has its own chance, so that effects never change what the game's random source gives next.
     void Seed(uint32_t seed);
 

@@ -20,11 +20,7 @@ TW_BEHAVIOUR(Particles, Graphic)
 {
     TW_FIELDS(sprite, colors, playOnEnable, prewarm, direction, speed, gravity, drag, sway, spin, tumble);
     TW_FIELDS(lifetime, particleSize, growth, twinkle, fade);
-    bind.Copied(&Particles::emission);
-    TW_ATTRIBUTE(delay, emission.delay);
-    TW_ATTRIBUTE(burst, emission.burst);
-    TW_ATTRIBUTE(rate, emission.rate);
-    TW_ATTRIBUTE(duration, emission.duration);
+    Emission::Declare(bind);
     TW_HANDLERS(Play, Stop, Clear);
 }
 

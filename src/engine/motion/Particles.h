@@ -25,6 +25,8 @@ public:
     void SetSprite(Sprite value) { sprite = std::move(value); }
 
 private:
+    friend class Emission;
+
     struct Particle {
         Vec2 position;
         Vec2 velocity;

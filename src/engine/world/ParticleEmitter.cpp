@@ -21,20 +21,21 @@ Color ScatteredLight(const Lighting& lighting)
 
 TW_BEHAVIOUR(ParticleEmitter, Behaviour)
 {
-    TW_FIELDS(look, facing, additive, lit, playOnEnable, prewarm, delay, burst, rate, duration, area, onWater, spread);
+    TW_FIELDS(look, facing, additive, lit, playOnEnable, prewarm, area, onWater, spread);
     TW_FIELDS(speed, wind, gravity, drag, sway, spin, lifetime, size, growth, stretch, color, endColor, fade);
+    Emission::Declare(bind);
     TW_HANDLERS(Play, Stop, Clear);
 }
 
 void ParticleEmitter::Play()
 {
     for (ParticleEmitter* emitter : GetAllInChildren<ParticleEmitter>())
-        if (emitter->IsActiveAndEnabled()) emitter->Begin();
+        if (emitter->IsActiveAndEnabled()) emitter->emission.Begin();
 }
 
 void ParticleEmitter::Stop()
 {
-    for (ParticleEmitter* emitter : GetAllInChildren<ParticleEmitter>()) emitter->emitting = false;
+    for (ParticleEmitter* emitter : GetAllInChildren<ParticleEmitter>()) emitter->emission.Stop();
 }
 
 void ParticleEmitter::Clear()
@@ -45,31 +46,29 @@ void ParticleEmitter::Clear()
 bool ParticleEmitter::IsPlaying() const
 {
     return std::ranges::any_of(GetAllInChildren<ParticleEmitter>(), [](const ParticleEmitter* emitter) {
-        return emitter->emitting || !emitter->particles.empty();
+        return emitter->emission.Running() || !emitter->particles.empty();
     });
+}
+
+void ParticleEmitter::Awake()
+{
+    emission.Seed(Identity().slot);
 }
 
 void ParticleEmitter::OnEnable()
 {
-    if (playOnEnable) Begin();
+    if (playOnEnable) emission.Begin();
 }
 
 void ParticleEmitter::OnDisable()
 {
-    emitting = false;
+    emission.Stop();
     particles.clear();
-}
-
-void ParticleEmitter::Begin()
-{
-    emitting = burstDue = true;
-    clock = -delay;
-    owed = 0;
 }
 
 void ParticleEmitter::LateUpdate()
 {
-    if (emitting && burstDue && prewarm)
+    if (emission.Fresh() && prewarm)
         for (float spent = 0; spent < lifetime.y; spent += PREWARM_STEP) Advance(PREWARM_STEP);
     Advance(Time::DeltaTime());
 }
@@ -87,16 +86,7 @@ void ParticleEmitter::Advance(float seconds)
     }
     std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
 
-    if (!emitting || (clock += seconds) < 0) return;
-    owed += rate * seconds + float(std::exchange(burstDue, false) ? burst : 0);
-    Emit(int(owed));
-    owed -= std::floor(owed);
-    emitting = rate > 0 && (duration <= 0 || clock < duration);
-}
-
-float ParticleEmitter::Between(Vec2 range)
-{
-    return Lerp(range.x, range.y, float(random()) / float(std::minstd_rand::max()));
+    Emit(emission.Advance(seconds));
 }
 
 void ParticleEmitter::Emit(int count)
@@ -106,11 +96,13 @@ void ParticleEmitter::Emit(int count)
     scale = glm::length(Vec3(toWorld[1]));
     for (; count > 0 && particles.size() < MOST_PARTICLES; --count) {
         const Vec2 half(-0.5f, 0.5f);
-        Vec3 position = toWorld * Vec4(area * Vec3{Between(half), Between(half), Between(half)}, 1);
+        Vec3 position =
+            toWorld * Vec4(area * Vec3{emission.Between(half), emission.Between(half), emission.Between(half)}, 1);
         if (onWater) position.y = 0;
-        const Vec3 heading = FromEuler({Between(spread), Between({0, 360}), 0}) * Vec3(0, Between(speed), 0);
-        particles.push_back(
-            {position, toWorld * Vec4(heading, 0), Between(size) * scale, Between(lifetime), Between({0, 1})});
+        const Vec3 heading =
+            FromEuler({emission.Between(spread), emission.Between({0, 360}), 0}) * Vec3(0, emission.Between(speed), 0);
+        particles.push_back({position, toWorld * Vec4(heading, 0), emission.Between(size) * scale,
+                             emission.Between(lifetime), emission.Between({0, 1})});
     }
 }
 
@@ -145,7 +137,7 @@ void ParticleEmitter::Draw(const Viewpoint& viewpoint)
     for (const Particle& particle : particles) {
         const float life = particle.age / particle.lifetime;
         Color tint = Lerp(color, endColor.value_or(color), life) * light;
-        tint.a *= (1 - InverseLerp(fade.x, 0, life)) * (1 - InverseLerp(1 - fade.y, 1, life));
+        tint.a *= FadeOverLife(fade, life);
         const auto [across, along] = Axes(particle, viewpoint);
         const auto first = uint32_t(mesh.vertices.size());
         for (const Vec2& uv : {Vec2(-1, -1), {-1, 1}, {1, 1}, {1, -1}})

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "engine/motion/Emission.h"
 #include "engine/world/Renderer.h"
-
-#include <random>
 
 namespace tw {
 
@@ -42,11 +41,7 @@ public:
     bool playOnEnable = true;
     /// Starts as if it had been playing for a lifetime.
     bool prewarm = false;
-    float delay = 0;
-    /// How many come out at once at the start, and then how many a second, for `duration` or, at 0, until stopped.
-    int burst = 0;
-    float rate = 0;
-    float duration = 0;
+    Emission emission;
 
     /// The size of the box around the node in which they start.
     Vec3 area;
@@ -84,24 +79,17 @@ private:
         float age = 0;
     };
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
 
-    void Begin();
     void Advance(float seconds);
     void Emit(int count);
-    float Between(Vec2 range);
     std::pair<Vec3, Vec3> Axes(const Particle& particle, const Viewpoint& viewpoint) const;
 
     std::vector<Particle> particles;
-    bool emitting = false;
-    bool burstDue = false;
-    float clock = 0;
-    float owed = 0;
     float scale = 1;
-    /// Its own, so that effects never change what the game's random source gives next.
-    std::minstd_rand random{Identity().slot * 7919 + 1};
     Mesh quads;
 };
 

@@ -1,0 +1,144 @@
+#include "engine/paint/Painter.h"
+
+#include "core/Assets.h"
+#include "core/Shutdown.h"
+#include "engine/gfx/RenderTarget.h"
+#include "platform/Window.h"
+
+#include <gtest/gtest.h>
+
+namespace tw {
+namespace {
+
+constexpr Color BLUE{0, 0, 1};
+constexpr Rect WHOLE{{0, 0}, {200, 200}};
+
+/// Paints a canvas of 200 by 200 units at two pixels to the unit.
+class Painting : public testing::Test {
+protected:
+    ~Painting() override { RunShutdown(); }
+
+    void Paint(const std::function<void()>& draw)
+    {
+        target.Bind();
+        Gpu::Clear(Color::BLACK);
+        painter.Begin({target.Width(), target.Height()}, WHOLE.max);
+        draw();
+        painter.End();
+        picture = target.Read();
+    }
+
+    Color At(int x, int y) const { return picture.Get(2 * x, picture.height - 1 - 2 * y); }
+
+    /// Red in its upper half and blue in its lower.
+    Sprite Flag(std::string_view name)
+    {
+        return Sprite::Register(name, {10, 10}, [this](glm::ivec2 size) {
+            rendered.push_back(size.x);
+            Bitmap bitmap(size.x, size.y);
+            for (int y = 0; y < size.y; ++y)
+                for (int x = 0; x < size.x; ++x) bitmap.Set(x, y, y < size.y / 2 ? Color::RED : BLUE);
+            return bitmap;
+        });
+    }
+
+    Window window{{.width = 16, .height = 16, .offscreen = true}};
+    RenderTarget target{400, 400, false};
+    Painter painter;
+    Bitmap picture;
+    std::vector<int> rendered;
+};
+
+TEST_F(Painting, APanelHasRoundCornersABorderAndNoSeams)
+{
+    Paint([&] { painter.DrawPanel(WHOLE.Grown(-10.3f), {Color::RED.WithAlpha(0.5f), 30, 2, BLUE}); });
+    EXPECT_EQ(At(12, 12), Color::BLACK);
+    EXPECT_EQ(At(11, 100), BLUE);
+    for (int i = 50; i < 350; ++i)
+        ASSERT_NEAR(picture.Get(i, i).r + picture.Get(i, 200).r + picture.Get(200, i).r, 1.5f, 0.02f) << i;
+}
+
+TEST_F(Painting, FillsAndClipsCutWithoutSqueezing)
+{
+    const Sprite flag = Flag("flag");
+    Paint([&] { painter.DrawSprite(flag, WHOLE, {}, {Fill::Method::RADIAL, 0.625f}); });
+    EXPECT_EQ(At(150, 150), Color::RED);
+    EXPECT_EQ(At(80, 20), BLUE);
+    EXPECT_EQ(At(20, 80), Color::BLACK);
+
+    Paint([&] { painter.DrawSprite(flag, WHOLE, {}, {Fill::Method::VERTICAL, 0.6f}); });
+    EXPECT_EQ(At(100, 90), BLUE);
+    EXPECT_EQ(At(100, 130), Color::BLACK);
+
+    Paint([&] {
+        painter.SetState({.transform = {{0, 1}, {-1, 0}, {200, 0}}, .clip = Rect{{0, 0}, {120, 50}}});
+        painter.DrawSprite(flag, WHOLE);
+    });
+    EXPECT_EQ(At(90, 40), Color::RED);
+    EXPECT_EQ(At(110, 40), BLUE);
+    EXPECT_EQ(At(90, 60), Color::BLACK);
+}
+
+TEST_F(Painting, ManyCardsShareAFewDrawCallsAndKeepTheirOrder)
+{
+    const TextLayout label("12", {.size = 8});
+    const Sprite flag = Flag("flag");
+    Paint([&] {
+        for (int i = 0; i < 16; ++i) {
+            const Vec2 corner = Vec2(i % 4, i / 4) * 50.0f;
+            painter.SetState({.clip = Rect{corner, corner + 50.0f}});
+            painter.DrawPanel({corner, corner + 50.0f}, {Color::WHITE, 3, 1, BLUE, {Color::BLACK}});
+            painter.DrawSprite(flag, {corner + 20.0f, corner + 30.0f});
+            painter.DrawText(label, corner);
+        }
+        painter.SetState({});
+        painter.DrawPanel({{0, 0}, {100, 200}}, {BLUE});
+    });
+    EXPECT_LE(Gpu::DrawCalls(), 6);
+    EXPECT_EQ(At(125, 128), Color::RED);
+    EXPECT_EQ(At(75, 128), BLUE);
+    EXPECT_EQ(rendered, std::vector{20});
+}
+
+TEST_F(Painting, AFullAtlasForgetsOnlyWhatIsNoLongerShown)
+{
+    const Sprite kept = Flag("kept");
+    const Sprite dropped = Flag("dropped");
+    const auto draw = [&](const Sprite& sprite, float side) { painter.DrawSprite(sprite, {{0, 0}, Vec2(side)}); };
+    Paint([&] { draw(dropped, 30); });
+    for (int i = 0; i < 7; ++i) {
+        Paint([&] {
+            draw(Flag("large"), 500);
+            draw(kept, 20);
+        });
+        ASSERT_EQ(At(10, 15), Color::RED);
+        ASSERT_EQ(At(10, 5), BLUE);
+    }
+    Paint([&] { draw(dropped, 30); });
+    EXPECT_EQ(std::ranges::count(rendered, 40), 1);
+    EXPECT_EQ(std::ranges::count(rendered, 60), 2);
+}
+
+TEST_F(Painting, ItPaintsAgainAfterAShutdown)
+{
+    for (int run = 0; run < 2; ++run) {
+        Paint([&] { painter.DrawSprite(Flag("flag"), WHOLE); });
+        EXPECT_EQ(At(100, 150), Color::RED);
+        RunShutdown();
+    }
+}
+
+TEST(Sprites, EveryIconRendersAndOnlyPicturesDecode)
+{
+    for (const std::string& file : Assets::List("icons", ".svg")) {
+        const Sprite icon = Sprite::Named(std::filesystem::path(file).stem().string());
+        const Bitmap bitmap = icon.Render(icon.NativeSize() / 4.0f);
+        EXPECT_GT(bitmap.Mean(0, 0, bitmap.width, bitmap.height).a, 0) << file;
+    }
+    EXPECT_THROW(Sprite::Named("no_such_icon"), AssetError);
+    for (const std::string_view bytes : {"", "<svg width='1' height='1'/>", "\x89PNG\r\n\x1A\n"})
+        EXPECT_FALSE(Sprite::Decode(bytes));
+}
+
+} // namespace
+} // namespace tw
