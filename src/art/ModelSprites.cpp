@@ -13,7 +13,7 @@ constexpr Vec2 TACKLE_ICON{128, 128};
 
 /// The icon for "any fish" is a shoal of these, each at its place.
 constexpr std::pair<uint32_t, Vec3> SHOAL[] = {
-    {15, {0.3f, 0.33f, 0.4f}}, {2, {0.38f, -0.3f, 0.2f}}, {19, {-0.2f, 0, 0}}};
+    {15, {0.3f, 0.33f, 0.4f}}, {2, {0.4f, -0.46f, 0.2f}}, {19, {-0.2f, 0, 0}}};
 
 void Register(std::string_view name, Vec2 size, std::function<void(Portrait&, int pixels)> compose)
 {

@@ -3,7 +3,7 @@
 
 uniform sampler2D uPigment;
 uniform float uRays, uNotch, uSpiny, uSize;
-uniform vec4 uColor, uTip, uRim, uSpots, uBands;
+uniform vec4 uColor, uTip, uRim, uSpots, uBands, uBars;
 
 #ifdef FRAGMENT
 vec3 Over(vec3 color, vec4 paint, float amount)
@@ -31,6 +31,7 @@ void main()
 
     vec3 color = mix(uColor.rgb, uTip.rgb, smoothstep(0.25, 0.9, rayed ? mix(outward, reach, 0.5) : reach));
     color = Over(color, uBands, smoothstep(-0.25, 0.25, sin(reach * uSize * 170.0 + Wander(vPlace.xy * 50.0).x * 1.2)));
+    color = Over(color, uBars, smoothstep(0.0, 0.3, -cos(vChart.x * uRays)));
     color = Over(color, uSpots, Spots(vPlace.xy * 42.0));
     color = Over(color, uRim, 1.0 - smoothstep(0.008, 0.016, (min(edge, 1.0) - outward) * vPlace.z));
     float root = 1.0 - smoothstep(0.0, min(0.035, uSize * 0.3), outward * vPlace.z - 0.003);

@@ -146,6 +146,12 @@ MeshData Horns(const GrowthRecipe& horn, const FishBody& body)
     return Strand(root - (tip - root) * 0.3f, bend, tip, {horn.thickness.x, 0.002f}, horn.color, 0, 7);
 }
 
+MeshData Nose(const GrowthRecipe& nose, const FishBody& body)
+{
+    const Vec3 centre = body.Surface(nose.from, nose.level) * Vec3(0, 1, 1);
+    return Plain(Shapes::Sphere(1, 14).Place(centre, {55, 0, 0}, {nose.thickness, nose.size}), nose.color);
+}
+
 } // namespace
 
 MeshData BuildGrowth(const GrowthRecipe& growth, const FishBody& body, bool fine)
@@ -159,6 +165,7 @@ MeshData BuildGrowth(const GrowthRecipe& growth, const FishBody& body, bool fine
     case GrowthKind::LURE: return Lure(growth, body);
     case GrowthKind::HAMMER: return Hammer(growth, body);
     case GrowthKind::WHIP: return Whip(growth, body);
+    case GrowthKind::NOSE: return Nose(growth, body);
     case GrowthKind::HORNS: return Horns(growth, body);
     }
     return {};

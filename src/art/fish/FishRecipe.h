@@ -74,10 +74,11 @@ struct FinRecipe {
     Color tip;                ///< The colour that the rays fade to.
     std::optional<Color> rim; ///< A narrow border.
     std::optional<Color> spots;
-    std::optional<Color> bands;
+    std::optional<Color> bands; ///< Across the rays.
+    std::optional<Color> bars;  ///< Along the rays.
 };
 
-enum class GrowthKind { BILL, BARBEL, FINLETS, SCUTES, SPINES, LURE, HAMMER, WHIP, HORNS };
+enum class GrowthKind { BILL, BARBEL, FINLETS, SCUTES, SPINES, LURE, HAMMER, WHIP, HORNS, NOSE };
 
 /// Something other than a fin that grows from the body.
 struct GrowthRecipe {

@@ -138,6 +138,7 @@ private:
         brush.Set("uRays", fin.rays).Set("uNotch", fin.notch).Set("uSpiny", fin.spiny).Set("uSize", fin.size);
         brush.Set("uColor", fin.color).Set("uTip", fin.tip).Set("uRim", fin.rim.value_or(Color::CLEAR));
         brush.Set("uSpots", fin.spots.value_or(Color::CLEAR)).Set("uBands", fin.bands.value_or(Color::CLEAR));
+        brush.Set("uBars", fin.bars.value_or(Color::CLEAR));
         Mesh chart(FinChart(FinSheet(fin, body)));
         Paint(chart, brush, field, BLEED);
     }

@@ -16,7 +16,8 @@ const std::map<std::string_view, FinPlace> FINS = {
 const std::map<std::string_view, GrowthKind> GROWTHS = {
     {"Bill", GrowthKind::BILL},     {"Barbel", GrowthKind::BARBEL}, {"Finlets", GrowthKind::FINLETS},
     {"Scutes", GrowthKind::SCUTES}, {"Spines", GrowthKind::SPINES}, {"Lure", GrowthKind::LURE},
-    {"Hammer", GrowthKind::HAMMER}, {"Whip", GrowthKind::WHIP},     {"Horns", GrowthKind::HORNS}};
+    {"Hammer", GrowthKind::HAMMER}, {"Whip", GrowthKind::WHIP},     {"Horns", GrowthKind::HORNS},
+    {"Nose", GrowthKind::NOSE}};
 
 const std::map<std::string_view, MarkKind> MARKS = {
     {"Stripes", MarkKind::STRIPES}, {"Bars", MarkKind::BARS}, {"Spots", MarkKind::SPOTS}, {"Patch", MarkKind::PATCH},
@@ -198,6 +199,7 @@ void ReadFinColors(const Layers& part, const Layers& skin, FinRecipe& fin)
     fin.rim = part.Get("rim", skin.Get<Choice>("rims"));
     fin.spots = part.Get("spots", fin.place == FinPlace::FLANK ? Choice{} : skin.Get<Choice>("spots"));
     fin.bands = part.Get<Choice>("bands");
+    fin.bars = part.Get<Choice>("bars");
 }
 
 /// Spells out what a fin shape leaves unsaid, so that nothing of the shape that it replaces shows through.
@@ -209,8 +211,8 @@ void CompleteShape(XmlElement& shape)
 
 FinRecipe ReadFin(FinPlace place, Layers part, const Layers& skin, const StringMap<XmlElement>& shapes)
 {
-    part.AllowOnly({"shape", "at", "size", "edge", "angular", "sweep", "fan", "bow", "rays", "notch", "spiny", "level",
-                    "droop", "flare", "color", "tip", "rim", "spots", "bands"});
+    part.AllowOnly({"shape", "at",    "size",  "edge",  "angular", "sweep", "fan", "bow",   "rays",  "notch",
+                    "spiny", "level", "droop", "flare", "color",   "tip",   "rim", "spots", "bands", "bars"});
     const auto shape = shapes.find(part.Need<std::string>("shape"));
     part.Check(shape != shapes.end(), "shape", "no such fin shape");
     // A new shape outranks what the plans said about the old one.

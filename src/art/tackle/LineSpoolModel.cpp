@@ -36,7 +36,7 @@ MeshData Face(const TackleStyle& style)
     case CANE: return face.Append(Label(0.24f, 0.4f, style.tint)).Append(Label(0.42f, 0.44f, style.accent));
     case GLASS:
         face.Append(Label(0.1f, 0.44f, Color::WHITE)).Append(Hoop(0.45f, 0.016f, FACE, style.metal, SIDES));
-        return face.Append(Petals(3, 0.27f, {0.15f, 0.07f}, 55, style.accent));
+        return face.Append(Petals(3, 0.27f, {0.16f, 0.06f}, 55, style.tint));
     case CARBON:
         face.Append(Hoop(0.585f, 0.03f, FACE - 0.01f, style.tint, SIDES))
             .Append(Petals(8, 0.34f, {0.19f, 0.04f}, 32, style.tint));
@@ -51,9 +51,19 @@ MeshData Face(const TackleStyle& style)
     return face;
 }
 
+/// A flat face takes the light evenly, so the fans of light on a turned surface are painted on.
+void Burnish(MeshData& cheek)
+{
+    for (Vertex& vertex : cheek.vertices) {
+        const float fan = std::sin(2 * std::atan2(vertex.position.z, vertex.position.x));
+        vertex.color = (vertex.color * (0.98f - 0.15f * fan)).WithAlpha(1);
+    }
+}
+
 MeshData LooseEnd(Color color)
 {
-    constexpr Vec3 CURL[] = {{0, 0, -LINE_RADIUS}, {0.35f, 0, -0.6f}, {0.66f, -0.05f, -0.56f}, {0.74f, -0.1f, -0.36f}};
+    constexpr Vec3 CURL[] = {
+        {0, 0, -LINE_RADIUS}, {-0.35f, 0, -0.6f}, {-0.66f, -0.05f, -0.56f}, {-0.74f, -0.1f, -0.36f}};
     std::vector<Vec3> path;
     for (int i = 0; i <= 16; ++i) path.push_back(SplinePoint(CURL, float(i) / 16));
     return Shapes::Tube(path, 0.012f, 6).Paint(color);
@@ -70,10 +80,11 @@ MeshData LineSpoolModel::Build(const TackleStyle& style)
 {
     MeshData cheek =
         Drum(0.6f, HALF_WIDTH, FACE, style.make == ROYAL ? style.metal : style.body, SIDES).Append(Face(style));
+    Burnish(cheek);
     MeshData spool = MeshData(cheek).Place({}, {180, 0, 0}).Append(cheek);
     const Color second = style.make >= CARBON ? style.accent : style.line;
     spool.Append(Winding(LINE_RADIUS, -HALF_WIDTH, HALF_WIDTH, 15, style.line, second, SIDES));
-    return spool.Append(LooseEnd(style.line)).Place({}, {-90, 0, 0}).Place({}, {14, 38, 0});
+    return spool.Append(LooseEnd(style.line)).Place({}, {-90, 0, 0}).Place({}, {12, -36, 0});
 }
 
 void LineSpoolModel::SetLine(uint32_t lineId)
