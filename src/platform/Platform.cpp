@@ -28,9 +28,17 @@ void DropPosted()
     }
 }
 
+void SaveStores()
+{
+    if (installed->preferences) installed->preferences->Save();
+    if (installed->deviceStore) installed->deviceStore->Save();
+}
+
 void Uninstall()
 {
     DropPosted();
+    // Now, while there is still a crash log to tell of a failure.
+    if (installed) SaveStores();
     installed.reset();
     DropPosted();
 }
@@ -61,8 +69,7 @@ void Platform::Pump()
     if (installed->http) installed->http->Poll();
     if (installed->device) installed->device->Poll();
     for (const auto& action : TakePosted()) Guarded(action);
-    if (installed->preferences) installed->preferences->Save();
-    if (installed->deviceStore) installed->deviceStore->Save();
+    SaveStores();
 }
 
 void Platform::Post(std::function<void()> action)
