@@ -1,0 +1,174 @@
+#include "ui/UIManager.h"
+
+#include "data/GameManager.h"
+#include "engine/markup/Binder.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Widget.h"
+#include "platform/DeviceService.h"
+#include "platform/Platform.h"
+#include "ui/UIHooks.h"
+#include "ui/stack/StackedPopup.h"
+#include "ui/stack/StackedUI.h"
+#include "ui/widgets/AniController.h"
+
+namespace tw {
+
+namespace {
+
+void Run(const Action& action)
+{
+    if (action) Guarded(action);
+}
+
+} // namespace
+
+TW_BEHAVIOUR(UIManager, CachedBehaviour)
+{
+    TW_FIELDS(root, guideRoot, overlayRoot, simpleLoad, touchBlocker, fader, screenTransEffect, fadeTime);
+}
+
+void UIManager::Awake()
+{
+    SingletonBehaviour::Awake();
+    GetNode().KeepAcrossScenes();
+    Platform::Device().SetKeepAwake(GameManager::ScreenLock());
+    LoadScene(SceneState::TO_ENTRY, false);
+}
+
+void UIManager::Update()
+{
+    if (keyBlock || TouchBlock()) return;
+
+    const UIHooks& hooks = UIHooks::Current();
+    if (Input::KeyDown(Key::ESCAPE)) {
+        const bool locked = std::ranges::any_of(hooks.backKeyLocks, [](const auto& holds) { return holds(); });
+        if (!locked && StackManager::Peek()) StackManager::Peek()->OnBackKey();
+    } else if (Input::KeyDown(Key::SPACE)) {
+        hooks.pauseKey();
+    }
+}
+
+void UIManager::OpenLoad()
+{
+    ++simpleLoadCount;
+    simpleLoad->SetActive(true);
+}
+
+void UIManager::EndLoad(bool forced)
+{
+    simpleLoadCount = forced ? 0 : std::max(0, simpleLoadCount - 1);
+    if (simpleLoadCount == 0) simpleLoad->SetActive(false);
+}
+
+void UIManager::LoadScene(SceneState where, bool showTransition)
+{
+    StartRoutine(StartChangeScene(where, showTransition));
+}
+
+Routine UIManager::StartChangeScene(SceneState where, bool showTransition)
+{
+    if (showTransition) co_await PlayTransition(true);
+    ClearSceneContent();
+    co_await ChangeScene(where);
+    if (showTransition) co_await PlayTransition(false);
+}
+
+void UIManager::ClearSceneContent()
+{
+    if (currentRoot) std::exchange(currentRoot, nullptr)->DestroyNode();
+    StackManager::ClearForSceneChange();
+    StackedUI::ClearStack();
+    StackedPopup::ClearStack();
+}
+
+Routine UIManager::ChangeScene(SceneState where)
+{
+    sceneState = where;
+    if (where == SceneState::BATTLE_TO_BATTLE || where == SceneState::BATTLE_TO_ENTRY) UIHooks::Current().destroyMap();
+    if (OnEntry()) {
+        currentRoot = &UIHooks::Current().createTitle();
+        co_return;
+    }
+
+    co_await Scene::Load("Battle");
+    currentRoot = &Instantiate("BattleUI_Canvas", *root);
+    StackedUI::mainUI = currentRoot->GetInChildren<StackedUI>();
+}
+
+Routine UIManager::PlayTransition(bool covering)
+{
+    const auto ended = std::make_shared<bool>(fadeTime <= 0);
+    const Action onEnd = [ended] { *ended = true; };
+    if (covering)
+        screenTransEffect->PlayAni(onEnd);
+    else
+        screenTransEffect->SetTrigger("on", onEnd);
+    co_await Until([ended] { return *ended; });
+    if (!covering) screenTransEffect->SetActive(false);
+}
+
+void UIManager::SetFade(Action onFadeInEnd, Action onFadeOutEnd, float time)
+{
+    StartRoutine(StartFadeIn(std::move(onFadeInEnd), std::move(onFadeOutEnd), time == 0 ? fadeTime : time, false));
+}
+
+void UIManager::SetFadeWithTransEffect(Action onFadeInEnd)
+{
+    StartRoutine(StartFadeIn(std::move(onFadeInEnd), {}, fadeTime, true));
+}
+
+void UIManager::SetFadeForLoad(Routine routine)
+{
+    StartRoutine(fading ? std::move(routine) : StartFadeInAsync(std::move(routine)));
+}
+
+void UIManager::SetFader(bool on)
+{
+    fader->SetAlpha(on ? 1 : 0);
+    fader->SetActive(on);
+}
+
+Routine UIManager::StartFadeIn(Action onFadeInEnd, Action onFadeOutEnd, float time, bool withTransition)
+{
+    if (fading) co_return;
+    SetFading(true);
+    co_await (withTransition ? PlayTransition(true) : MoveFader(0, 1, time));
+    co_await NextFrame();
+    Run(onFadeInEnd);
+    co_await (withTransition ? PlayTransition(false) : MoveFader(1, 0, time));
+    co_await NextFrame();
+    if (!withTransition) SetFader(false);
+    Run(onFadeOutEnd);
+    SetFading(false);
+}
+
+Routine UIManager::StartFadeInAsync(Routine routine)
+{
+    SetFading(true);
+    co_await MoveFader(0, 1, fadeTime);
+    co_await NextFrame();
+
+    // Beside this one and not inside it, so that its failure cannot leave the screen black.
+    const RoutineHandle load = StartRoutine(std::move(routine));
+    co_await Until([load] { return !load.Running(); });
+
+    co_await MoveFader(1, 0, fadeTime);
+    co_await NextFrame();
+    SetFader(false);
+    SetFading(false);
+}
+
+Routine UIManager::MoveFader(float from, float to, float time)
+{
+    fader->SetActive(true);
+    for (float elapsed = 0;;) {
+        fader->SetAlpha(Lerp(from, to, InverseLerp(0, time, elapsed)));
+        elapsed += Time::UnscaledDeltaTime();
+        if (elapsed >= time) break;
+        co_await NextFrame();
+    }
+    fader->SetAlpha(to);
+}
+
+} // namespace tw

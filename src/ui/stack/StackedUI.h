@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/stack/Stacked.h"
+
+namespace tw {
+
+/// A full screen. It replaces the one that is showing, unless that is the lobby or it has `isStack`.
+class StackedUI : public Stacked<StackedUI> {
+public:
+    static void Declare(Binder<StackedUI>& bind);
+
+    /// The lobby, while the fishing scene is up.
+    static inline Ref<StackedUI> mainUI;
+
+    /// A screen that is stacked already comes back to the top instead.
+    void Open() override;
+
+    /// Closes it behind a fade.
+    void Back() override;
+
+    /// Closes it at once.
+    void BackCauseOpen();
+
+    Kind StackKind() const final { return Kind::SCREEN; }
+    void CloseAtOnce() final { BackCauseOpen(); }
+
+private:
+    bool isStack = false;
+};
+
+/// The base of a screen that others reach through `T::Instance()`. An override of Awake calls this one first.
+template <class T>
+class StackedScreen : public StackedUI {
+public:
+    /// None unless the screen exists and is not being destroyed.
+    static T* Instance() { return instance && !instance->Doomed() ? static_cast<T*>(instance.Get()) : nullptr; }
+
+protected:
+    void Awake() override { instance = this; }
+
+private:
+    static inline Ref<StackedUI> instance;
+};
+
+} // namespace tw
