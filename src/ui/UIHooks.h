@@ -38,6 +38,9 @@ struct UIHooks {
     /// Equips the bait with that inventory index, and calls back whatever the server answers.
     std::function<void(uint64_t idx, Action onDone)> equipBait;
 
+    /// A shortcut has changed the bait.
+    Signal<> baitEquipped;
+
     /// Fetches the unopened card packs, and calls back whatever the server answers.
     std::function<void(Action onDone)> syncCardpacks;
 };

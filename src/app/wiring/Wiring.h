@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/Cipher.h"
+
+// Where something low must reach something high, it offers a hook or a signal, and these connect it. They run once,
+// before the UI root is built; each feature has a file of its own.
+namespace tw {
+
+/// The request layer, the models and the UI framework to each other.
+void WireFramework(Cipher cipher);
+
+} // namespace tw

@@ -1,0 +1,113 @@
+#include "ui/sound/SoundManager.h"
+
+#include "data/GameManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/markup/Binder.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Button.h"
+#include "platform/Platform.h"
+#include "platform/PreferenceStore.h"
+#include "ui/UIHooks.h"
+#include "ui/UIManager.h"
+
+namespace tw {
+
+namespace {
+
+constexpr float MUSIC_VOLUME = 0.6f;
+constexpr double REPEAT_GUARD_SECONDS = 0.1;
+constexpr float INAUDIBLE = 0.01f;
+
+bool InFishingScene()
+{
+    return UIManager::Instance() && UIManager::Instance()->OnBattle();
+}
+
+} // namespace
+
+TW_BEHAVIOUR(SoundManager, CachedBehaviour)
+{
+    TW_FIELDS(titlesnd, buttonPositive, buttonNegative, audioSource, effectSource);
+}
+
+TW_BEHAVIOUR(ButtonPlaySound, Behaviour)
+{
+    TW_FIELDS(audioClip, volume, pitch, negative);
+}
+
+void SoundManager::Awake()
+{
+    SingletonBehaviour::Awake();
+    GetNode().KeepAcrossScenes();
+    audioSource->SetVolume(MUSIC_VOLUME);
+    soundVolume = Platform::Preferences().GetFloat("Sound", 1);
+    GameManager::OnSettingClick().Connect(this, [this](bool positive) { positive ? PlayPositive() : PlayNagative(); });
+    GameManager::OnBGMusic().Connect(this, [this](bool on) { on ? PlayBg() : StopBg(); });
+}
+
+void SoundManager::PlayBg(AudioClip clip)
+{
+    if (!GameManager::BGMusic()) return;
+    if (InFishingScene()) {
+        SetAmbience(!clip);
+        audioSource->SetClip(clip);
+        return clip ? audioSource->Play() : audioSource->Stop();
+    }
+    if (!clip) clip = audioSource->Clip();
+    if (clip && clip == audioSource->Clip() && audioSource->IsPlaying()) return;
+    audioSource->SetClip(clip);
+    audioSource->SetLoop(true);
+    audioSource->Play();
+}
+
+void SoundManager::SetBgPaused(bool paused)
+{
+    if (!GameManager::BGMusic() || !InFishingScene()) return;
+    if (bPlayEnv) return UIHooks::Current().playAmbience(!paused);
+    paused ? audioSource->Pause() : audioSource->UnPause();
+}
+
+void SoundManager::StopBg()
+{
+    SetAmbience(false);
+    audioSource->SetClip({});
+    audioSource->Stop();
+}
+
+void SoundManager::SetAmbience(bool on)
+{
+    bPlayEnv = on;
+    UIHooks::Current().playAmbience(on);
+}
+
+void SoundManager::PlayEffect(AudioClip clip, float volume, float pitch)
+{
+    if (!GameManager::SEffect()) return;
+    if (clip == mLastClip && Time::UnscaledNow() < mLastTimestamp + REPEAT_GUARD_SECONDS) return;
+    mLastClip = clip;
+    mLastTimestamp = Time::UnscaledNow();
+    if (!clip || soundVolume * volume <= INAUDIBLE) return;
+    effectSource->SetPitch(pitch);
+    effectSource->PlayOneShot(clip, soundVolume * volume);
+}
+
+void SoundManager::StopEffect()
+{
+    effectSource->Stop();
+}
+
+void ButtonPlaySound::OnPointerDown(const Pointer&)
+{
+    const Pressable* control = Get<Pressable>();
+    wasInteractable = !control || control->Interactable();
+}
+
+void ButtonPlaySound::OnPointerClick(const Pointer&)
+{
+    if (!wasInteractable) return;
+    SoundManager& sound = *SoundManager::Instance();
+    if (audioClip) return sound.PlayEffect(audioClip, volume, pitch);
+    negative ? sound.PlayNagative() : sound.PlayPositive();
+}
+
+} // namespace tw
