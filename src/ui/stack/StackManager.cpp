@@ -1,5 +1,6 @@
 #include "ui/stack/StackManager.h"
 
+#include "core/Faults.h"
 #include "foundation/UITools.h"
 #include "platform/CrashReporter.h"
 #include "platform/Platform.h"
