@@ -1,6 +1,7 @@
 #include "engine/paint/Atlas.h"
 
-#include <cstring>
+#include <GLES3/gl3.h>
+
 #include <utility>
 
 namespace tw {
@@ -24,12 +25,11 @@ Bitmap Framed(const Bitmap& picture)
     return framed;
 }
 
-/// A page reads back upside down, as if it had been drawn.
-Bitmap CutOut(const Bitmap& page, glm::ivec2 corner, glm::ivec2 size)
+/// A piece of the bound page, with its rows in the order that they were stored in.
+Bitmap ReadBack(glm::ivec2 corner, glm::ivec2 size)
 {
     Bitmap piece(size.x, size.y);
-    for (int y = 0; y < size.y; ++y)
-        std::memcpy(piece.At(0, y), page.At(corner.x, page.height - 1 - corner.y - y), size_t(size.x) * 4);
+    glReadPixels(corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, piece.pixels.data());
     return piece;
 }
 } // namespace
@@ -110,17 +110,21 @@ void Atlas::DropStalePictures()
 {
     std::erase_if(entries, [&](const auto& entry) { return frame - entry.second.lastShown > FRAMES_KEPT; });
     std::vector<std::pair<Entry*, Bitmap>> kept;
-    for (; !pages.empty(); pages.pop_back()) {
-        const Bitmap pixels = pages.back().target.Read();
-        for (auto& [key, entry] : entries)
-            if (entry.stamp.texture == pages.back().target.ColorTexture().get())
-                kept.emplace_back(&entry, CutOut(pixels, entry.corner, entry.stamp.size + 2));
+    for (Page& page : pages) {
+        page.target.Draw([&] {
+            for (auto& [key, entry] : entries)
+                if (entry.stamp.texture == page.target.ColorTexture().get())
+                    kept.emplace_back(&entry, ReadBack(entry.corner, entry.stamp.size + 2));
+        });
+        page.shelves.clear();
+        page.used = 0;
     }
     std::ranges::sort(kept, std::greater{}, [](const auto& piece) { return piece.second.height; });
     for (const auto& [entry, framed] : kept) Store(*entry, framed);
+    while (pages.size() > 1 && pages.back().used == 0) pages.pop_back();
 
-    const bool crowded = !pages.empty() && pages.back().used > PAGE_SIZE / 2;
-    pageLimit = std::max<size_t>(pages.size() + crowded, 1);
+    const bool crowded = pages.back().used > PAGE_SIZE / 2;
+    pageLimit = pages.size() + crowded;
 }
 
 } // namespace tw

@@ -47,8 +47,6 @@ public:
     /// A stamp that is opaque white wherever it is sampled.
     Stamp White();
 
-    int PageCount() const { return int(pages.size()); }
-
 private:
     struct Shelf {
         int top;

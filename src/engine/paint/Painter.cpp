@@ -19,6 +19,11 @@ constexpr float GREATEST_RADIUS = 800;
 constexpr int GREATEST_EXACT_SIDE = 128;
 constexpr unsigned SIZES_PER_OCTAVE = 16;
 
+/// A sprite that is blown up beyond both of these, in canvas units, is a soft effect and gains nothing from more
+/// pixels.
+constexpr float GREATEST_ENLARGEMENT = 2;
+constexpr float LEAST_SOFT_SIDE = 320;
+
 /// Glyph sizes and outline widths are told apart to a quarter of a pixel; so are the places of small glyphs.
 constexpr float GLYPH_STEPS = 4;
 constexpr float GREATEST_SHIFTED_GLYPH = 32;
@@ -51,10 +56,11 @@ bool IsClear(const Gradient& color)
 }
 
 /// The size, in the sprite's own proportions, at which to rasterise it for showing over that many pixels.
-glm::ivec2 RasterSize(Vec2 native, Vec2 shown)
+glm::ivec2 RasterSize(Vec2 native, Vec2 shown, float density)
 {
     const float longer = std::max(native.x, native.y);
-    const float wanted = std::max(shown.x / native.x, shown.y / native.y) * longer;
+    const float wanted = std::min(std::max(shown.x / native.x, shown.y / native.y) * longer,
+                                  std::max(longer * GREATEST_ENLARGEMENT, LEAST_SOFT_SIDE) * density);
     auto side = unsigned(std::clamp<float>(std::round(wanted), 1, Atlas::MAX_PICTURE_SIZE));
     if (side > GREATEST_EXACT_SIDE) {
         const unsigned step = std::bit_floor(side) / SIZES_PER_OCTAVE;
@@ -89,7 +95,7 @@ struct Painter::Parts {
 
     const Stamp* SpriteStamp(const Sprite& sprite, Vec2 shown, float radius, bool grey)
     {
-        const glm::ivec2 size = RasterSize(sprite.NativeSize(), shown);
+        const glm::ivec2 size = RasterSize(sprite.NativeSize(), shown, brush.Density());
         const int rounding = int(std::min(radius * float(size.y) / shown.y, float(size.y)));
         const Atlas::Key key{Atlas::Kind::SPRITE, {int(sprite.Id()), size.x, size.y, rounding, grey}};
         if (const Stamp* stamp = atlas.Find(key)) return stamp;

@@ -26,7 +26,7 @@ void CounterText::Show(auto value)
     Ref<FixedText>(Get<FixedText>())->SetText(value);
 }
 
-void CounterText::SetCounter(float from, float to, float duration, float delay, std::string_view clip)
+void CounterText::SetCounter(float from, float to, float duration, float delay, AudioClip clip)
 {
     audioClip = clip;
     start_number = from;

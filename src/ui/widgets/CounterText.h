@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Enum.h"
+#include "engine/audio/AudioClip.h"
 #include "foundation/Singleton.h"
 
 namespace tw {
@@ -15,8 +16,8 @@ public:
     /// As a duration or a delay: keeps the one that the counter has.
     static constexpr float KEEP = -1;
 
-    /// `clip` names the sound that plays when the counting begins, if any.
-    void SetCounter(float from, float to, float duration = KEEP, float delay = KEEP, std::string_view clip = {});
+    /// `clip` plays when the counting begins.
+    void SetCounter(float from, float to, float duration = KEEP, float delay = KEEP, AudioClip clip = {});
 
     /// Makes the value the start, and shows it.
     void Init(float value);
@@ -36,7 +37,7 @@ private:
     bool autoPlayOnEnable = false;
     float start_number = 0;
     float end_number = 0;
-    std::string audioClip;
+    AudioClip audioClip;
     bool _isPlaying = false;
 };
 

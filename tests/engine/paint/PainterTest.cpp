@@ -33,7 +33,7 @@ protected:
     /// Red in its upper half and blue in its lower.
     Sprite Flag(std::string_view name)
     {
-        return Sprite::Register(name, {10, 10}, [this](glm::ivec2 size) {
+        return Sprite::Register(name, {300, 300}, [this](glm::ivec2 size) {
             rendered.push_back(size.x);
             Bitmap bitmap(size.x, size.y);
             for (int y = 0; y < size.y; ++y)
