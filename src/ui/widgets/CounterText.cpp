@@ -3,6 +3,7 @@
 #include "engine/markup/Binder.h"
 #include "engine/motion/Ease.h"
 #include "engine/scene/Time.h"
+#include "ui/sound/SoundManager.h"
 #include "ui/widgets/FixedText.h"
 
 namespace tw {
@@ -56,6 +57,7 @@ Routine CounterText::Count()
 {
     _isPlaying = true;
     if (delayTime > 0) co_await Seconds(delayTime);
+    if (audioClip && SoundManager::Instance()) SoundManager::Instance()->PlayEffect(audioClip);
     float elapsed = 0;
     do {
         const float share = Eased(ToEase(easeType), InverseLerp(0, playTime, elapsed));
