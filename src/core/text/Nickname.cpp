@@ -62,6 +62,11 @@ size_t CountCharacters(std::string_view text)
     return Decode(text).size();
 }
 
+bool HasOnlyNickLetters(std::string_view text)
+{
+    return std::ranges::all_of(Decode(text), [](const Character& character) { return u_isalnum(character.code); });
+}
+
 std::string CheckNick(std::string_view nick)
 {
     const auto characters = Decode(nick);

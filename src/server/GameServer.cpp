@@ -1,0 +1,166 @@
+#include "server/GameServer.h"
+
+#include "core/Cipher.h"
+#include "core/Log.h"
+#include "server/Content.h"
+#include "server/requests/Routes.h"
+#include "server/storage/Database.h"
+#include "server/storage/Schema.h"
+#include "server/storage/SentReply.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <mutex>
+#include <random>
+
+namespace tw::server {
+
+namespace {
+
+int64_t SystemTime()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+/// Empty when there is no data folder.
+std::filesystem::path DataFile(const std::filesystem::path& dataDir, std::string_view name)
+{
+    if (dataDir.empty()) return {};
+    std::filesystem::create_directories(dataDir);
+    return dataDir / name;
+}
+
+std::optional<Json> OutageReply(const std::optional<Outage>& outage, int code, int64_t now)
+{
+    if (!outage || !IsInForce(*outage, now)) return std::nullopt;
+    return Json{{"ret", code},
+                {"start_time", outage->startTime},
+                {"end_time", outage->endTime},
+                {"server_msg", outage->title},
+                {"server_long_msg", outage->text},
+                {"server_return_url", outage->returnURL}};
+}
+
+Json RunHandler(World& world, const Route& route, const Request& request)
+{
+    if (const auto* open = std::get_if<OpenHandler>(&route.handler)) return (*open)(world, request);
+
+    Account account(world, Require(Account::Find(world, request.UserID())));
+    Require(account.profile.device == request.Device(), Ret::OTHER_DEVICE);
+    Json keys = std::get<Handler>(route.handler)(account, request);
+    account.Save();
+    return keys;
+}
+
+Json Answer(World& world, const Route& route, const Request& request, std::string_view text)
+{
+    if (auto reply = OutageReply(world.settings.closing, Ret::CLOSING, world.now)) return *reply;
+    if (auto reply = OutageReply(world.settings.maintenance, Ret::MAINTENANCE, world.now)) return *reply;
+
+    Database::Transaction transaction(world.database);
+    const SentReply sent(world.database, route.endpoint.packet, request, text);
+    if (auto reply = sent.Find()) {
+        if (reply->Has("serverTime")) (*reply)["serverTime"] = world.now;
+        return *reply;
+    }
+
+    Json reply{{"ret", Ret::SUCCESS}};
+    try {
+        reply.Merge(RunHandler(world, route, request));
+    } catch (const Refusal& refusal) {
+        return {{"ret", refusal.code}};
+    }
+    // A request that changed nothing can simply be answered again.
+    if (transaction.HasChanges()) sent.Keep(reply);
+    transaction.Commit();
+    return reply;
+}
+
+template <class Serve>
+HttpResponse CatchingErrors(Serve serve)
+{
+    try {
+        return serve();
+    } catch (const MalformedRequest& error) {
+        return {HttpStatus::BAD_REQUEST, error.what()};
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("A request failed: {}", error.what()));
+        return {HttpStatus::SERVER_ERROR, "the server failed; its log says why"};
+    }
+}
+
+} // namespace
+
+struct GameServer::State {
+    explicit State(Options options)
+        : cipher(options.key), clock(options.clock ? std::move(options.clock) : SystemTime),
+          random{options.seed.value_or(std::random_device{}()), clock()},
+          settings(DataFile(options.dataDir, "settings.json"), std::move(options.settings)),
+          content(std::move(options.tables), std::move(options.texts)),
+          database(DataFile(options.dataDir, "server.db")),
+          founding(OpenSchema(database, {static_cast<int64_t>(random.Next()), clock()}))
+    {}
+
+    World CurrentWorld()
+    {
+        return {content, content.Tables(), settings.Current(), database, random, founding.seed, founding.time, clock()};
+    }
+
+    const Cipher cipher;
+    std::mutex mutex;
+    std::function<int64_t()> clock;
+    Random random;
+    SettingsFile settings;
+    Content content;
+    Database database;
+    const Founding founding;
+};
+
+GameServer::GameServer(Options options) : state(std::make_unique<State>(std::move(options))) {}
+
+GameServer::~GameServer() = default;
+
+HttpResponse GameServer::Post(Endpoint endpoint, std::string_view body, std::string_view host)
+{
+    return CatchingErrors([&]() -> HttpResponse {
+        const Route* route = FindRoute(endpoint);
+        if (!route) return {HttpStatus::NOT_FOUND, "no such request"};
+        if (body.size() > MAX_BODY_BYTES) return {HttpStatus::TOO_LARGE, "the body is too large"};
+
+        // One message for both faults: telling them apart would let a stranger probe the cipher's padding.
+        const std::string text = state->cipher.Decrypt256(body).value_or("");
+        const Request request(text, host);
+
+        const std::scoped_lock lock(state->mutex);
+        World world = state->CurrentWorld();
+        return {HttpStatus::OK, state->cipher.AESEncrypt256(Answer(world, *route, request, text).Dump())};
+    });
+}
+
+HttpResponse GameServer::Get(int port, std::string_view path)
+{
+    return CatchingErrors([&]() -> HttpResponse {
+        const std::scoped_lock lock(state->mutex);
+        if (port != Port::STATUS || path != state->content.TextsPath()) return {HttpStatus::NOT_FOUND, "no such file"};
+        return {HttpStatus::OK, state->content.Texts()};
+    });
+}
+
+void GameServer::SetSettings(Settings settings)
+{
+    const std::scoped_lock lock(state->mutex);
+    state->settings.SetDefaults(std::move(settings));
+}
+
+void GameServer::Transact(const std::function<void(World&)>& action)
+{
+    const std::scoped_lock lock(state->mutex);
+    World world = state->CurrentWorld();
+    Database::Transaction transaction(world.database);
+    action(world);
+    transaction.Commit();
+}
+
+} // namespace tw::server

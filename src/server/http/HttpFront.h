@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace tw::server {
+
+class GameServer;
+
+/// One of the protocol's ports is taken on the address, or the address is not this machine's.
+class BindError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Serves a GameServer over HTTP on all the protocol's ports of one address, from its creation until its end.
+class HttpFront {
+public:
+    /// Returns once every port accepts connections; throws BindError.
+    HttpFront(GameServer& server, const std::string& address);
+
+    /// Finishes the requests under way.
+    ~HttpFront();
+
+private:
+    struct Listeners;
+    std::unique_ptr<Listeners> listeners;
+};
+
+/// A random 127.x.y.z. The ports are fixed, so servers on one machine keep apart by their addresses.
+std::string RandomLoopbackAddress();
+
+} // namespace tw::server

@@ -1,0 +1,31 @@
+#include "server/storage/SentReply.h"
+
+#include "server/storage/Database.h"
+
+namespace tw::server {
+
+namespace {
+
+constexpr int64_t KEPT_PER_DEVICE = 128;
+
+} // namespace
+
+std::optional<Json> SentReply::Find() const
+{
+    const auto reply =
+        database.FindText("SELECT reply FROM replies WHERE device = ? AND time = ? AND packet = ? AND request = ?",
+                          {request.Device(), request.Time(), packet, text});
+    if (!reply) return std::nullopt;
+    return Json::Parse(*reply);
+}
+
+void SentReply::Keep(const Json& reply) const
+{
+    database.Run("INSERT INTO replies (device, time, packet, request, reply) VALUES (?, ?, ?, ?, ?)",
+                 {request.Device(), request.Time(), packet, text, reply.Dump()});
+    database.Run("DELETE FROM replies WHERE id = "
+                 "(SELECT id FROM replies WHERE device = ? ORDER BY id DESC LIMIT 1 OFFSET ?)",
+                 {request.Device(), KEPT_PER_DEVICE});
+}
+
+} // namespace tw::server

@@ -1,0 +1,182 @@
+#include "server/ServerTest.h"
+#include "server/storage/Database.h"
+
+#include <fstream>
+
+namespace tw::server {
+
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+using Server = ServerTest;
+
+const Json MINI_GAME{{"getIDX", 1}, {"getGold", 60}};
+
+TEST_F(Server, AResendGetsTheSameReplyAndPaysNothingEvenAfterARestart)
+{
+    UseDataFolder();
+    const Json body = me.Body(MINI_GAME, ++now);
+    const Json reply = Post(Packet::MINIGAME_REWARD, body);
+    Restart();
+    now += Balance::MINIGAME_COOLDOWN_MS;
+    EXPECT_EQ(Post(Packet::MINIGAME_REWARD, body), reply);
+    EXPECT_EQ(Gold(), Balance::STARTING_GOLD + 60);
+
+    EXPECT_TRUE(Post(Packet::QUEST_SYNC, body).Has("questMain")) << "another packet with the same body is no resend";
+    Ask(Packet::MINIGAME_REWARD, MINI_GAME);
+    EXPECT_EQ(Gold(), Balance::STARTING_GOLD + 120);
+}
+
+TEST_F(Server, AResentFirstLoginMakesOneAccountAndTellsTheNewTime)
+{
+    const Json body = Device{"new"}.Body({{"socialType", 0}}, now);
+    const Json first = Post(Packet::GAME_LOGIN, body);
+    now += MINUTE_MS;
+    const Json second = Post(Packet::GAME_LOGIN, body);
+    EXPECT_EQ(second["userID"], first["userID"]);
+    EXPECT_EQ(second["serverTime"], now);
+}
+
+TEST_F(Server, OnlyRecentRepliesAreKept)
+{
+    UseDataFolder();
+    for (int i = 0; i < 300; ++i) Ask(Packet::SET_PROFILE, {{"profileType", 0}, {"pictureID", i % 2}});
+    EXPECT_LT(Database(folder.path / "server.db").FindInteger("SELECT count(*) FROM replies", {}).value(), 200);
+}
+
+TEST_F(Server, ALoginTakesTheAccountOverFromTheOtherDevice)
+{
+    Device tablet{"tablet", me.userID};
+    EXPECT_EQ(Send(tablet, Packet::QUEST_SYNC)["ret"], Ret::OTHER_DEVICE);
+    LogIn(tablet);
+    Ask(tablet, Packet::QUEST_SYNC);
+    EXPECT_EQ(Code(Packet::MINIGAME_REWARD, MINI_GAME), Ret::OTHER_DEVICE);
+    EXPECT_EQ(Gold(), Balance::STARTING_GOLD);
+    Ask(Packet::SERVER_STATUS);
+    EXPECT_EQ(Send({"stranger", "nobody"}, Packet::QUEST_SYNC)["ret"], REFUSED);
+}
+
+TEST_F(Server, MalformedRequestsGetAnHttpErrorAndChangeNothing)
+{
+    const auto sealed = [&](const Json& json) { return cipher.AESEncrypt256(json.Dump()); };
+    const auto with = [&](std::string_view key, Json value) {
+        Json body = me.Body(MINI_GAME, ++now);
+        body[key] = std::move(value);
+        return sealed(body);
+    };
+    const std::string good = with("getGold", 60);
+    const struct {
+        const char* what;
+        std::string body;
+        int status = HttpStatus::BAD_REQUEST;
+        Endpoint endpoint = Packet::MINIGAME_REWARD;
+    } cases[]{
+        {"empty", ""},
+        {"not Base64", "%%%"},
+        {"not enciphered", me.Body(MINI_GAME, now).Dump()},
+        {"cut short", good.substr(0, good.size() / 8 * 4)},
+        {"another key", Cipher(Cipher::RandomKey()).AESEncrypt256(me.Body(MINI_GAME, now).Dump())},
+        {"not JSON", cipher.AESEncrypt256("{\"getIDX\":")},
+        {"not an object", sealed(Json::Array())},
+        {"nested without end", cipher.AESEncrypt256(std::string(100'000, '['))},
+        {"no header", sealed(MINI_GAME)},
+        {"no device", with("idfa", "")},
+        {"endless device", with("idfa", std::string(5000, 'x'))},
+        {"user id as a number", with("userID", 1)},
+        {"null key", with("getGold", nullptr)},
+        {"text for a number", with("getGold", "60")},
+        {"list for a number", with("getGold", Json::Array())},
+        {"fraction", with("getGold", 60.5)},
+        {"beyond 32 bits", with("getGold", (int64_t{1} << 32) + 60)},
+        {"bad index list", with("fishList", "1,,x"), HttpStatus::BAD_REQUEST, Packet::AQUARIUM_SELL},
+        {"bad record list", with("paletteInfo", std::vector{1}), HttpStatus::BAD_REQUEST, Packet::AQUARIUM_SYNC},
+        {"oversized", with("padding", std::string(GameServer::MAX_BODY_BYTES, ' ')), HttpStatus::TOO_LARGE},
+        {"unknown packet", good, HttpStatus::NOT_FOUND, {Port::ACCOUNT, 4242}},
+        {"wrong port", good, HttpStatus::NOT_FOUND, {Port::STORE, Packet::MINIGAME_REWARD.packet}},
+    };
+    for (const auto& bad : cases) EXPECT_EQ(server->Post(bad.endpoint, bad.body).status, bad.status) << bad.what;
+    EXPECT_EQ(Gold(), Balance::STARTING_GOLD);
+    EXPECT_EQ(server->Post(Packet::MINIGAME_REWARD, good).status, HttpStatus::OK);
+}
+
+TEST_F(Server, AFailedWriteIsAnErrorAndTheResendSucceedsOnce)
+{
+    UseDataFolder();
+    Database save(folder.path / "server.db");
+    save.RunScript("CREATE TRIGGER disk_full BEFORE INSERT ON replies BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+    const Json body = me.Body(MINI_GAME, ++now);
+    EXPECT_EQ(server->Post(Packet::MINIGAME_REWARD, cipher.AESEncrypt256(body.Dump())).status,
+              HttpStatus::SERVER_ERROR);
+    EXPECT_EQ(Gold(), Balance::STARTING_GOLD);
+
+    save.RunScript("DROP TRIGGER disk_full");
+    EXPECT_EQ(Post(Packet::MINIGAME_REWARD, body)["userGold"], Balance::STARTING_GOLD + 60);
+}
+
+TEST_F(Server, ADamagedOrNewerSaveIsLeftAlone)
+{
+    UseDataFolder();
+    Database save(folder.path / "server.db");
+    save.RunScript("UPDATE sections SET json = '{\"gold\":' WHERE name = 'wallet'");
+    EXPECT_THROW(LogIn(), std::runtime_error);
+    EXPECT_EQ(save.FindText("SELECT json FROM sections WHERE name = 'wallet'", {}), "{\"gold\":");
+
+    save.RunScript("PRAGMA user_version = 1000");
+    EXPECT_THAT([&] { Restart(); }, testing::ThrowsMessage<StorageError>(HasSubstr("newer version")));
+}
+
+TEST_F(Server, FollowsItsSettingsFileAndSurvivesABadEdit)
+{
+    UseDataFolder();
+    const auto file = folder.path / "settings.json";
+    int edits = 0;
+    const auto write = [&](const std::string& text) {
+        std::ofstream(file) << text;
+        std::filesystem::last_write_time(file,
+                                         std::filesystem::file_time_type::clock::now() + std::chrono::seconds(++edits));
+    };
+
+    write(Json{{"status", 3},
+               {"maintenance", Outage{now + HOUR_MS, now + 2 * HOUR_MS, "Dry dock"}},
+               {"notices", std::vector<Notice>{{.nIndex = 1}, {.nIndex = 2, .endTime = now}}}}
+              .Dump());
+    EXPECT_EQ(Ask(Packet::SERVER_STATUS)["status"], 3);
+    EXPECT_EQ(Ask(Packet::SERVER_NOTICES)["serverNoticeData"], std::vector<Notice>{{.nIndex = 1}});
+    now += HOUR_MS;
+    EXPECT_EQ(Code(Packet::MINIGAME_REWARD, MINI_GAME), Ret::MAINTENANCE);
+    EXPECT_EQ(Send(Packet::SERVER_STATUS)["server_msg"], "Dry dock");
+    now += HOUR_MS;
+
+    write(R"({"stauts": 1})");
+    EXPECT_EQ(Ask(Packet::SERVER_STATUS)["status"], 3);
+    EXPECT_THAT([&] { Restart(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("stauts")));
+}
+
+TEST_F(Server, VersionsAndTheTextsAddressChangeWithTheContentAlone)
+{
+    const auto textsPath = [&] {
+        const auto url = Ask(Packet::SERVER_STATUS).Get<std::string>("localeURL");
+        EXPECT_THAT(url, StartsWith("http://127.0.0.1:11000/"));
+        return url.substr(url.find('/', url.rfind(':')));
+    };
+    const Json versions = Ask(Packet::DATA_VERSION);
+    const std::string path = textsPath();
+    EXPECT_THAT(server->Get(Port::STATUS, path).body, HasSubstr("fishname1,"));
+
+    options.texts = "KEY,EN\n";
+    options.tables->FishTypePoint.Replace({{0, 7}});
+    Restart();
+    EXPECT_EQ(server->Get(Port::STATUS, path).status, HttpStatus::NOT_FOUND);
+    EXPECT_EQ(server->Get(Port::STATUS, textsPath()).body, "KEY,EN\n");
+    const Json edited = Ask(Packet::DATA_VERSION);
+    for (const std::string_view name : ServerGameData::TableNames()) {
+        EXPECT_EQ(edited.At(name) != versions.At(name), name == "FishTypePoint") << name;
+        EXPECT_EQ(Ask(Packet::DATA_TABLE, {{"type", name}})[name], options.tables->TableJson(name));
+    }
+    EXPECT_EQ(Code(Packet::DATA_TABLE, {{"type", "accounts"}}), REFUSED);
+}
+
+} // namespace
+
+} // namespace tw::server
