@@ -13,6 +13,7 @@ constexpr int MIN_HEIGHT = 360;
 constexpr float USUAL_DPI = 96;
 constexpr float MIN_CREDIBLE_DPI = 30;
 constexpr float MAX_CREDIBLE_DPI = 1000;
+constexpr const char* NO_DISPLAY = "there is no display to open a window on";
 
 const Window* current = nullptr;
 
@@ -21,6 +22,12 @@ bool IsDriverUnseen()
 {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+/// Where this is false, merely looking for a display makes the libraries complain on the terminal.
+bool MayHaveDesktop()
+{
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("XDG_RUNTIME_DIR");
 }
 
 void StartVideo(bool offscreen)
@@ -33,11 +40,12 @@ void StartVideo(bool offscreen)
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     const bool driverWasChosen = chosen && *chosen;
+    if (!driverWasChosen && !MayHaveDesktop()) throw PlatformError(NO_DISPLAY);
 
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (!started) throw PlatformError(fmt::format("there is no display to open a window on ({})", SDL_GetError()));
-    if (!driverWasChosen && IsDriverUnseen()) throw PlatformError("there is no display to open a window on");
+    if (!started) throw PlatformError(fmt::format("{} ({})", NO_DISPLAY, SDL_GetError()));
+    if (!driverWasChosen && IsDriverUnseen()) throw PlatformError(NO_DISPLAY);
 }
 
 void AskForOpenGlEs3()

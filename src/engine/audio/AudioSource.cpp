@@ -3,6 +3,7 @@
 #include "engine/audio/Playback.h"
 #include "engine/markup/Binder.h"
 #include "engine/scene/Time.h"
+#include "platform/Platform.h"
 
 namespace tw {
 
@@ -78,6 +79,11 @@ void AudioSource::OnEnable()
 void AudioSource::OnDisable()
 {
     sounds.clear();
+}
+
+void AudioSource::OnApplicationPause(bool paused)
+{
+    if (Platform::IsInstalled()) Platform::Audio().SetSuspended(paused);
 }
 
 void AudioSource::Update()

@@ -55,6 +55,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnApplicationPause(bool paused) override;
 
 private:
     struct Sound;

@@ -10,6 +10,9 @@ constexpr float SHORT_FADE_SECONDS = 0.06f;
 constexpr float LONG_FADE_SECONDS = 0.35f;
 constexpr float MIN_PITCH = 0.01f;
 
+/// The device hears of a volume only when it next mixes, so a voice is kept for this long after it has reached 0.
+constexpr float MIXING_SECONDS = 0.06f;
+
 /// An effect that comes later than this no longer belongs to what caused it.
 constexpr float MAX_EFFECT_DELAY = 0.3f;
 } // namespace
@@ -24,20 +27,21 @@ void Playback::Advance(float seconds, Voice::Settings settings)
         return;
     }
 
-    if (fade) *fade -= seconds / (clip.recipe->IsLong() ? LONG_FADE_SECONDS : SHORT_FADE_SECONDS);
-    settings.volume = std::max(settings.volume * fade.value_or(1), 0.0f);
+    const float fadeSeconds = clip.recipe->IsLong() ? LONG_FADE_SECONDS : SHORT_FADE_SECONDS;
+    if (sinceStop) *sinceStop += seconds;
+    settings.volume = std::max(settings.volume * (1 - sinceStop.value_or(0) / fadeSeconds), 0.0f);
     settings.pitch = std::max(settings.pitch, MIN_PITCH);
     if (voice && applied != settings) voice->Apply(applied.emplace(settings));
     if (!settings.paused) played += seconds * settings.pitch;
 
     const bool ended = voice ? voice->IsFinished() : !settings.loop && played >= clip.Length();
-    over = ended || (fade && *fade < 0);
+    over = ended || sinceStop > fadeSeconds + MIXING_SECONDS;
 }
 
 void Playback::FadeOut()
 {
     if (!voice) over = true;
-    if (!fade) fade = 1;
+    if (!sinceStop) sinceStop = 0;
 }
 
 bool Playback::TryToSound()

@@ -15,7 +15,7 @@ public:
     AudioClip Clip() const { return clip; }
 
     /// It has neither ended nor been stopped.
-    bool IsRunning() const { return !over && !fade; }
+    bool IsRunning() const { return !over && !sinceStop; }
     bool IsOver() const { return over; }
 
     void Advance(float seconds, Voice::Settings settings);
@@ -32,7 +32,7 @@ private:
     SoundBank::Samples samples;
     std::unique_ptr<Voice> voice;
     std::optional<Voice::Settings> applied;
-    std::optional<float> fade;
+    std::optional<float> sinceStop;
     float waited = 0;
     float played = 0;
     bool begun = false;

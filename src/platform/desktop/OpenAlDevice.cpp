@@ -6,14 +6,28 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 namespace tw {
+
+namespace {
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// On a machine without a sound card ALSA, which OpenAL loads if it is there, fills the terminal with complaints.
+void QuietenAlsa()
+{
+    static void* const alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    void* const setHandler = alsa ? dlsym(alsa, "snd_lib_error_set_handler") : nullptr;
+    if (setHandler) reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
+}
+} // namespace
 
 class OpenAlDevice::Output {
 public:
     /// Null when the machine has no sound device.
     static std::unique_ptr<Output> Open()
     {
+        QuietenAlsa();
         auto output = std::make_unique<Output>();
         output->device = alcOpenDevice(nullptr);
         const ALCint attributes[] = {
@@ -87,12 +101,13 @@ private:
     std::shared_ptr<Buffer> buffer;
 };
 
-OpenAlDevice::OpenAlDevice() : opening(std::async(std::launch::async, Output::Open)) {}
+OpenAlDevice::OpenAlDevice() = default;
 
 OpenAlDevice::~OpenAlDevice() = default;
 
 AudioDevice::State OpenAlDevice::CurrentState()
 {
+    if (!std::exchange(sought, true)) opening = std::async(std::launch::async, Output::Open);
     if (opening.valid()) {
         if (opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return State::OPENING;
         output = opening.get();

@@ -7,7 +7,7 @@
 
 namespace tw {
 
-/// The machine's sound output. Finding it can take a while, so that happens on a thread.
+/// The machine's sound output. Finding it can take a while, so that happens on a thread, from its first use on.
 class OpenAlDevice final : public AudioDevice {
 public:
     OpenAlDevice();
@@ -24,6 +24,7 @@ private:
 
     std::shared_ptr<Buffer> BufferOf(const std::shared_ptr<const Pcm>& pcm);
 
+    bool sought = false;
     std::future<std::unique_ptr<Output>> opening;
     std::unique_ptr<Output> output;
 
