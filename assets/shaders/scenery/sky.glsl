@@ -10,7 +10,7 @@ void main()
 {
     float drift = sin(uTime * 0.03) * 0.035 * smoothstep(0.08, 0.5, distance(aPosition.xy, uSunAt)) * cos(aPosition.x * 0.5);
     vUv = vec2(ColumnOf(aPosition.x + drift), SkyRowOf(aPosition.y));
-    gl_Position = Unclipped(Direction(aPosition.x, aPosition.y - 0.002));
+    gl_Position = Unclipped(Direction(aPosition.x, aPosition.y));
 }
 #else
 void main()

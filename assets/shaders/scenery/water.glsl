@@ -14,7 +14,7 @@ VARYING vec4 vBody;    // the water's own colour, and how near it is
 #ifdef VERTEX
 void main()
 {
-    float dip = max(aPosition.y, 0.0008);
+    float dip = aPosition.y + 0.0006;
     vec3 ray = Direction(aPosition.x, -dip);
     vec3 fromEye = ray * max(uEye.y, 0.5) / -ray.y;
 
@@ -33,8 +33,8 @@ void main()
     float nearness = smoothstep(0.04, 0.36, dip);
     vBody = vec4(mix(mix(uDeep, uShallow, nearness), uHorizon, 0.55 * exp(-dip * 110.0)), nearness);
 
-    // The pattern is not straight in space, so it is interpolated on the dome and not on the plane.
-    gl_Position = Unclipped(Direction(aPosition.x, -aPosition.y));
+    // The rim reaches up behind the sky, which leaves no crack at the horizon.
+    gl_Position = Unclipped(Direction(aPosition.x, aPosition.y > 0.0 ? -aPosition.y : 0.002));
 }
 #else
 void main()

@@ -1,9 +1,10 @@
 // A colour, or a picture of the screen, laid over the WHOLE target or over a mesh given in clip space.
+#include "include/view.glsl"
+
 #ifdef WHOLE
 #include "include/screen.glsl"
 const float vOpacity = 1.0;
 #else
-#include "include/view.glsl"
 VARYING vec2 vUv;
 VARYING float vOpacity;
 #ifdef VERTEX

@@ -3,7 +3,6 @@
 #include "art/scenery/Foliage.h"
 #include "art/scenery/Props.h"
 #include "core/Shutdown.h"
-#include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/Shapes.h"
 
 namespace tw {
@@ -20,6 +19,7 @@ constexpr Vec2 LAND_SLOPES(-0.13f, 0.33f);
 constexpr Vec2 MIRROR_SLOPES(0, 0.6f);
 
 constexpr int BAND_COLUMNS = 180;
+constexpr float SOFTWARE_WATER_WIDTH = 0.4f;
 
 std::shared_ptr<Texture> noise;
 std::shared_ptr<Texture> ripples;
@@ -74,9 +74,12 @@ public:
     void Draw(float eyeHeight, Vec2 slopes)
     {
         Gpu::Clear(std::nullopt);
-        for (auto& [mesh, material] : parts)
+        for (auto& [mesh, material] : parts) {
             DrawMesh(mesh, material.Set("uEyeHeight", eyeHeight).Set("uSlopes", slopes), Mat4(1),
                      {.lighting = recipe.lighting});
+            // A software renderer would otherwise hold every triangle of every part in memory at once.
+            Gpu::Finish();
+        }
     }
 
     /// A strip round the eye that just covers the land, so that no frame blends empty texels.
@@ -154,8 +157,9 @@ void Panorama::Paint()
         DrawFullScreen(Material{"scenery/smear", recipe.water}.SetTexture("uTexture", mirrorDraft));
     });
 
-    skyDome = Mesh(Hemisphere(64, 20));
-    waterDisc = Mesh(Hemisphere(64, 40));
+    dome = Mesh(Hemisphere(32, 8));
+    bowl = Mesh(Hemisphere(8, 1));
+    waterDisc = Mesh(Hemisphere(36, 26));
     landBand = Mesh(landscape.Band());
     sky = Backdrop("scenery/sky", {}, recipe).SetTexture("uSky", skyTexture);
     water = Backdrop("scenery/water", recipe.water, recipe)
@@ -167,11 +171,22 @@ void Panorama::Paint()
     painted = true;
 }
 
+void Panorama::DrawWater(const Viewpoint& viewpoint)
+{
+    const auto draw = [&] { DrawMesh(waterDisc, water, Mat4(1), viewpoint); };
+    if (!Gpu::IsSoftware()) return draw();
+
+    // Waves look far wider than tall, so fewer columns of them pass unnoticed.
+    RenderTarget::Fit(narrowWater, Vec2(RenderTarget::BoundSize()) * Vec2(SOFTWARE_WATER_WIDTH, 1), false).Draw(draw);
+    DrawMesh(bowl, Backdrop("scenery/widen", {}, recipe).SetTexture("uTexture", narrowWater->ColorTexture()), Mat4(1),
+             viewpoint);
+}
+
 void Panorama::Draw(const Viewpoint& viewpoint)
 {
     if (!painted) Paint();
-    DrawMesh(skyDome, sky, Mat4(1), viewpoint);
-    DrawMesh(waterDisc, water, Mat4(1), viewpoint);
+    DrawWater(viewpoint);
+    DrawMesh(dome, sky, Mat4(1), viewpoint);
     DrawMesh(landBand, land, Mat4(1), viewpoint);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "art/scenery/MapRecipe.h"
+#include "engine/gfx/RenderTarget.h"
 
 namespace tw {
 
@@ -18,16 +19,19 @@ public:
 
 private:
     void Paint();
+    void DrawWater(const Viewpoint& viewpoint);
 
     MapRecipe recipe;
     float detail;
     bool painted = false;
-    Mesh skyDome;
+    Mesh dome;
+    Mesh bowl;
     Mesh waterDisc;
     Mesh landBand;
     Material sky;
     Material water;
     Material land;
+    std::optional<RenderTarget> narrowWater;
 };
 
 } // namespace tw

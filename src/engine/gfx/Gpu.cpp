@@ -107,6 +107,13 @@ long Gpu::DrawCalls()
     return drawCalls;
 }
 
+bool Gpu::IsSoftware()
+{
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    return name.starts_with("llvmpipe") || name.starts_with("softpipe");
+}
+
 void Gpu::Finish()
 {
     glFinish();

@@ -40,6 +40,9 @@ void CountDrawCall();
 /// The draw calls since the game started; a frame's cost is the difference of two readings.
 long DrawCalls();
 
+/// Whether the processor does the drawing, so that every pixel is dear.
+bool IsSoftware();
+
 /// Waits until everything that was asked for has been drawn.
 void Finish();
 

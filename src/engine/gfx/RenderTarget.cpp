@@ -54,6 +54,13 @@ RenderTarget::RenderTarget(int width, int height, bool withDepth, TextureOptions
     : color(std::make_shared<Texture>(std::max(width, 1), std::max(height, 1), options)), withDepth(withDepth)
 {}
 
+RenderTarget& RenderTarget::Fit(std::optional<RenderTarget>& slot, Vec2 size, bool withDepth)
+{
+    const glm::ivec2 pixels = glm::max(size, 1.0f);
+    if (!slot || slot->Width() != pixels.x || slot->Height() != pixels.y) slot.emplace(pixels.x, pixels.y, withDepth);
+    return *slot;
+}
+
 void RenderTarget::Bind()
 {
     if (!framebuffer) Attach(*color, withDepth, framebuffer, depth);

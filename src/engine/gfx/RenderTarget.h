@@ -14,6 +14,9 @@ public:
     int Height() const { return color->Height(); }
     const std::shared_ptr<Texture>& ColorTexture() const { return color; }
 
+    /// The target in the slot, made anew if there is none of that size.
+    static RenderTarget& Fit(std::optional<RenderTarget>& slot, Vec2 size, bool withDepth = true);
+
     /// Sends the drawing here from now on.
     void Bind();
 

@@ -13,7 +13,7 @@ constexpr float FLASH_SECONDS = 0.3f;
 constexpr float FLASH_OPACITY = 0.6f;
 
 /// Blurring works on a copy this many pixels tall, whatever the screen.
-constexpr int BLUR_HEIGHT = 180;
+constexpr float BLUR_HEIGHT = 180;
 
 /// A ring over the screen that is clear at its inner rim and opaque in the corners; the middle is never touched.
 MeshData EdgeRing()
@@ -58,14 +58,10 @@ void CameraEffects::Update()
 
 std::shared_ptr<Texture> CameraEffects::Blurred(std::string shader, float strength)
 {
-    const glm::ivec2 size = RenderTarget::BoundSize();
-    const int width = std::max(BLUR_HEIGHT * size.x / size.y, 1);
-    if (!copy || copy->Width() != width) {
-        copy.emplace(width, BLUR_HEIGHT, false);
-        blurred.emplace(width, BLUR_HEIGHT, false);
-    }
-    copy->CopyFromBound();
-    blurred->Draw([&] {
+    const Vec2 screen = RenderTarget::BoundSize();
+    const Vec2 size(BLUR_HEIGHT * screen.x / screen.y, BLUR_HEIGHT);
+    RenderTarget::Fit(copy, size, false).CopyFromBound();
+    RenderTarget::Fit(blurred, size, false).Draw([&] {
         DrawFullScreen(
             Material{std::move(shader)}.SetTexture("uTexture", copy->ColorTexture()).Set("uStrength", strength));
     });

@@ -55,8 +55,6 @@ void ModelView::Prepare(float pixelsPerUnit)
 
     const float density =
         std::min(std::max(pixelsPerUnit, LEAST_DENSITY), LARGEST_PICTURE / std::max(extent.x, extent.y));
-    const glm::ivec2 pixels = glm::max(extent * density, 1.0f);
-    if (!picture || picture->Width() != pixels.x || picture->Height() != pixels.y) picture.emplace(pixels.x, pixels.y);
     if (stand) {
         stand->SetLocalPosition({targetOffset, 0});
         stand->SetLocalEuler(targetRotation);
@@ -64,7 +62,7 @@ void ModelView::Prepare(float pixelsPerUnit)
     Viewpoint viewpoint =
         Viewpoint::LookAt({0, 0, cameraDistance}, {0, 0, cameraDistance + 1}, fieldOfView, extent.x / extent.y);
     viewpoint.time = float(Time::Now());
-    picture->Draw([&] {
+    RenderTarget::Fit(picture, extent * density).Draw([&] {
         Gpu::Clear(Color::CLEAR);
         Renderer::DrawAll(shown, viewpoint);
     });

@@ -19,9 +19,7 @@ void WorldRenderer::Draw()
         small.reset();
         return renderAll();
     }
-    const glm::ivec2 size = glm::max(Vec2(RenderTarget::BoundSize()) * scale, 1.0f);
-    if (!small || small->Width() != size.x || small->Height() != size.y) small.emplace(size.x, size.y);
-    small->Draw(renderAll);
+    RenderTarget::Fit(small, Vec2(RenderTarget::BoundSize()) * scale).Draw(renderAll);
     DrawFullScreen(Material{"world/overlay WHOLE TEXTURED"}
                        .SetTexture("uTexture", small->ColorTexture())
                        .Set("uColor", Color::WHITE));

@@ -1,0 +1,57 @@
+#include "battle/scenery/BowController.h"
+
+#include "data/GameManager.h"
+#include "data/StageManager.h"
+#include "engine/markup/Binder.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Input.h"
+#include "engine/world/Collider.h"
+#include "player/store/Store.h"
+#include "player/user/UserData.h"
+
+namespace tw {
+
+TW_BEHAVIOUR(BowController, Behaviour)
+{
+    TW_FIELDS(flickAmount, onCast);
+    TW_HANDLERS(OnPress, EnableArea);
+}
+
+void BowController::Awake()
+{
+    SingletonBehaviour::Awake();
+    coll = Get<Collider>();
+}
+
+void BowController::OnPress(bool isPress)
+{
+    const bool wasPressed = std::exchange(_isPress, isPress);
+    if (isPress) {
+        pressPosition = Input::PointerPosition();
+    } else if (wasPressed) {
+        // Measured at each release, since the window may have been resized.
+        const float realFlickAmount = flickAmount * Canvas::Extent().y;
+        const float travel = Input::PointerPosition().y - pressPosition.y;
+        if (travel > 0 && travel >= realFlickAmount) Cast();
+    }
+}
+
+void BowController::EnableArea()
+{
+    coll->SetEnabled(true);
+}
+
+void BowController::Cast()
+{
+    const GameMode mode = GameManager::gameMode();
+    const bool costsEnergy = mode == GameMode::PVE || mode == GameMode::RIVAL;
+    if (costsEnergy && UserData::Instance().Energy() < StageManager::Instance().CastingEnergy())
+        return Store::ShowAskBuyCurrency(SortID::ENERGY);
+
+    Time::SetScale(1);
+    onCast();
+    coll->SetEnabled(false);
+}
+
+} // namespace tw

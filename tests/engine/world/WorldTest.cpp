@@ -1,0 +1,159 @@
+#include "core/Shutdown.h"
+#include "engine/markup/Template.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/world/CameraEffects.h"
+#include "engine/world/Collider.h"
+#include "engine/world/LineRenderer.h"
+#include "engine/world/ParticleEmitter.h"
+#include "engine/world/WorldRenderer.h"
+#include "platform/Window.h"
+
+#include <gmock/gmock.h>
+
+namespace tw {
+namespace {
+
+MATCHER_P2(IsNear, expected, tolerance, "")
+{
+    *result_listener << arg.x << ' ' << arg.y << ' ' << arg.z;
+    return glm::distance(arg, expected) <= tolerance;
+}
+
+class World : public testing::Test {
+protected:
+    World()
+    {
+        SetFaultHandler([](std::string_view what) { ADD_FAILURE() << what; });
+        Canvas::SetScreenSize({1280, 720});
+    }
+
+    ~World() override
+    {
+        Scene::Clear();
+        RunShutdown();
+    }
+
+    static Node& Build(std::string_view markup) { return Instantiate(Template::Parse(markup), Scene::Root()); }
+
+    static void RunFor(float seconds)
+    {
+        for (long frames = std::lround(seconds * Time::FRAME_RATE); frames > 0; --frames) Scene::Step();
+    }
+
+    Color Pixel(int x, int y)
+    {
+        if (!window) window.emplace(WindowOptions{.offscreen = true});
+        RenderTarget target(64, 36);
+        target.Draw([&] { renderer.Draw(); });
+        return target.Read().Get(x, y);
+    }
+
+    std::optional<Window> window;
+    WorldRenderer renderer;
+};
+
+TEST_F(World, ACameraMapsBetweenTheWorldAndTheScreen)
+{
+    Camera& camera = *Build("<Node behaviour='Camera' pos='0 6 -9' fieldOfView='90'/>").Get<Camera>();
+    EXPECT_THAT(camera.WorldToScreen({5, 16, 1}), IsNear(Vec3(820, 720, 10), 0.01f));
+    EXPECT_LT(camera.WorldToScreen({0, 6, -10}).z, 0);
+
+    camera.GetNode().SetEuler({45, 90, 0});
+    EXPECT_THAT(camera.WorldToScreen({6, 0, -9}), IsNear(Vec3(640, 360, 6 * std::sqrt(2.0f)), 0.01f));
+    EXPECT_THAT(camera.ScreenToWorld(camera.WorldToScreen({4, 1, -7})), IsNear(Vec3(4, 1, -7), 0.001f));
+}
+
+TEST_F(World, APickFindsTheNearestBoxThatTheCameraSees)
+{
+    Node& scene = Build(R"(<Node behaviour='Camera' fieldOfView='90' layers='0'>
+        <Node name='behind' behaviour='Collider' pos='0 0 -3'/>
+        <Node name='unseen' behaviour='Collider' pos='0 0 2' layer='3'/>
+        <Node name='far' behaviour='Collider' pos='0 0 10' size='1 1 12' rotation='0 90 0'/>
+        <Node name='near' behaviour='Collider' pos='0 0 5' scale='2'/></Node>)");
+    const auto picked = [&](Vec2 point) {
+        const Collider* collider = Collider::Pick(*scene.Get<Camera>(), point);
+        return collider ? collider->GetNode().Name() : "";
+    };
+    EXPECT_EQ(picked({640, 360}), "near");
+    EXPECT_EQ(picked({640 + 85, 360}), "near");
+    EXPECT_EQ(picked({640 + 95, 360}), "far");
+    EXPECT_EQ(picked({640, 500}), "");
+    scene.Find("near")->Get<Collider>()->SetEnabled(false);
+    EXPECT_EQ(picked({640, 360}), "far");
+}
+
+TEST_F(World, ASplinePassesThroughItsPointsAndThreeMakeAParabola)
+{
+    const Vec3 arc[] = {{0, 0, 0}, {1, 4, 0}, {2, 0, 0}};
+    for (const float t : {0.0f, 0.25f, 0.5f, 0.9f, 1.0f})
+        EXPECT_THAT(SplinePoint(arc, t), IsNear(Vec3(2 * t, 16 * t * (1 - t), 0), 1e-5f));
+    EXPECT_THAT(SplinePoint(std::span(arc, 2), 0.25f), IsNear(Vec3(0.25f, 1, 0), 1e-5f));
+    EXPECT_EQ(SplinePoint(arc, 7), arc[2]);
+}
+
+TEST_F(World, APendulumTrailsItsAnchorSettlesAndOutlivesIt)
+{
+    Node& scene =
+        Build("<Node><Node name='tip'/><Node name='bob' behaviour='Pendulum' anchor='#tip' length='2'/></Node>");
+    Node& bob = *scene.Find("bob");
+    scene.Find("tip")->SetPosition({1, 0, 0});
+    Scene::Step();
+    EXPECT_LT(bob.Position().x, 0.5f);
+    EXPECT_NEAR(glm::distance(bob.Position(), Vec3(1, 0, 0)), 2, 1e-4f);
+    RunFor(10);
+    scene.Find("tip")->DestroyNode();
+    RunFor(1);
+    EXPECT_THAT(bob.Position(), IsNear(Vec3(1, -2, 0), 0.01f));
+}
+
+TEST_F(World, AnEffectPlaysWithItsPartsInGameTimeAndEnds)
+{
+    Node& scene = Build("<Node><Splash/></Node>");
+    auto& splash = *scene.GetInChildren<ParticleEmitter>();
+    EXPECT_FALSE(splash.IsPlaying());
+    splash.Play();
+    Scene::Step();
+    Time::SetScale(0);
+    RunFor(3);
+    EXPECT_GT(scene.Find("foam")->Get<ParticleEmitter>()->ParticleCount(), 0);
+    Time::SetScale(1);
+    RunFor(3);
+    EXPECT_FALSE(splash.IsPlaying());
+}
+
+TEST_F(World, CamerasDrawTheirOwnLayersInOrderOfDepthAtAnyScale)
+{
+    Node& scene = Build(R"(<Node>
+        <Node name='over' behaviour='Camera' depth='1' layers='8'/>
+        <Node behaviour='Camera' layers='0' background='#0000FF'/>
+        <Node behaviour='MeshRenderer' shape='BOX' shader='unlit' color='#FF0000' pos='0 0 2'/>
+        <Node behaviour='MeshRenderer' shape='BOX' shader='unlit' color='#00FF00' pos='0 0 4' layer='8'/>
+        <ModelView><Node behaviour='MeshRenderer' shape='BOX' pos='0 0 1'/></ModelView></Node>)");
+    EXPECT_EQ(Pixel(32, 18), Color::FromHex(0x00FF00));
+    scene.Find("over")->SetActive(false);
+    renderer.SetRenderScale(0.5f);
+    EXPECT_EQ(Pixel(32, 18), Color::RED);
+    EXPECT_EQ(Pixel(1, 1), Color::FromHex(0x0000FF));
+}
+
+TEST_F(World, EffectsChangeThePictureOnlyWhileTheyAreOn)
+{
+    auto& effects = *Build("<Node behaviour='Camera CameraEffects' background='#808080'/>").Get<CameraEffects>();
+    const Color plain = Pixel(0, 0);
+    effects.SetBlur(true);
+    effects.SetRadialBlur(true);
+    effects.SetVignette(true);
+    effects.SetFlash(true);
+    Scene::Step();
+    EXPECT_GT(Pixel(32, 18).r, 0.7f);
+    RunFor(1);
+    EXPECT_NEAR(Pixel(32, 18).r, plain.r, 0.02f);
+    EXPECT_LT(Pixel(0, 0).r, 0.3f);
+    effects.SetVignette(false);
+    RunFor(1);
+    EXPECT_NEAR(Pixel(0, 0).r, plain.r, 0.02f);
+}
+
+} // namespace
+} // namespace tw
