@@ -225,6 +225,7 @@ public:
         Info().base = &Binder<Base>::Info();
         Info().isNode = std::derived_from<T, Node>;
         if constexpr (std::default_initializable<T>) Info().create = [] { return std::unique_ptr<Component>(new T); };
+        Info().isInstance = [](const Component& node) { return node.Get<T>() != nullptr; };
         Info().Publish(tag, typeid(T));
         return true;
     }

@@ -55,6 +55,8 @@ struct TypeInfo {
     const TypeInfo* base = nullptr;
     std::unique_ptr<Component> (*create)() = nullptr;
     bool isNode = false;
+    /// Whether the node is of the type, or has a behaviour that is.
+    bool (*isInstance)(const Component& node) = nullptr;
     bool takesContent = false;
     std::vector<std::unique_ptr<FieldInfo>> fields;
     std::vector<std::unique_ptr<HandlerInfo>> handlers;

@@ -1,0 +1,117 @@
+#include "app/Game.h"
+#include "app/MainLoop.h"
+#include "core/Faults.h"
+#include "core/Log.h"
+#include "core/Shutdown.h"
+#include "engine/paint/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/world/Screen.h"
+#include "foundation/GameInfo.h"
+#include "platform/Platform.h"
+#include "platform/Services.h"
+#include "platform/Window.h"
+#include "server/EmbeddedServer.h"
+#include "ui/UIManager.h"
+#include "ui/stack/StackedUI.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+namespace tw {
+
+namespace {
+
+struct Options {
+    std::filesystem::path dataDir;
+    std::string server;
+    std::pair<int, int> size{1280, 720};
+    bool fullscreen = false;
+    bool quitInLobby = false;
+};
+
+void Describe(CLI::App& commandLine, Options& options)
+{
+    commandLine.set_version_flag("--version", "Tidewhirl " TIDEWHIRL_VERSION);
+    commandLine.add_option("--data-dir", options.dataDir, "Where the saves are kept (default: the XDG data folder)")
+        ->type_name("DIR");
+    commandLine.add_option("--server", options.server, "Play on this tidewhirl-server, with its key in TIDEWHIRL_KEY")
+        ->type_name("HOST");
+    commandLine.add_option("--size", options.size, "The window's size")
+        ->delimiter('x')
+        ->check(CLI::Range(320, 16384))
+        ->option_text("WxH");
+    commandLine.add_flag("--fullscreen", options.fullscreen, "Fill the screen (F11 switches)");
+    commandLine.add_flag("--quit-in-lobby", options.quitInLobby, "Quit once the lobby is showing: a check that all works");
+    commandLine.failure_message([](const CLI::App*, const CLI::Error& error) {
+        return std::string("tidewhirl: ") + error.what() + "\n";
+    });
+}
+
+std::string KeyFor(const Options& options)
+{
+    if (options.server.empty()) return Cipher::RandomKey();
+    const char* const key = std::getenv("TIDEWHIRL_KEY");
+    if (!key) throw std::runtime_error("--server needs that server's key in TIDEWHIRL_KEY");
+    return key;
+}
+
+void Dress(Window& window)
+{
+    constexpr int ICON_SIZE = 128;
+    const Bitmap icon = Sprite::Named("app_icon").Render({ICON_SIZE, ICON_SIZE});
+    window.SetIcon(icon.width, icon.height, icon.pixels);
+    Canvas::SetScreenSize({window.Width(), window.Height()});
+    Screen::SetDpi(window.Dpi());
+}
+
+bool LobbyIsShowing()
+{
+    return StackedUI::mainUI && StackManager::Contains(*StackedUI::mainUI) && !UIManager::Instance()->IsLoading();
+}
+
+int Play(const Options& options)
+{
+    const std::string key = KeyFor(options);
+    const Cipher cipher(key);
+    const std::filesystem::path dataDir = options.dataDir.empty() ? DataFolder::DefaultPath() : options.dataDir;
+    Services services = Services::Desktop(dataDir, options.server);
+
+    std::optional<server::EmbeddedServer> embedded;
+    if (options.server.empty()) embedded.emplace(server::GameServer::Options{.dataDir = dataDir / "server", .key = key});
+    Window window({"Tidewhirl", options.size.first, options.size.second, options.fullscreen});
+
+    Platform::Install(std::move(services));
+    static bool faulted = false;
+    SetFaultHandler([](std::string_view what) {
+        faulted = true;
+        Log::Error(what);
+        Platform::CrashLog().Report(what);
+    });
+    GameInfo::Current().live_baseip = embedded ? embedded->Address() : options.server;
+    Dress(window);
+
+    Game game(cipher);
+    RunMainLoop(game, window, [&] { return options.quitInLobby && (faulted || LobbyIsShowing()); });
+    return options.quitInLobby && (faulted || !LobbyIsShowing()) ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+} // namespace
+
+} // namespace tw
+
+int main(int argc, char** argv)
+{
+    tw::Options options;
+    CLI::App commandLine("Tidewhirl, a fishing game.", "tidewhirl");
+    tw::Describe(commandLine, options);
+    CLI11_PARSE(commandLine, argc, argv);
+
+    try {
+        return tw::Play(options);
+    } catch (const std::exception& error) {
+        std::cerr << "tidewhirl: " << error.what() << '\n';
+        tw::RunShutdown();
+        return EXIT_FAILURE;
+    }
+}
