@@ -1,6 +1,8 @@
 #include "app/Game.h"
 
 #include "app/wiring/Wiring.h"
+#include "art/ModelSprites.h"
+#include "art/scenery/MapThumbnails.h"
 #include "core/Shutdown.h"
 #include "engine/markup/Template.h"
 #include "engine/scene/Scene.h"
@@ -15,6 +17,8 @@ namespace tw {
 Game::Game(Cipher cipher)
 {
     Localization::BindLabels();
+    RegisterModelSprites();
+    RegisterMapThumbnails();
     Scene::OnFrameStart().Connect(Platform::Pump);
     Instantiate("Managers", Scene::Root());
     WireFramework(std::move(cipher));

@@ -84,10 +84,9 @@ void Session::StartInLobby(const std::function<void(server::Arranger&)>& arrange
 {
     Launch();
     if (arrange) {
-        WaitUntil([] { return Prefs::GetString(PrefKey::UserID, NO_USER_ID) != NO_USER_ID; }, "the login", BOOT_PATIENCE);
+        Prefs::SetString(PrefKey::UserID, server::Arranger::NewAccount(Server()));
         server::Arranger account = Account();
         arrange(account);
-        Launch();
     }
     WaitForLobby();
 }
@@ -100,7 +99,8 @@ void Session::Restart()
 
 void Session::WaitForLobby()
 {
-    WaitUntil([] { return StackedUI::mainUI && StackManager::Contains(*StackedUI::mainUI); }, "the lobby", BOOT_PATIENCE);
+    WaitUntil([] { return StackedUI::mainUI && StackManager::Contains(*StackedUI::mainUI); }, "the lobby",
+              BOOT_PATIENCE);
     Settle();
 }
 
@@ -112,7 +112,8 @@ void Session::ClosePopups()
     for (int presses = 0;; ++presses) {
         Wait(BETWEEN_POPUPS);
         if (StackManager::Peek() == StackedUI::mainUI.Get()) return;
-        if (presses == MOST_PRESSES) throw std::runtime_error("Back does not close " + StackManager::Peek()->GetNode().Name());
+        if (presses == MOST_PRESSES)
+            throw std::runtime_error("Back does not close " + StackManager::Peek()->GetNode().Name());
         Back();
     }
 }
@@ -155,7 +156,8 @@ HttpResponse Session::Answer(const HttpRequest& request)
 
     const Cipher cipher(serverOptions.key);
     const Endpoint endpoint{port, ParseNumber<int>(std::string_view(path).substr(1)).value()};
-    Exchange& exchange = exchanges.emplace_back(Exchange{endpoint, Json::Parse(cipher.Decrypt256(*request.body).value())});
+    Exchange& exchange =
+        exchanges.emplace_back(Exchange{endpoint, Json::Parse(cipher.Decrypt256(*request.body).value())});
     const Fate fate = network ? network(endpoint) : Fate::DELIVERED;
     if (fate == Fate::LOST) return {.error = "the request was lost"};
 
