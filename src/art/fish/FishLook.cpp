@@ -8,8 +8,30 @@
 namespace tw {
 namespace {
 
-std::map<uint32_t, std::weak_ptr<const FishLook>> looks;
+constexpr int FINE_SKIN_WIDTH = 896;
+constexpr int COARSE_SKIN_WIDTH = 384;
+
+std::map<uint32_t, std::weak_ptr<FishLook>> looks;
 const ResetOnShutdown reset{looks};
+
+/// A flat body would catch a highlight all over at once, so it gets less of one.
+float Sheen(const BodyRecipe& body)
+{
+    const float depth = (std::ranges::max(body.back) + std::ranges::max(body.belly)) / 2;
+    const float width = std::ranges::max(body.width);
+    return Lerp(0.15f, 1.0f, InverseLerp(0.12f, 0.4f, std::min(depth, width) / std::max(depth, width)));
+}
+
+Material MakeMaterial(const FishRecipe& recipe, Vec3 mouth, std::string shader, int skinWidth)
+{
+    Material material{.shader = std::move(shader), .blend = Material::Blend::ALPHA, .queue = Material::TRANSPARENT};
+    const float flap = recipe.body.wings > 0 ? 1 : 0;
+    material.SetTexture("uSkin", MakeFishSkin(recipe, skinWidth));
+    material.Set("uSwim", Vec4(recipe.swim.waves * 2 * PI, recipe.swim.sway, flap, mouth.z));
+    material.Set("uSkinEnd", (FishAtlas::SKIN.max.y + FishAtlas::EYE.min.y) / 2);
+    material.Set("uMetal", recipe.skin.metal).Set("uSheen", Sheen(recipe.body)).Set("uColor", Color::WHITE);
+    return material;
+}
 
 } // namespace
 
@@ -18,28 +40,22 @@ void SwimPose::ApplyTo(Material& material) const
     material.Set("uPose", Vec3(phase * 2 * PI, stroke, curl));
 }
 
-FishLook::FishLook(const FishRecipe& recipe, int skinWidth)
-    : fine(std::make_shared<Mesh>([recipe] { return FishMesh::Build(recipe, FishDetail::FINE).triangles; })),
-      material{.shader = "fish/body", .blend = Material::Blend::ALPHA, .queue = Material::TRANSPARENT},
-      beat(recipe.swim.beat)
+FishLook::FishLook(const FishRecipe& recipe) : beat(recipe.swim.beat)
 {
     FishMesh built = FishMesh::Build(recipe, FishDetail::COARSE);
     mouth = built.mouth;
-    coarse = std::make_shared<Mesh>(std::move(built.triangles));
-
-    const float flap = recipe.body.wings > 0 ? 1 : 0;
-    material.SetTexture("uSkin", MakeFishSkin(recipe, skinWidth));
-    material.Set("uSwim", Vec4(recipe.swim.waves * 2 * PI, recipe.swim.sway, flap, mouth.z));
-    material.Set("uSkinEnd", (FishAtlas::SKIN.max.y + FishAtlas::EYE.min.y) / 2).Set("uMetal", recipe.skin.metal);
-    material.Set("uColor", Color::WHITE);
-    SwimPose{}.ApplyTo(material);
+    size = built.triangles.Extent().Size();
+    coarse = {std::make_shared<Mesh>(std::move(built.triangles)),
+              MakeMaterial(recipe, mouth, "fish/body COARSE", COARSE_SKIN_WIDTH)};
+    fine = {std::make_shared<Mesh>([recipe] { return FishMesh::Build(recipe, FishDetail::FINE).triangles; }),
+            MakeMaterial(recipe, mouth, "fish/body", FINE_SKIN_WIDTH)};
 }
 
-std::shared_ptr<const FishLook> FishLook::Shared(uint32_t fishId)
+std::shared_ptr<FishLook> FishLook::Shared(uint32_t fishId)
 {
     const FishRecipe* recipe = FishCatalog::Find(fishId);
     if (!recipe) return nullptr;
-    std::shared_ptr<const FishLook> look = looks[fishId].lock();
+    std::shared_ptr<FishLook> look = looks[fishId].lock();
     if (!look) looks[fishId] = look = std::make_shared<FishLook>(*recipe);
     return look;
 }

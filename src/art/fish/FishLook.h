@@ -16,17 +16,21 @@ struct SwimPose {
 
 /// What all fish of a species share. Making it touches no graphics.
 struct FishLook {
-    static constexpr int FULL_SKIN_WIDTH = 768;
+    /// One level of detail. Its skin is painted only if it is ever drawn.
+    struct Version {
+        std::shared_ptr<Mesh> mesh;
+        Material material;
+    };
 
-    explicit FishLook(const FishRecipe& recipe, int skinWidth = FULL_SKIN_WIDTH);
+    explicit FishLook(const FishRecipe& recipe);
 
     /// The species' look, which lasts as long as somebody holds it. Null for an unknown id.
-    static std::shared_ptr<const FishLook> Shared(uint32_t fishId);
+    static std::shared_ptr<FishLook> Shared(uint32_t fishId);
 
-    std::shared_ptr<Mesh> fine;
-    std::shared_ptr<Mesh> coarse;
-    Material material;
+    Version fine;
+    Version coarse;
     Vec3 mouth;
+    Vec3 size;
     float beat; ///< Beats a second at cruising speed.
 };
 

@@ -24,7 +24,6 @@ void FishModel::SetSpecies(uint32_t fishId)
     fishID = fishId;
     look = FishLook::Shared(fishId);
     if (!look) return;
-    material = look->material;
     Mouth().SetLocalPosition(look->mouth);
 
     // Fish that are made together must not beat in step, and the game's chance is not ours to draw on.
@@ -38,7 +37,7 @@ Node& FishModel::Mouth()
 
 Vec3 FishModel::Size() const
 {
-    return look ? look->coarse->Data().Extent().Size() : Vec3(0);
+    return look ? look->size : Vec3(0);
 }
 
 void FishModel::Update()
@@ -59,16 +58,17 @@ void FishModel::Update()
 void FishModel::Draw(const Viewpoint& viewpoint)
 {
     if (!look) return;
-    pose.ApplyTo(material.Set("uColor", color));
     const Mat4 world = GetNode().WorldMatrix();
-    DrawMesh(MeshFor(world, viewpoint), material, world, viewpoint);
+    auto& [mesh, material] = VersionFor(world, viewpoint);
+    pose.ApplyTo(material.Set("uColor", color));
+    DrawMesh(*mesh, material, world, viewpoint);
 }
 
-Mesh& FishModel::MeshFor(const Mat4& world, const Viewpoint& viewpoint) const
+FishLook::Version& FishModel::VersionFor(const Mat4& world, const Viewpoint& viewpoint) const
 {
     const float pixelsAtUnitRange = viewpoint.projection[1][1] * float(RenderTarget::BoundSize().y) / 2;
     const float range = glm::distance(Vec3(world[3]), viewpoint.Eye());
-    return glm::length(Vec3(world[2])) * pixelsAtUnitRange > FINE_FROM_PIXELS * range ? *look->fine : *look->coarse;
+    return glm::length(Vec3(world[2])) * pixelsAtUnitRange > FINE_FROM_PIXELS * range ? look->fine : look->coarse;
 }
 
 } // namespace tw

@@ -41,12 +41,11 @@ private:
     void Awake() override { SetSpecies(fishID); }
     void Update() override;
 
-    /// The mesh with no more triangles than will show from there.
-    Mesh& MeshFor(const Mat4& world, const Viewpoint& viewpoint) const;
+    /// The version with no more detail than will show from there.
+    FishLook::Version& VersionFor(const Mat4& world, const Viewpoint& viewpoint) const;
 
     uint32_t fishID;
-    std::shared_ptr<const FishLook> look;
-    Material material;
+    std::shared_ptr<FishLook> look;
     SwimPose pose;
     float thrashPhase = 0;
     float shownEffort = 0.5f;
