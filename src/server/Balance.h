@@ -54,6 +54,19 @@ inline constexpr int64_t MINIGAME_COOLDOWN_MS = HOUR_MS;
 inline constexpr int ATTENDANCE_LEVEL = 3;
 inline constexpr int32_t CHAMPIONSHIP_ENTRY_JEWELS = 10;
 
+inline constexpr int64_t FREE_PACK_COOLDOWN_MS = 15 * MINUTE_MS;
+inline constexpr int64_t FREE_BOX_COOLDOWN_MS = 30 * MINUTE_MS;
+
+// A banner's countdown shows no days, so an offer ends in less than one.
+inline constexpr int64_t PACK_OFFER_MS = 23 * HOUR_MS;
+inline constexpr int64_t PACK_OFFER_REST_MS = 2 * DAY_MS;
+inline constexpr int64_t TARGET_BAIT_OFFER_MS = HOUR_MS;
+/// The catches of other fish after which a quest fish's bait may be offered.
+inline constexpr int32_t TARGET_BAIT_MISSES = 8;
+
+inline constexpr int32_t PASS_LEVEL_PEARLS = 150;
+inline constexpr int32_t PASS_BONUS_PEARLS = 200;
+
 inline constexpr int64_t RIVAL_BATTLE_MS = 300 * SECOND_MS;
 inline constexpr int32_t RIVAL_WIN_POINTS = 20;
 inline constexpr int32_t RIVAL_LOSS_POINTS = 8;

@@ -33,7 +33,7 @@ struct Cycle {
 inline constexpr Cycle DAYS{DAY_MS};
 inline constexpr Cycle WEEKS{7 * DAY_MS};
 inline constexpr Cycle CHAMPIONSHIPS{12 * HOUR_MS};
-/// Of the rival tiers and the events.
+/// Of the rival tiers, the events and the season pass.
 inline constexpr Cycle SEASONS{28 * DAY_MS};
 
 } // namespace tw::server

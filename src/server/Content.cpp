@@ -23,6 +23,12 @@ const ServerDataVersion& Content::Versions()
     return *versions;
 }
 
+const std::vector<Product>& Content::Products()
+{
+    if (!products) products = LoadCatalogue(Tables());
+    return *products;
+}
+
 const std::string& Content::Texts()
 {
     if (!texts) texts = BuildLocalizationCsv();

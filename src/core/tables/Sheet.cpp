@@ -13,13 +13,6 @@ namespace {
 
 using Cells = std::vector<std::string_view>;
 
-template <NamedEnum E>
-Json Member(std::string_view column, std::string_view cell)
-{
-    if (const auto member = ParseEnum<E>(cell)) return *member;
-    throw JsonError(fmt::format("{}: unknown name \"{}\"", column, cell));
-}
-
 bool IsOneOf(std::string_view column, std::initializer_list<std::string_view> names)
 {
     return std::ranges::find(names, column) != names.end();
@@ -28,11 +21,11 @@ bool IsOneOf(std::string_view column, std::initializer_list<std::string_view> na
 Json ReadCell(std::string_view column, std::string_view cell)
 {
     if (column.ends_with("SortID") || IsOneOf(column, {"sortID", "SortType", "RewardID", "B_Id"}))
-        return Member<SortID>(column, cell);
-    if (IsOneOf(column, {"FishType", "fishType"})) return Member<FishSortType>(column, cell);
-    if (IsOneOf(column, {"Grade", "bonusCardType"})) return Member<GearGradeType>(column, cell);
-    if (column == "OptionType") return Member<GearOption>(column, cell);
-    if (column == "QuestType") return Member<QuestTypeID>(column, cell);
+        return ReadName<SortID>(column, cell);
+    if (IsOneOf(column, {"FishType", "fishType"})) return ReadName<FishSortType>(column, cell);
+    if (IsOneOf(column, {"Grade", "bonusCardType"})) return ReadName<GearGradeType>(column, cell);
+    if (column == "OptionType") return ReadName<GearOption>(column, cell);
+    if (column == "QuestType") return ReadName<QuestTypeID>(column, cell);
     return cell;
 }
 

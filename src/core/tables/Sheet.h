@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Enum.h"
 #include "core/Json.h"
 
 #include <functional>
@@ -13,6 +14,14 @@ namespace tw::Sheet {
 /// Calls `take` with each row as an object of texts by column, without its empty cells. Names of kinds have become
 /// their numbers. A JsonError out of `take` counts as a mistake in that row.
 void ForEachRow(std::string_view file, std::string_view text, const std::function<void(const Json&)>& take);
+
+/// The member that a cell names.
+template <NamedEnum E>
+E ReadName(std::string_view column, std::string_view cell)
+{
+    if (const auto member = ParseEnum<E>(cell)) return *member;
+    throw JsonError(std::string(column) + ": unknown name \"" + std::string(cell) + '"');
+}
 
 /// Reads the cells into the record. Unlike a reply, a sheet may not have a key that the record lacks: it is a typo.
 template <class Record>

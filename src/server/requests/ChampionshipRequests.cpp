@@ -1,8 +1,10 @@
 #include "server/Balance.h"
+#include "server/account/Baits.h"
 #include "server/account/Grants.h"
 #include "server/account/Wallet.h"
 #include "server/contest/Championship.h"
 #include "server/requests/Routes.h"
+#include "server/store/Shop.h"
 
 #include <fmt/format.h>
 
@@ -76,6 +78,9 @@ Json ShowChampionship(Account& account, const Request&)
         reply[fmt::format("fishID{}", place + 1)] = place < targets.size() ? targets[place]->FishID : 0;
         reply[fmt::format("fishScore{}", place + 1)] = entry.points.at(place);
     }
+    const ServerFishData* rarest = std::ranges::max(targets, {}, &ServerFishData::FishType);
+    const ServerBaitData& bait = Require(FindBaitRowOfFish(account.tables, rarest->FishID));
+    reply["baitStoreData"] = ChampBaitOffer(account, bait.BaitID, CHAMPIONSHIPS.ClosingTime(now));
     reply.Merge(RankingKeys(account, entry));
     return reply;
 }

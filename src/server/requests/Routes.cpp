@@ -5,9 +5,9 @@ namespace tw::server {
 namespace {
 
 constexpr std::array FAMILIES{
-    StatusRoutes,   SignInRoutes,   ProfileRoutes, TutorialRoutes,     FishingRoutes,
-    GearRoutes,     PackRoutes,     QuestRoutes,   ProgressRoutes,     EventRoutes,
-    AquariumRoutes, MiniGameRoutes, RankingRoutes, ChampionshipRoutes, RivalRoutes,
+    StatusRoutes,  SignInRoutes,       ProfileRoutes,  TutorialRoutes, FishingRoutes,  GearRoutes,
+    PackRoutes,    QuestRoutes,        ProgressRoutes, EventRoutes,    AquariumRoutes, MiniGameRoutes,
+    RankingRoutes, ChampionshipRoutes, RivalRoutes,    StoreRoutes,    PassRoutes,
 };
 
 Routes AllRoutes()

@@ -48,5 +48,7 @@ Routes MiniGameRoutes();
 Routes RankingRoutes();
 Routes ChampionshipRoutes();
 Routes RivalRoutes();
+Routes StoreRoutes();
+Routes PassRoutes();
 
 } // namespace tw::server
