@@ -47,8 +47,9 @@ Json ExpandTank(Account& account, const Request& request)
     const auto size = request.Get<int32_t>("tankSize");
     Fishery& fishery = Require(FindFishery(account, request.Get<uint16_t>("fishtankAreaID")));
     const auto& price = Require(FindBy(account.tables.FishTankSizeData, &ServerFishtankSizeData::fishtankSize, size));
-    Require(size == ++fishery.tankSize && price.CostSID() != SortID::NONE && price.CostValue() > 0);
+    Require(size == fishery.tankSize + 1 && price.CostSID() != SortID::NONE && price.CostValue() > 0);
     Charge(account, price.CostSID(), price.CostValue());
+    ++fishery.tankSize;
 
     Json reply{{"fishtankAreaID", fishery.id}, {"tankSize", fishery.tankSize}};
     reply.Merge(Totals(account));

@@ -23,31 +23,32 @@ struct Attendance {
     TW_JSON_FIELDS(day, attended, paid)
 };
 
-/// The game can claim only the newest day, so no day is counted over a reward that still waits. The calendar starts
-/// again after its last day, and with each season.
+/// The calendar starts again after its last day and with each season, but not over a reward that still waits.
 Attendance& CountAttendance(Account& account)
 {
     auto& attendance = account.State<Attendance>();
     const int64_t today = account.world.Today();
     if (attendance.day >= today) return attendance;
-    if (attendance.paid < attendance.attended) {
-        attendance.day = today;
-        return attendance;
-    }
-    const bool isNewSeason = SEASONS.At(DAYS.Start(attendance.day)) != SEASONS.At(account.world.now);
-    if (isNewSeason || attendance.paid >= std::ssize(account.tables.AttendanceReward)) attendance = {};
+
+    const auto days = static_cast<int32_t>(account.tables.AttendanceReward.size());
+    const bool isOver =
+        attendance.attended >= days || SEASONS.At(DAYS.Start(attendance.day)) != SEASONS.At(account.world.now);
+    if (isOver && attendance.paid == attendance.attended) attendance = {};
     attendance.day = today;
-    ++attendance.attended;
+    attendance.attended = std::min(attendance.attended + 1, days);
     return attendance;
 }
 
+/// The game can claim only the newest day, so that pays the unclaimed ones before it as well.
 void ClaimAttendance(Account& account, int32_t day)
 {
-    Attendance& attendance = CountAttendance(account);
-    Require(day == attendance.attended && attendance.paid < day);
+    auto& attendance = account.State<Attendance>();
+    Require(day > attendance.paid && day <= attendance.attended);
+    for (const ServerAttendanceReward& row : account.tables.AttendanceReward) {
+        if (row.Step() <= attendance.paid || row.Step() > day) continue;
+        for (int slot = 0; slot < ServerAttendanceReward::SLOTS; ++slot) Grant(account, row.Slot(slot));
+    }
     attendance.paid = day;
-    const auto& row = Require(FindBy(account.tables.AttendanceReward, &ServerAttendanceReward::attRewardID, day));
-    for (int slot = 0; slot < ServerAttendanceReward::SLOTS; ++slot) Grant(account, row.Slot(slot));
 }
 
 Json AttendanceKeys(Account& account)

@@ -1,0 +1,170 @@
+#include "server/EmbeddedServer.h"
+#include "server/ServerTest.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+namespace tw::server {
+
+namespace {
+
+using testing::HasSubstr;
+
+/// `tidewhirl-server`, which is built beside the tests.
+class ServerProcess {
+public:
+    ServerProcess(const std::string& address, const std::filesystem::path& dataDir, std::string_view key = TEST_KEY)
+    {
+        const std::string program =
+            std::filesystem::read_symlink("/proc/self/exe").replace_filename("tidewhirl-server");
+        const std::string setting = fmt::format("TIDEWHIRL_KEY={}", key);
+        const char* arguments[]{program.c_str(), "--bind", address.c_str(), "--data-dir", dataDir.c_str(), nullptr};
+        const char* environment[]{setting.c_str(), nullptr};
+        if (posix_spawn(&pid, arguments[0], nullptr, nullptr, const_cast<char**>(arguments),
+                        const_cast<char**>(environment)))
+            throw std::runtime_error("cannot start " + program);
+    }
+
+    ServerProcess(const ServerProcess&) = delete;
+    ~ServerProcess() { End(SIGKILL); }
+
+    /// Sends the signal, or none for 0, and gives the exit status; -1 when the process was killed.
+    int End(int signal)
+    {
+        if (pid == 0) return -1;
+        kill(pid, signal);
+        int status = 0;
+        waitpid(std::exchange(pid, 0), &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    pid_t pid = 0;
+};
+
+struct Sockets : testing::Test {
+    void AwaitServer() const
+    {
+        for (int attempt = 0; !httplib::Client(address, Port::ALL.back()).Get("/"); ++attempt) {
+            if (attempt == 3000) throw std::runtime_error("the server did not come up");
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    /// Null when no reply came.
+    Json Post(Endpoint endpoint, const Json& body) const
+    {
+        const auto result =
+            httplib::Client(address, endpoint.port)
+                .Post(fmt::format("/{}", endpoint.packet), cipher.AESEncrypt256(body.Dump()), "application/json");
+        return result ? Json::Parse(cipher.Decrypt256(result->body).value()) : Json();
+    }
+
+    Json Send(Endpoint endpoint, Json keys = {}) { return Post(endpoint, device.Body(std::move(keys), ++time)); }
+
+    Json LogIn()
+    {
+        Json reply = Send(Packet::GAME_LOGIN, {{"socialType", 0}});
+        device.userID = reply.Get<std::string>("userID");
+        return reply;
+    }
+
+    std::string address = RandomLoopbackAddress();
+    TempFolder folder;
+    const Cipher cipher{TEST_KEY};
+    Device device{"over-the-wire"};
+    int64_t time = 0;
+};
+
+TEST_F(Sockets, TheProgramServesAndAKillLosesNothingAcknowledgedAndPaysNothingTwice)
+{
+    std::optional<ServerProcess> process(std::in_place, address, folder.path);
+    AwaitServer();
+    const Json status = Send(Packet::SERVER_STATUS);
+    EXPECT_EQ(status["serverip"], address);
+    const auto url = status.Get<std::string>("localeURL");
+    const size_t pathStart = url.find('/', url.rfind(':'));
+    EXPECT_THAT(httplib::Client(url.substr(0, pathStart)).Get(url.substr(pathStart))->body, HasSubstr("fishname1,"));
+    LogIn();
+
+    std::atomic<int> sales = 0;
+    std::jthread killer([&](const std::stop_token& testEnded) {
+        while (sales < 20 && !testEnded.stop_requested()) std::this_thread::yield();
+        process->End(SIGKILL);
+    });
+    std::vector<std::pair<Endpoint, Json>> unanswered;
+    int64_t gold = Balance::STARTING_GOLD;
+    for (; unanswered.empty(); ++sales, gold += LandedFish(1).Get<int>("fishPrice")) {
+        for (const auto& [endpoint, keys] : {std::pair{Packet::FISHING_RESULT, LandedFish(1)},
+                                             {Packet::SELL_OR_KEEP, {{"processType", 1}, {"fishID", 1}}}})
+            if (Json body = device.Body(keys, ++time); Post(endpoint, body).IsNull())
+                unanswered.emplace_back(endpoint, std::move(body));
+    }
+    killer.join();
+
+    process.emplace(address, folder.path);
+    AwaitServer();
+    for (const auto& [endpoint, body] : unanswered) EXPECT_EQ(Post(endpoint, body)["ret"], 1);
+    EXPECT_EQ(LogIn()["userGold"], gold);
+    EXPECT_EQ(EntryWith(Send(Packet::INVENTORY_SYNC)["baitData"], "BaitID", 100)["catchCnt"], sales.load());
+    EXPECT_EQ(process->End(SIGTERM), 0);
+}
+
+TEST_F(Sockets, OpensslAndCurlAloneCanLogIn)
+{
+    const ServerProcess process(address, folder.path);
+    AwaitServer();
+    const auto replyFile = folder.path / "reply.json";
+    const std::string script = fmt::format(
+        R"(crypt() {{ openssl enc "$1" -aes-256-cbc -a -A -K {:02x} -iv 00000000000000000000000000000000; }}
+           printf %s '{}' | crypt -e |
+           curl -sSf --noproxy '*' -H 'Content-Type: application/json' --data-binary @- http://{}:11001/1105 |
+           crypt -d > '{}')",
+        fmt::join(TEST_KEY, ""), device.Body({{"socialType", 0}}, 1).Dump(), address, replyFile.string());
+    ASSERT_EQ(std::system(script.c_str()), 0);
+
+    std::string reply;
+    std::getline(std::ifstream(replyFile), reply);
+    EXPECT_EQ(Json::Parse(reply)["userGold"], Balance::STARTING_GOLD);
+}
+
+TEST_F(Sockets, TheProgramRefusesABadKeyAndATakenAddress)
+{
+    EXPECT_EQ(ServerProcess(address, folder.path, "").End(0), 1);
+    EXPECT_EQ(ServerProcess(address, folder.path, "short").End(0), 1);
+    const EmbeddedServer other({.key = std::string(TEST_KEY)});
+    EXPECT_EQ(ServerProcess(other.Address(), folder.path).End(0), 1);
+}
+
+TEST_F(Sockets, BodiesWithoutALimitAreTurnedAway)
+{
+    const EmbeddedServer embedded({.key = std::string(TEST_KEY)});
+    httplib::Client client(embedded.Address(), Packet::SERVER_STATUS.port);
+    EXPECT_EQ(client.Post("/1000", std::string(GameServer::MAX_BODY_BYTES + 1, 'A'), "application/json")->status,
+              HttpStatus::TOO_LARGE);
+    EXPECT_EQ(client.Post("/1000", {{"Content-Encoding", "gzip"}}, "", "application/json")->status, 411);
+    EXPECT_EQ(client.Get("/../server.db")->status, HttpStatus::NOT_FOUND);
+}
+
+TEST_F(Sockets, TheEmbeddedServerKeepsItsAddressWhileItIsFreeAndOnLoopback)
+{
+    const GameServer::Options options{.dataDir = folder.path, .key = std::string(TEST_KEY)};
+    address = EmbeddedServer(options).Address();
+    {
+        const EmbeddedServer again(options);
+        EXPECT_EQ(Send(Packet::SERVER_STATUS)["serverip"], address);
+        EXPECT_NE(EmbeddedServer(options).Address(), address);
+    }
+    std::ofstream(folder.path / "address") << "0.0.0.0";
+    EXPECT_THAT(EmbeddedServer(options).Address(), testing::StartsWith("127."));
+}
+
+} // namespace
+
+} // namespace tw::server
