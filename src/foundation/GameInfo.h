@@ -22,6 +22,13 @@ struct GameInfo {
     std::string googleProfileBase;
     std::string facebookGraphBase;
 
+    // The game's web pages, and where the support mail goes.
+    std::string webHost = "https://tidewhirl.example";
+    std::string koreanTermsURL = webHost + "/ko/terms";
+    std::string globalTermsURL = webHost + "/terms";
+    std::string itemOddsURL = webHost + "/ko/odds";
+    std::string supportMail = "support@tidewhirl.example";
+
     /// The ads service's unit for each AdType, in its order.
     std::array<std::string, 8> adUnitIds{"test-rewarded", "free-bait",         "free-item",     "minigame-reward",
                                          "free-gacha",    "test-interstitial", "battle-result", "game-resume"};

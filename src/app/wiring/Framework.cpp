@@ -1,12 +1,9 @@
 #include "app/wiring/Wiring.h"
-#include "core/Protocol.h"
 #include "engine/scene/Scene.h"
-#include "foundation/PrefKey.h"
 #include "net/NetworkManager.h"
-#include "platform/Platform.h"
-#include "platform/PreferenceStore.h"
 #include "player/PlayerHost.h"
 #include "player/inventory/Inventory.h"
+#include "signin/account/LoginManager.h"
 #include "ui/UIHooks.h"
 #include "ui/UIManager.h"
 #include "ui/popups/PopupManager.h"
@@ -29,22 +26,28 @@ void ShowYesNo(const std::string& text, Action onYes, Action onNo)
 
 class GameNetworkHost final : public NetworkHost {
 public:
-    std::string UserID() const override { return Prefs::GetString(PrefKey::UserID, NO_USER_ID); }
-    void ClearUserAccountData() override { Platform::Preferences().DeleteAll(); }
+    std::string UserID() const override { return LoginManager::UserID(); }
+    void ClearUserAccountData() override { LoginManager::ClearUserAccountData(false); }
     void OpenLoad() override { UIManager::Instance()->OpenLoad(); }
     void EndLoad(bool force) override { UIManager::Instance()->EndLoad(force); }
-    void ShowNotice(const std::string& title, const std::string& text, Action onOk) override { ShowOk(title, text, onOk); }
+    void ShowNotice(const std::string& title, const std::string& text, Action onOk) override
+    {
+        ShowOk(title, text, onOk);
+    }
     void ShowQuestion(const std::string& text, Action onYes, Action onNo) override { ShowYesNo(text, onYes, onNo); }
 };
 
 class GamePlayerHost final : public PlayerHost {
 public:
-    void ShowNotice(const std::string& title, const std::string& text, Action onOk) override { ShowOk(title, text, onOk); }
+    void ShowNotice(const std::string& title, const std::string& text, Action onOk) override
+    {
+        ShowOk(title, text, onOk);
+    }
     void ShowQuestion(const std::string& text, Action onYes) override { ShowYesNo(text, onYes, {}); }
     void ShowToast(const std::string& text) override { ToastManager::Instance()->SetToast(text); }
     void OpenStore(const std::string& tab) override { UIManager::Instance()->OpenStackedUI(MenuID::STORE, tab); }
     void GoTitle() override { UIManager::Instance()->GoTitle(); }
-    void ResetAccount() override { Platform::Preferences().DeleteAll(); }
+    void ResetAccount() override { LoginManager::ClearUserAccountData(true); }
     bool IsGuidePlaying() const override { return false; }
     void SetFader(bool shown) override { UIManager::Instance()->SetFader(shown); }
 
@@ -75,7 +78,9 @@ void WireFramework(Cipher cipher)
     UIHooks& hooks = UIHooks::Current();
     hooks.equipAllOnFishery = [](Action onDone) { Inventory::Instance().EquipAllOnFishery(std::move(onDone)); };
     hooks.equipBait = EquipBait;
-    hooks.syncCardpacks = [](Action onDone) { Inventory::Instance().SyncCardpack([onDone](const Reply&) { onDone(); }); };
+    hooks.syncCardpacks = [](Action onDone) {
+        Inventory::Instance().SyncCardpack([onDone](const Reply&) { onDone(); });
+    };
 }
 
 } // namespace tw

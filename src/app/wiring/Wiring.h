@@ -9,4 +9,7 @@ namespace tw {
 /// The request layer, the models and the UI framework to each other.
 void WireFramework(Cipher cipher);
 
+/// The title, the account and the screens of the stand-in services.
+void WireSignIn();
+
 } // namespace tw
