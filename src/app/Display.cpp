@@ -1,5 +1,6 @@
 #include "app/Display.h"
 
+#include "art/fish/FishLook.h"
 #include "core/Faults.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/ui/Canvas.h"
@@ -18,6 +19,7 @@ void Display::Draw()
     Canvas& canvas = *Canvas::Current();
     const glm::ivec2 size = Canvas::ScreenSize();
 
+    Guarded(FishLook::WarmUp);
     canvas.PrepareToDraw();
     RenderTarget::BindWindow(size.x, size.y);
     if (!canvas.HidesWorld()) {

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 namespace tw {
 
@@ -46,6 +47,17 @@ void StartVideo(bool offscreen)
     if (offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!started) throw PlatformError(fmt::format("{} ({})", NO_DISPLAY, SDL_GetError()));
     if (!driverWasChosen && IsDriverUnseen()) throw PlatformError(NO_DISPLAY);
+}
+
+/// A software renderer takes and frees megabytes every frame. If the heap gave them back to the system each time,
+/// mapping them in again would cost several times as much as the triangles themselves.
+void KeepFreedMemory()
+{
+#ifdef __GLIBC__
+    constexpr int MEBIBYTE = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 32 * MEBIBYTE);
+    mallopt(M_MMAP_THRESHOLD, 2 * MEBIBYTE);
+#endif
 }
 
 void AskForOpenGlEs3()
@@ -118,6 +130,7 @@ Window::~Window()
 
 void Window::Open(const WindowOptions& options)
 {
+    KeepFreedMemory();
     StartVideo(options.offscreen);
     AskForOpenGlEs3();
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |

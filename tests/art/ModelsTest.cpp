@@ -112,6 +112,19 @@ TEST_F(Models, TheRodsTipFollowsTheLoadAndSpringsBack)
     EXPECT_LT(glm::distance(rod.Tip().Position(), rest), 0.001f) << "long frames must not upset the spring";
 }
 
+TEST_F(ModelIcons, BothVersionsOfAFishAreDrawnAheadOnceOneExists)
+{
+    const auto drawsOfWarmUp = [] {
+        const long before = Gpu::DrawCalls();
+        FishLook::WarmUp();
+        return Gpu::DrawCalls() - before;
+    };
+    EXPECT_EQ(drawsOfWarmUp(), 0);
+    Scene::Root().Add<Node>().Add<FishModel>(1).SetActive(false);
+    EXPECT_GT(drawsOfWarmUp(), 0);
+    EXPECT_EQ(drawsOfWarmUp(), 0);
+}
+
 TEST_F(ModelIcons, ShowTheirModelsInTheirOwnColours)
 {
     RegisterModelSprites();

@@ -1,4 +1,5 @@
 // What the painters of a fish's texture share: they lay a chart (see FishSkin.cpp) flat into one field of the target.
+#include "include/hash.glsl"
 #include "include/view.glsl"
 
 uniform vec4 uField;
@@ -19,20 +20,13 @@ void main()
     gl_Position = vec4(place * 2.0 - 1.0, 0.0, 1.0);
 }
 #else
-vec2 Random(vec2 cell)
-{
-    vec3 q = fract(cell.xyx * vec3(0.1031, 0.1030, 0.0973));
-    q += dot(q, q.yzx + 33.33);
-    return fract((q.xx + q.yz) * q.zy);
-}
-
 // Two smooth noises from -1 to 1.
 vec2 Wander(vec2 p)
 {
     vec2 cell = floor(p);
     vec2 t = smoothstep(0.0, 1.0, p - cell);
-    return mix(mix(Random(cell), Random(cell + vec2(1, 0)), t.x),
-               mix(Random(cell + vec2(0, 1)), Random(cell + 1.0), t.x), t.y) * 2.0 - 1.0;
+    return mix(mix(Hash(cell), Hash(cell + vec2(1, 0)), t.x),
+               mix(Hash(cell + vec2(0, 1)), Hash(cell + 1.0), t.x), t.y) * 2.0 - 1.0;
 }
 
 // 1 at a distance of 0, fading to 0 at the width.

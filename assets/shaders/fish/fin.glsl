@@ -14,7 +14,7 @@ vec3 Over(vec3 color, vec4 paint, float amount)
 float Spots(vec2 p)
 {
     p.x += mod(floor(p.y), 2.0) * 0.5;
-    vec2 random = Random(floor(p) + 60.0);
+    vec2 random = Hash(floor(p) + 60.0);
     return 1.0 - smoothstep(-0.06, 0.06, distance(fract(p), 0.33 + random * 0.34) - 0.17 - random.x * 0.12);
 }
 
@@ -35,7 +35,8 @@ void main()
     color = Over(color, uSpots, Spots(vPlace.xy * 42.0));
     color = Over(color, uRim, 1.0 - smoothstep(0.008, 0.016, (min(edge, 1.0) - outward) * vPlace.z));
     float root = 1.0 - smoothstep(0.0, min(0.035, uSize * 0.3), outward * vPlace.z - 0.003);
-    color = mix(color, texture(uPigment, vExtra.xy).rgb * (1.0 - 0.14 * vExtra.y), root * (0.9 - 0.5 * smoothstep(0.5, 0.8, vExtra.y)));
+    vec3 flesh = texture(uPigment, vExtra.xy).rgb * (1.0 - 0.14 * vExtra.y);
+    color = mix(color, flesh, root * (0.9 - 0.5 * smoothstep(0.5, 0.8, vExtra.y)));
     color *= rayed ? mix(1.1, 0.76, ray * (1.0 - root * 0.7)) : 1.0 + 0.08 * cos(vChart.x * PI);
 
     float membrane = rayed ? mix(1.0, 0.84, smoothstep(0.2, 1.0, outward) * (1.0 - ray)) : 1.0;

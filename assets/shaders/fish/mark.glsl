@@ -30,9 +30,10 @@ vec3 Scatter(vec2 p)
     vec3 found = vec3(9.0, 9.0, 0.0);
     for (int i = 0; i < 9; ++i) {
         vec2 cell = floor(p) + vec2(i % 3 - 1, i / 3 - 1);
-        vec2 random = Random(cell + 40.0);
+        vec2 random = Hash(cell + 40.0);
         float range = distance(p, cell + 0.15 + random * 0.7);
-        found = range < found.x ? vec3(range, found.x, fract(random.x * 31.0)) : vec3(found.x, min(found.y, range), found.z);
+        found.y = min(found.y, max(range, found.x));
+        if (range < found.x) found.xz = vec2(range, fract(random.x * 31.0));
     }
     return found;
 }
@@ -41,12 +42,12 @@ float Distance(vec2 skin, float along, float level, float depth, float region)
 {
     if (uKind == STRIPES) {
         float thickness = uSize * sqrt(Within(along, uAlong, 0.08)) * min(0.45 + depth * 2.2, 1.0);
-        return ToLines(level + uSlant * (along - 0.5), uLevels) * depth - thickness * 0.5 + (thickness > 0.0 ? 0.0 : 1.0);
+        return thickness > 0.0 ? ToLines(level + uSlant * (along - 0.5), uLevels) * depth - thickness * 0.5 : 1.0;
     }
     if (uKind == BARS) {
         float down = saturate((level - uLevels.x) / (uLevels.y - uLevels.x));
         float thickness = uSize * sqrt(Within(level, uLevels, 0.14)) * (1.0 - uTaper * down);
-        return ToLines(along - uSlant * skin.y, uAlong) - thickness * 0.5 + (thickness > 0.0 ? 0.0 : 1.0);
+        return thickness > 0.0 ? ToLines(along - uSlant * skin.y, uAlong) - thickness * 0.5 : 1.0;
     }
     if (uKind == BEADS) {
         float off = (level + uSlant * (along - 0.5) - (uLevels.x + uLevels.y) * 0.5) * depth;
@@ -64,9 +65,10 @@ float Distance(vec2 skin, float along, float level, float depth, float region)
 
     float spacing = uKind == SPOTS ? 0.95 / sqrt(uCover) : 1.0;
     vec3 points = Scatter(p / spacing + uSeed);
-    if (uKind == SPOTS) return (points.x * spacing - (0.36 + 0.22 * points.z) * sqrt(region) + 0.2 * step(region, 0.0)) * uSize;
+    if (region == 0.0) return 1.0;
+    if (uKind == SPOTS) return (points.x * spacing - (0.36 + 0.22 * points.z) * sqrt(region)) * uSize;
     float line = uWobble > 0.0 ? abs(noise) : points.y - points.x;
-    return (line - uCover * 0.5 * region + 0.3 * step(region, 0.0)) * uSize * 0.5;
+    return (line - uCover * 0.5 * region) * uSize * 0.5;
 }
 
 void main()

@@ -20,7 +20,7 @@ vec2 Scales(vec2 p)
         float stagger = mod(column, 2.0) * 0.5;
         vec2 centre = vec2(column * PITCH, floor(p.y - stagger + 0.5) + stagger);
         float range = distance(p, centre) / RADIUS;
-        vec2 random = Random(centre * 7.0 + 90.0) - 0.5;
+        vec2 random = Hash(centre * 7.0 + 90.0) - 0.5;
         vec2 own = vec2(smoothstep(0.35, 0.9, range) * 0.42 - 0.12 + random.x * 0.3, random.y * 0.9 + range - 0.7);
         result.x -= Near(range - 1.0, 0.36) * 0.75;
         result = mix(result, own, 1.0 - smoothstep(0.88, 1.0, range));

@@ -6,7 +6,6 @@
 namespace tw {
 namespace {
 
-constexpr Color IVORY = Color::FromHex(0xF4EEDC, 0);
 constexpr float GLOW = 2.2f;
 
 /// A tube along the curve from `a` to `c` that is drawn towards `b`, and that flutters more towards its end.
@@ -31,7 +30,7 @@ float Along(const GrowthRecipe& row, int index)
     return Lerp(row.from, row.to, (float(index) + 0.5f) / float(row.count));
 }
 
-/// A spear, or with a count a saw. It is flat, like a paddle, if it is much broader one way than the other.
+/// A spear; or a blunt paddle, if it is much broader than high.
 MeshData Bill(const GrowthRecipe& bill, const FishBody& body)
 {
     const Vec3 root = body.Surface(bill.from, bill.level) * Vec3(0, 1, 1);
@@ -44,13 +43,7 @@ MeshData Bill(const GrowthRecipe& bill, const FishBody& body)
         const Vec2 around = Vec2(std::sin(u * PI), std::cos(u * PI)) * bill.thickness * girth(Clamp01(t));
         return root + Vec3(around, (bill.size + bill.from) * t);
     });
-    mesh = Plain(mesh, bill.color);
-    for (int i = 0; i < bill.count; ++i) {
-        const Vec3 socket =
-            root + Vec3(bill.thickness.x * 0.8f, 0, bill.from + bill.size * 0.9f * float(i + 1) / float(bill.count));
-        mesh.Append(Plain(Spike(socket, socket + Vec3(bill.thickness.x, 0, 0), 0.004f), IVORY));
-    }
-    return mesh;
+    return Plain(mesh, bill.color);
 }
 
 MeshData Barbel(const GrowthRecipe& barbel, const FishBody& body)

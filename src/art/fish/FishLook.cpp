@@ -4,6 +4,7 @@
 #include "art/fish/FishCatalog.h"
 #include "art/fish/FishSkin.h"
 #include "core/Shutdown.h"
+#include "engine/gfx/Draw.h"
 
 namespace tw {
 namespace {
@@ -12,7 +13,8 @@ constexpr int FINE_SKIN_WIDTH = 896;
 constexpr int COARSE_SKIN_WIDTH = 384;
 
 std::map<uint32_t, std::weak_ptr<FishLook>> looks;
-const ResetOnShutdown reset{looks};
+bool warm = false;
+const ResetOnShutdown reset{looks, warm};
 
 /// A flat body would catch a highlight all over at once, so it gets less of one.
 float Sheen(const BodyRecipe& body)
@@ -58,6 +60,17 @@ std::shared_ptr<FishLook> FishLook::Shared(uint32_t fishId)
     std::shared_ptr<FishLook> look = looks[fishId].lock();
     if (!look) looks[fishId] = look = std::make_shared<FishLook>(*recipe);
     return look;
+}
+
+void FishLook::WarmUp()
+{
+    if (warm || looks.empty()) return;
+    warm = true;
+    const FishLook look(*FishCatalog::Find(looks.begin()->first));
+    DrawToBitmap(8, 8, [&] {
+        for (const Version* version : {&look.fine, &look.coarse})
+            DrawMesh(*version->mesh, version->material, Mat4(1), {});
+    });
 }
 
 } // namespace tw

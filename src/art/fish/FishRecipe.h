@@ -119,7 +119,7 @@ struct SkinRecipe {
     std::vector<float> levels; ///< Where each colour lies.
     float scales = 0;          ///< The size of a scale; 0 for bare skin.
     float relief = 0;          ///< How strongly the scales show.
-    float line = 0;            ///< How strongly the lateral line shows.
+    float line = 0;            ///< How dark the lateral line is; below 0 it is pale.
     float metal = 0;           ///< How much the flank mirrors the light.
     std::vector<MarkRecipe> marks;
 };
