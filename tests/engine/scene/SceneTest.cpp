@@ -81,11 +81,11 @@ protected:
     std::vector<std::string> faults;
 };
 
-constexpr std::string_view FAMILY = R"(
+constexpr std::string_view FAMILY = R"xml(
 <Node name="a" behaviour="Teller" partner="#c" number="7">
   <Node name="b" behaviour="Teller" ref="followers" onFlag="Count(3); #a.Say(heard)"/>
   <Node name="c" behaviour="Teller" active="false"/>
-</Node>)";
+</Node>)xml";
 
 TEST_F(SceneTest, StepsFollowShowingHidingAndDestroying)
 {
@@ -222,7 +222,8 @@ TEST_F(SceneTest, ACopyRefersToItsOwnNodesAndKeepsReferencesThatLeadOutside)
 TEST_F(SceneTest, ReparentingKeepsEitherTheLocalOrTheWorldPosition)
 {
     Node& tree = Build(R"(<Node behaviour="Teller"><Node name="arm" pos="1 0 0" rotation="0 90 0" scale="2"/>
-                          <Node name="hand" pos="0 0 3"/></Node>)").GetNode();
+                          <Node name="hand" pos="0 0 3"/></Node>)")
+                     .GetNode();
     Node& hand = *tree.Find("hand");
     hand.SetParent(tree.Find("arm"));
     EXPECT_LT(glm::distance(hand.Position(), Vec3(7, 0, 0)), 1e-5f);
