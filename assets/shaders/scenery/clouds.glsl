@@ -18,7 +18,7 @@ vec3 Stars(vec2 at)
     vec2 chance = Hash(floor(grid));
     float gap = length(fract(grid) - 0.25 - 0.5 * Hash(floor(grid) + 91.0));
     float galaxy = exp(-pow((at.y - 0.15 + at.x * 0.33) * 11.0, 2.0)) * texture(uNoise, at * 1.7).r;
-    float star = smoothstep(0.17, 0.02, gap) * pow(chance.x, 9.0 - 9.0 * galaxy) * 1.4;
+    float star = smoothstep(0.17, 0.02, gap) * pow(chance.x, 14.0 - 12.0 * galaxy) * 1.3;
     return (mix(vec3(0.7, 0.85, 1.0), vec3(1.0, 0.9, 0.8), chance.y) * star + vec3(0.34, 0.3, 0.55) * galaxy * galaxy) * smoothstep(0.0, 0.07, at.y);
 }
 

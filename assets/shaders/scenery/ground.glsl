@@ -37,7 +37,7 @@ void main()
     color = mix(color, (uSkyColor + uSunColor * 0.55) * (0.35 + 1.0 * spray), smoothstep(1.0, 0.6, stream + spray - 0.5) * step(level, 0.8));
 
     float vein = abs(texture(uNoise, vec2((vUv.x - 0.5) / (1.25 - level) * 1.3, level * 0.06) + grain.ra * 0.015).r - 0.5);
-    float heat = smoothstep(0.03, 0.0, vein + (0.9 - level) * 0.018) + smoothstep(0.85, 1.0, level) * 0.6;
+    float heat = smoothstep(0.03, 0.0, vein + (0.9 - level) * 0.024) + smoothstep(0.85, 1.0, level) * 0.6;
     fragColor = ThroughAir(color);
     fragColor.rgb += (uLava.rgb * heat + vec3(0.3, 0.4, 0.1) * heat * heat) * uLava.a;
 }

@@ -1,5 +1,5 @@
 // A prop near the boat, lit per vertex. An alpha of 0 makes it give off light, except on a FLAT one, where alpha is
-// opacity. MIRRORED draws its reflection in the water instead.
+// opacity. WEATHERED mottles it with the tile of noise. MIRRORED draws its reflection in the water instead.
 #include "include/lighting.glsl"
 
 uniform sampler2D uTexture;
@@ -17,7 +17,9 @@ void main()
     vColor = vec4(mix(aColor.rgb, vColor.rgb, aColor.a), 1.0);
 #endif
     vUvAndHeight = vec3(aUv, world.y);
-#ifdef MIRRORED
+#if defined(WEATHERED)
+    vUvAndHeight.xy = (world.xy + world.z * vec2(0.2, 0.5)) * vec2(0.1, 0.13);
+#elif defined(MIRRORED)
     world.y = -world.y;
     world.x += sin(world.y * 3.0 + world.z + uTime * 2.0) * 0.06 * world.y;
 #endif
@@ -32,6 +34,10 @@ void main()
     fragColor = vec4(mix(vColor.rgb * 0.7, uWater.rgb * 0.5, 0.35), step(0.0, height) * saturate(0.55 - height * (0.1 + ripple * 0.5)));
 #elif defined(TEXTURED)
     fragColor = vColor * texture(uTexture, vUvAndHeight.xy);
+#elif defined(WEATHERED)
+    vec4 grain = texture(uTexture, vUvAndHeight.xy);
+    float dry = 0.6 + 0.4 * saturate(height * 7.0 - grain.r * 2.0);
+    fragColor = vec4(vColor.rgb * (0.2 + 0.55 * grain.r + 0.5 * grain.g + 0.4 * grain.b) * dry, saturate(1.0 + height * 12.0));
 #elif defined(FLAT)
     fragColor = vColor;
 #else

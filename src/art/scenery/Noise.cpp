@@ -1,8 +1,14 @@
 #include "art/scenery/Noise.h"
 
+#include "core/Shutdown.h"
+#include "engine/gfx/Material.h"
+
 namespace tw {
 
 namespace {
+std::shared_ptr<Texture> tile;
+const ResetOnShutdown reset{tile};
+
 uint32_t Scramble(uint32_t bits)
 {
     bits = (bits ^ bits >> 16) * 0x7FEB352Du;
@@ -23,6 +29,12 @@ Vec2 NextLayer(Vec2 point)
     return {1.6f * point.x - 1.2f * point.y + 3.1f, 1.2f * point.x + 1.6f * point.y + 7.7f};
 }
 } // namespace
+
+const std::shared_ptr<Texture>& NoiseTile()
+{
+    if (!tile) tile = Texture::Baked(512, 512, {"scenery/noise"}, {.repeatU = true, .repeatV = true});
+    return tile;
+}
 
 float Scatter::Between(float low, float high)
 {

@@ -3,8 +3,14 @@
 #include "engine/base/Math.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace tw {
+
+class Texture;
+
+/// The shared tile of noise for shaders; see scenery/noise.glsl.
+const std::shared_ptr<Texture>& NoiseTile();
 
 /// Repeatable chance for scenery, which must look the same each time and leave the game's random source alone.
 class Scatter {

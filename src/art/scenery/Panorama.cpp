@@ -1,6 +1,7 @@
 #include "art/scenery/Panorama.h"
 
 #include "art/scenery/Foliage.h"
+#include "art/scenery/Noise.h"
 #include "art/scenery/Props.h"
 #include "core/Shutdown.h"
 #include "engine/gfx/Shapes.h"
@@ -10,27 +11,28 @@ namespace tw {
 namespace {
 constexpr Vec2 SKY_SIZE(2560, 512);
 constexpr Vec2 MIRROR_SIZE(1536, 384);
-constexpr Vec2 LAND_SIZE(3328, 640);
+constexpr Vec2 LAND_SIZE(3328, 608);
 /// The land is drawn this large and filtered down, which smooths its edges.
-constexpr Vec2 LAND_DRAFT_SIZE(4096, 960);
+constexpr Vec2 LAND_DRAFT_SIZE(4096, 832);
 
 /// The slopes (height over distance) of the lowest and highest sight lines that a texture holds.
 constexpr Vec2 LAND_SLOPES(-0.13f, 0.33f);
 constexpr Vec2 MIRROR_SLOPES(0, 0.6f);
 
 constexpr int BAND_COLUMNS = 180;
-constexpr float SOFTWARE_WATER_WIDTH = 0.4f;
+constexpr size_t LARGE_PART = 12000;
 
-std::shared_ptr<Texture> noise;
+/// The share of the target's columns and rows for which a software renderer works out the water.
+constexpr Vec2 SOFTWARE_WATER_SCALE(0.36f, 0.8f);
+
 std::shared_ptr<Texture> ripples;
-const ResetOnShutdown reset{noise, ripples};
+const ResetOnShutdown reset{ripples};
 
-void PrepareSharedTextures()
+const std::shared_ptr<Texture>& RippleTile()
 {
-    if (noise) return;
-    noise = Texture::Baked(512, 512, {"scenery/noise"}, {.repeatU = true, .repeatV = true});
-    ripples = Texture::Baked(256, 256, {"scenery/ripples"},
-                             {.repeatU = true, .repeatV = true, .mipmaps = true, .blendMipmaps = false});
+    const TextureOptions options{.repeatU = true, .repeatV = true, .mipmaps = true, .blendMipmaps = false};
+    if (!ripples) ripples = Texture::Baked(256, 256, {"scenery/ripples"}, options);
+    return ripples;
 }
 
 Material WithSettings(std::string shader, const Uniforms& settings, const MapRecipe& recipe)
@@ -78,7 +80,7 @@ public:
             DrawMesh(mesh, material.Set("uEyeHeight", eyeHeight).Set("uSlopes", slopes), Mat4(1),
                      {.lighting = recipe.lighting});
             // A software renderer would otherwise hold every triangle of every part in memory at once.
-            Gpu::Finish();
+            if (mesh.Data().vertices.size() > LARGE_PART) Gpu::Finish();
         }
     }
 
@@ -104,7 +106,7 @@ public:
 private:
     Material& Add(MeshData mesh, std::string shader, const Uniforms& surface = {})
     {
-        Material material = WithSettings(std::move(shader), surface, recipe).SetTexture("uNoise", noise);
+        Material material = WithSettings(std::move(shader), surface, recipe).SetTexture("uNoise", NoiseTile());
         material.uniforms.insert(recipe.air.begin(), recipe.air.end());
         return parts.emplace_back(Mesh(std::move(mesh)), std::move(material)).second;
     }
@@ -122,11 +124,41 @@ MeshData Hemisphere(int columns, int rows)
     });
 }
 
-std::shared_ptr<Texture> Canvas(Vec2 size, bool withDepth, const std::function<void()>& paint)
+/// Painted at once and not on first use, so that the texture keeps none of its material's own alive.
+std::shared_ptr<Texture> Painted(Vec2 size, const Material& material, TextureOptions options = {})
+{
+    auto texture = std::make_shared<Texture>(int(size.x), int(size.y), options);
+    RenderTarget::DrawInto(*texture, false, [&] { DrawFullScreen(material); });
+    Gpu::Finish();
+    return texture;
+}
+
+std::shared_ptr<Texture> Draft(Vec2 size, const std::function<void()>& draw)
 {
     auto texture = std::make_shared<Texture>(int(size.x), int(size.y));
-    RenderTarget::DrawInto(*texture, withDepth, paint);
+    RenderTarget::DrawInto(*texture, true, draw);
     return texture;
+}
+
+std::shared_ptr<Texture> PaintLand(Landscape& landscape, float detail)
+{
+    const auto draft = Draft(LAND_DRAFT_SIZE * detail, [&] {
+        Gpu::Clear(Color::CLEAR);
+        landscape.Draw(SCENERY_EYE.y, LAND_SLOPES);
+    });
+    return Painted(LAND_SIZE * detail, Material{"scenery/soften"}.SetTexture("uTexture", draft));
+}
+
+std::shared_ptr<Texture> PaintReflection(Landscape& landscape, std::shared_ptr<Texture> sky, const Uniforms& water,
+                                         float detail)
+{
+    const auto draft = Draft(MIRROR_SIZE * detail, [&] {
+        DrawFullScreen(Material{"scenery/mirror"}.SetTexture("uSky", sky).Set("uSlopes", MIRROR_SLOPES));
+        landscape.Draw(-SCENERY_EYE.y, MIRROR_SLOPES);
+    });
+    // Rough water smears its reflection. Blurred beforehand, it can be read without filtering.
+    return Painted(MIRROR_SIZE * detail, Material{"scenery/smear", water}.SetTexture("uTexture", draft),
+                   {.smooth = false});
 }
 } // namespace
 
@@ -134,40 +166,25 @@ Panorama::Panorama(MapRecipe recipe, float detail) : recipe(std::move(recipe)), 
 
 void Panorama::Paint()
 {
-    PrepareSharedTextures();
-    const Material clouds = WithSettings("scenery/clouds", recipe.sky, recipe).SetTexture("uNoise", noise);
-    const auto skyTexture = Canvas(SKY_SIZE * detail, false, [&] { DrawFullScreen(clouds); });
-
+    // The land comes first, so that its large draft is gone before the other textures take their memory.
     Landscape landscape(recipe, detail);
-    const auto mirrorDraft = Canvas(MIRROR_SIZE * detail, true, [&] {
-        DrawFullScreen(Material{"scenery/mirror"}.SetTexture("uSky", skyTexture).Set("uSlopes", MIRROR_SLOPES));
-        landscape.Draw(-SCENERY_EYE.y, MIRROR_SLOPES);
-    });
-    const auto draft = Canvas(LAND_DRAFT_SIZE * detail, true, [&] {
-        Gpu::Clear(Color::CLEAR);
-        landscape.Draw(SCENERY_EYE.y, LAND_SLOPES);
-    });
-    const auto landTexture = Canvas(LAND_SIZE * detail, false,
-                                    [&] { DrawFullScreen(Material{"scenery/soften"}.SetTexture("uTexture", draft)); });
+    landBand = Mesh(landscape.Band());
+    land = Backdrop("scenery/land", {}, recipe)
+               .SetTexture("uLand", PaintLand(landscape, detail))
+               .Set("uSlopes", LAND_SLOPES);
+    land.blend = Material::Blend::PREMULTIPLIED;
 
-    // Rough water smears its reflection. Blurred beforehand, it can be read without filtering.
-    const auto mirrorTexture =
-        std::make_shared<Texture>(mirrorDraft->Width(), mirrorDraft->Height(), TextureOptions{.smooth = false});
-    RenderTarget::DrawInto(*mirrorTexture, false, [&] {
-        DrawFullScreen(Material{"scenery/smear", recipe.water}.SetTexture("uTexture", mirrorDraft));
-    });
-
+    const Material clouds = WithSettings("scenery/clouds", recipe.sky, recipe).SetTexture("uNoise", NoiseTile());
+    const auto skyTexture = Painted(SKY_SIZE * detail, clouds);
     dome = Mesh(Hemisphere(32, 8));
+    sky = Backdrop("scenery/sky", {}, recipe).SetTexture("uSky", skyTexture);
+
     bowl = Mesh(Hemisphere(8, 1));
     waterDisc = Mesh(Hemisphere(36, 26));
-    landBand = Mesh(landscape.Band());
-    sky = Backdrop("scenery/sky", {}, recipe).SetTexture("uSky", skyTexture);
-    water = Backdrop("scenery/water", recipe.water, recipe)
-                .SetTexture("uReflection", mirrorTexture)
-                .SetTexture("uRipples", ripples);
+    water = Backdrop("scenery/water", recipe.water, recipe);
+    water.SetTexture("uReflection", PaintReflection(landscape, skyTexture, recipe.water, detail))
+        .SetTexture("uRipples", RippleTile());
     water.Set("uSlopes", MIRROR_SLOPES).Set("uHorizon", recipe.sky.at("uHorizon"));
-    land = Backdrop("scenery/land", {}, recipe).SetTexture("uLand", landTexture).Set("uSlopes", LAND_SLOPES);
-    land.blend = Material::Blend::PREMULTIPLIED;
     painted = true;
 }
 
@@ -177,7 +194,7 @@ void Panorama::DrawWater(const Viewpoint& viewpoint)
     if (!Gpu::IsSoftware()) return draw();
 
     // Waves look far wider than tall, so fewer columns of them pass unnoticed.
-    RenderTarget::Fit(narrowWater, Vec2(RenderTarget::BoundSize()) * Vec2(SOFTWARE_WATER_WIDTH, 1), false).Draw(draw);
+    RenderTarget::Fit(narrowWater, Vec2(RenderTarget::BoundSize()) * SOFTWARE_WATER_SCALE, false).Draw(draw);
     DrawMesh(bowl, Backdrop("scenery/widen", {}, recipe).SetTexture("uTexture", narrowWater->ColorTexture()), Mat4(1),
              viewpoint);
 }

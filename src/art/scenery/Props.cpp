@@ -13,6 +13,10 @@ namespace tw::Props {
 namespace {
 constexpr std::string_view FILE_NAME = "maps/props.xml";
 
+/// With fewer sides than these, a shape shows its facets.
+constexpr int SMOOTH_LATHE_SIDES = 8;
+constexpr int SMOOTH_ROCK_SIDES = 14;
+
 StringMap<MeshData> catalogue;
 const ResetOnShutdown reset{catalogue};
 
@@ -24,15 +28,15 @@ MeshData Faceted(const MeshData& smooth)
     return mesh.RecalculateNormals();
 }
 
-MeshData Rock(int seed)
+MeshData Rock(int seed, int sides)
 {
-    MeshData mesh = Shapes::Sphere(1, 12);
+    MeshData mesh = Shapes::Sphere(1, sides);
     for (Vertex& vertex : mesh.vertices) {
         const Vec3 at = vertex.position;
         vertex.position *=
             1 + 0.42f * FractalNoise(Vec2(at.x + at.y * 0.7f, at.z - at.y * 0.9f) * 1.3f + float(seed) * 5.3f, 3);
     }
-    return Faceted(mesh);
+    return sides < SMOOTH_ROCK_SIDES ? Faceted(mesh) : mesh.RecalculateNormals();
 }
 
 template <class Point>
@@ -49,10 +53,10 @@ MeshData ReadShape(const XmlElement& element)
     if (sides < 3) element.Fail("sides: at least three are needed");
     if (element.tag == "Box") return Shapes::Box(Vec3(1));
     if (element.tag == "Sphere") return Shapes::Sphere(1, sides);
-    if (element.tag == "Rock") return Rock(ReadAttribute(element, "seed", 0));
+    if (element.tag == "Rock") return Rock(ReadAttribute(element, "seed", 0), sides);
     if (element.tag == "Lathe") {
         const MeshData mesh = Shapes::Lathe(ReadPoints<Vec2>(element), sides);
-        return sides < 8 ? Faceted(mesh) : mesh;
+        return sides < SMOOTH_LATHE_SIDES ? Faceted(mesh) : mesh;
     }
     if (element.tag != "Tube") element.Fail(fmt::format("there is no shape <{}>", element.tag));
     const auto radius = ReadAttribute<Vec2>(element, "radius");

@@ -1,5 +1,6 @@
 #include "art/scenery/Scenery.h"
 
+#include "art/scenery/Noise.h"
 #include "art/scenery/Props.h"
 #include "engine/markup/Binder.h"
 
@@ -29,6 +30,7 @@ void SceneryProps::Awake()
     MeshData arranged = Props::Arrange(GetInParent<Scenery>()->Recipe().Placements(props));
     mesh = std::make_shared<Mesh>(std::move(arranged.Place(SCENERY_EYE * Vec3(1, 0, 1))));
     material = {.shader = "scenery/prop", .blend = Material::Blend::ALPHA};
+    if (props == PropLayer::STANDING) material.SetTexture("uTexture", NoiseTile()).shader += " WEATHERED";
     if (props != PropLayer::DRIFTING) return;
 
     // Flat things overlap in one plane, where depth cannot order them; and a fish must be able to break through them.

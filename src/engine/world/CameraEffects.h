@@ -28,7 +28,7 @@ public:
     /// Changes the picture in the bound target.
     void Apply();
 
-    Color vignetteColor = Color::FromHex(0x04101E, 0.75f);
+    Color vignetteColor = Color::FromHex(0x04101E, 0.55f);
 
 private:
     struct Effect {

@@ -5,6 +5,7 @@
 #include "engine/world/CameraEffects.h"
 #include "engine/world/Collider.h"
 #include "engine/world/LineRenderer.h"
+#include "engine/world/ModelView.h"
 #include "engine/world/ParticleEmitter.h"
 #include "engine/world/WorldRenderer.h"
 #include "platform/Window.h"
@@ -135,6 +136,24 @@ TEST_F(World, CamerasDrawTheirOwnLayersInOrderOfDepthAtAnyScale)
     renderer.SetRenderScale(0.5f);
     EXPECT_EQ(Pixel(32, 18), Color::RED);
     EXPECT_EQ(Pixel(1, 1), Color::FromHex(0x0000FF));
+}
+
+TEST_F(World, AModelViewShowsOnlyItsLatestModelWhereItIsPut)
+{
+    window.emplace(WindowOptions{.offscreen = true});
+    Canvas& canvas = *Build("<Canvas><ModelView targetOffset='0 0.6'/></Canvas>").Get<Canvas>();
+    ModelView& view = *canvas.GetInChildren<ModelView>();
+    view.SetModel(Template::Parse("<Node behaviour='MeshRenderer' shape='QUAD' scale='9'/>"));
+    view.SetModel(Template::Parse("<Node behaviour='MeshRenderer' shape='QUAD' shader='unlit' color='#FF0000'/>"));
+    Painter painter;
+    const auto picture = [&] {
+        canvas.PrepareToDraw();
+        return DrawToBitmap(640, 360, [&] { canvas.Draw(painter); });
+    };
+    EXPECT_EQ(picture().Get(320, 60), Color::RED);
+    EXPECT_EQ(picture().Get(320, 300), Color::CLEAR);
+    view.lightColor = Color::BLACK;
+    EXPECT_EQ(picture().Get(320, 60), Color::BLACK);
 }
 
 TEST_F(World, EffectsChangeThePictureOnlyWhileTheyAreOn)
