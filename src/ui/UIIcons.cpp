@@ -40,18 +40,15 @@ void UIIcons::SetIcon(Image& image, SortID kind, uint16_t itemID)
         const ServerBaitData* bait = GameManager::ServerGD().GetBaitDataByID(itemID);
         image.SetSprite(FishIconName(bait ? bait->FishID : 0));
     } else {
-        image.SetSprite(kind == ROD ? RodIconName(itemID) : kind == LINE ? LineIconName(itemID) : GetRewardIconName(kind));
+        image.SetSprite(kind == ROD    ? RodIconName(itemID)
+                        : kind == LINE ? LineIconName(itemID)
+                                       : GetRewardIconName(kind));
     }
 }
 
 SortID UIIcons::CheckCardpackType(SortID kind)
 {
-    if (kind == ROD || kind == PACK_QUEST_ROD || IsBetween(kind, PACK_ROD_NORMAL, PACK_ROD_LEGEND)) return ROD;
-    if (kind == LINE || kind == PACK_QUEST_LINE || IsBetween(kind, PACK_LINE_NORMAL, PACK_LINE_LEGEND)) return LINE;
-    const bool bait = kind == BAIT || kind == PACK_BAIT_FREE || kind == REWARD_BAIT_GRAND ||
-                      IsBetween(kind, PACK_BAIT_NORMAL, PACK_BAIT_LEGEND) ||
-                      IsBetween(kind, BANNER_BAIT_COMMON, BANNER_BAIT_LEGEND) || IsBetween(kind, EVENT_BAIT_1, EVENT_BAIT_5);
-    return bait ? BAIT : NONE;
+    return CardKind(kind);
 }
 
 std::string UIIcons::CurrencyIconName(SortID kind)
@@ -66,14 +63,16 @@ std::string UIIcons::GradeIconName(GearGradeType grade)
 
 std::string UIIcons::QuestIconName(QuestTypeID type)
 {
-    return Entry({"", "ico_dq_fish_common", "ico_dq_fish_rare", "ico_dq_fish_unique", "ico_dq_fish_legend", "ico_sellall",
-                  "ico_aquaadd", "ico_dq_cardpack", "ico_dq_allclear"}, type);
+    return Entry({"", "ico_dq_fish_common", "ico_dq_fish_rare", "ico_dq_fish_unique", "ico_dq_fish_legend",
+                  "ico_sellall", "ico_aquaadd", "ico_dq_cardpack", "ico_dq_allclear"},
+                 type);
 }
 
 std::string UIIcons::OptionIconName(GearOption option)
 {
     return Entry({"", "ico_ab_lengthup", "ico_ab_Point", "ico_ab_fishlife", "ico_ab_Goldup", "ico_ab_Posbility",
-                  "ico_ab_bigfish", "ico_ab_fishspeed", "ico_ab_radar"}, option);
+                  "ico_ab_bigfish", "ico_ab_fishspeed", "ico_ab_radar"},
+                 option);
 }
 
 std::string UIIcons::TierIconName(int tier)

@@ -9,9 +9,6 @@ namespace tw {
 
 /// The names of things and the written forms of their figures, in the current language; reach them through UIManager.
 struct UITexts {
-    /// Stands for every open fishery, and has no name.
-    static constexpr int ANY_FISHERY = 9999;
-
     static std::string FisheryTitle(int fisheryID);
 
     /// As "3. Emerald River".

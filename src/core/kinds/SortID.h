@@ -110,6 +110,22 @@ constexpr bool IsRandomBox(SortID kind)
     return IsBetween(kind, SortID::RANDOMBOX_START, SortID::RANDOMBOX_END);
 }
 
+/// The kind of gear that a pack's cards are; a kind of gear itself gives that kind, and anything else NONE.
+constexpr SortID CardKind(SortID kind)
+{
+    using enum SortID;
+    if (IsGear(kind)) return kind;
+    if (kind == PACK_QUEST_ROD || IsBetween(kind, PACK_ROD_NORMAL, PACK_ROD_LEGEND)) return ROD;
+    if (kind == PACK_QUEST_LINE || IsBetween(kind, PACK_LINE_NORMAL, PACK_LINE_LEGEND)) return LINE;
+    const bool isBait =
+        kind == PACK_BAIT_FREE || kind == REWARD_BAIT_GRAND || IsBetween(kind, PACK_BAIT_NORMAL, PACK_BAIT_LEGEND) ||
+        IsBetween(kind, BANNER_BAIT_COMMON, BANNER_BAIT_LEGEND) || IsBetween(kind, EVENT_BAIT_1, EVENT_BAIT_5);
+    return isBait ? BAIT : NONE;
+}
+
+/// In place of a fishery: a pack or box draws from those that are open to the player.
+inline constexpr uint16_t ANY_FISHERY = 9999;
+
 /// The expendable battle items.
 enum class ExpItemType { WEIGHT, BITE, BIG, POINT };
 inline constexpr int EXP_ITEM_COUNT = 4;

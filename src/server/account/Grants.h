@@ -5,9 +5,6 @@
 
 namespace tw::server {
 
-/// In place of a fishery: a pack or box draws from those that are open to the player.
-inline constexpr uint16_t ANY_FISHERY = 9999;
-
 /// A card pack that has not been opened.
 struct CardPack {
     uint64_t idx = 0;

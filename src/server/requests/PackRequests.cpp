@@ -32,14 +32,6 @@ struct OpenedPacks {
     TW_JSON_FIELDS(packs)
 };
 
-SortID CardKind(SortID pack)
-{
-    using enum SortID;
-    if (pack == PACK_QUEST_ROD || IsBetween(pack, PACK_ROD_NORMAL, PACK_ROD_LEGEND)) return ROD;
-    if (pack == PACK_QUEST_LINE || IsBetween(pack, PACK_LINE_NORMAL, PACK_LINE_LEGEND)) return LINE;
-    return BAIT;
-}
-
 void DrawPieces(Account& account, const CardPack& pack, int grade, int pieces, std::vector<RewardItemData>& cards)
 {
     const int draws = std::min((pieces + PIECES_PER_BAIT - 1) / PIECES_PER_BAIT, MOST_BAITS_PER_RARITY);
