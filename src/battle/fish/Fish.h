@@ -1,0 +1,81 @@
+#pragma once
+
+#include "battle/fish/FishBattleState.h"
+#include "foundation/Singleton.h"
+
+namespace tw {
+
+class Animator;
+class FishInfo;
+class JumpInfo;
+
+/// The fish that the player sees. It swims by turning the line's float anchor, follows the fight's distance, and jumps.
+class Fish : public CachedBehaviour {
+public:
+    enum class FishState { IDLE, CHANGEDIR, MOVE, JUMP, DIE };
+
+    /// The swim's bounds, as angles from 0 to 360.
+    static constexpr float MIN_ROTATE_Z = 343;
+    static constexpr float MAX_ROTATE_Z = 17;
+
+    static void Declare(Binder<Fish>& bind);
+
+    /// Shows the hooked fish.
+    void StartBattle();
+
+    /// Hides it, and ends a jump that the fight's end has cut short.
+    void EndBattle();
+
+    /// Where the line ends.
+    Node& EndOfMouth() const;
+
+    /// A hidden model of one of this fishery's species, to be copied; null for any other.
+    Node* GetFishTemplate(uint16_t fishID) const;
+
+    // Each also draws the speed that goes with the state.
+    void SetMoveRandom(FishBattleState battleState);
+    void SetMoveReverse(FishBattleState battleState);
+    void SetMoveFlee(FishBattleState battleState);
+
+    /// -1 while it is to the left of the boat, else 1.
+    int CheckFleeDir() const;
+
+    void SetJump();
+    void JumpEnd();
+    void StartFinalJump();
+
+    void SetAnimatorBool(const std::string& key, bool value);
+
+    /// -1, 0 or 1.
+    int directive = 0;
+    /// In degrees a second.
+    float floatSpeed = 1;
+    /// While it is not 0 the fish follows the distance: -1 as it is reeled in, 1 as it runs.
+    int distanceFlag = 0;
+    /// The leap with which it answers the hook is under way.
+    bool IsFirstJump = false;
+    FishState state = FishState::IDLE;
+
+    // All empty before the first fight.
+    Ref<Node> fishBody;
+    Ref<FishInfo> fishInfo;
+    Ref<Animator> fishAnimator;
+    Ref<JumpInfo> currentFish;
+    bool isBigFish = false;
+
+private:
+    void Awake() override;
+    void Update() override;
+
+    void SetFirstJump();
+    void SetSpeed(FishBattleState battleState);
+    void FollowWithCamera();
+    void Swim();
+
+    float speedMin = 4;
+    float speedMax = 12;
+    std::vector<Ref<JumpInfo>> jumpinfoList;
+    std::vector<Ref<FishInfo>> appearFishes;
+};
+
+} // namespace tw
