@@ -154,10 +154,11 @@ private:
 };
 } // namespace
 
-void PlantGrove(MeshData& cards, const Grove& grove, const Terrain& terrain, float detail, int seed)
+MeshData PlantGrove(const Grove& grove, const Terrain& terrain, float detail, int seed)
 {
     constexpr int DENSE = 200;
     constexpr int TRIES_PER_PLANT = 12;
+    MeshData cards;
     Scatter places(seed);
     Scatter shapes(seed + 1);
 
@@ -181,6 +182,7 @@ void PlantGrove(MeshData& cards, const Grove& grove, const Terrain& terrain, flo
         const float height = grove.height * places.Between(0.7f, 1.25f) * (1.3f - 0.3f * share);
         Plant(cards, shapes, ground, height, leaf, detail).Grow(grove.kind);
     }
+    return cards;
 }
 
 } // namespace tw

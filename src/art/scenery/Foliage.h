@@ -4,8 +4,8 @@
 
 namespace tw {
 
-/// Adds a grove's plants as cards that face the eye, for scenery/foliage.glsl to cut out and shade. The larger a plant
+/// A grove's plants as cards that face the eye, for scenery/foliage.glsl to cut out and shade. The larger a plant
 /// looks, the more cards it gets.
-void PlantGrove(MeshData& cards, const Grove& grove, const Terrain& terrain, float detail, int seed);
+MeshData PlantGrove(const Grove& grove, const Terrain& terrain, float detail, int seed);
 
 } // namespace tw

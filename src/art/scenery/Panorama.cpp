@@ -20,7 +20,7 @@ constexpr Vec2 LAND_SLOPES(-0.13f, 0.33f);
 constexpr Vec2 MIRROR_SLOPES(0, 0.6f);
 
 constexpr int BAND_COLUMNS = 180;
-constexpr size_t LARGE_PART = 12000;
+constexpr size_t LARGE_PART = 6000;
 
 /// The share of the target's columns and rows for which a software renderer works out the water.
 constexpr Vec2 SOFTWARE_WATER_SCALE(0.36f, 0.8f);
@@ -55,15 +55,14 @@ public:
     Landscape(const MapRecipe& recipe, float detail) : recipe(recipe)
     {
         std::vector<Terrain> terrains;
-        MeshData cards;
         int groveSeed = 0;
         for (const Landform& land : recipe.land) {
             Terrain& terrain = terrains.emplace_back(land, detail);
             terrain.CastShadows(recipe.lighting.toSun);
-            for (const Grove& grove : land.groves) PlantGrove(cards, grove, terrain, detail, groveSeed += 2);
+            for (const Grove& grove : land.groves)
+                Add(PlantGrove(grove, terrain, detail, groveSeed += 2), "scenery/foliage");
             Add(terrain.Ground(), "scenery/ground", land.surface).cull = Material::Cull::BACK;
         }
-        Add(std::move(cards), "scenery/foliage");
         const auto groundAt = [&](float bearing, float distance) {
             float height = 0;
             for (const Terrain& terrain : terrains) height = std::max(height, terrain.HeightAt(bearing, distance));

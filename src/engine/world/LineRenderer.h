@@ -21,7 +21,7 @@ public:
     /// Makes the line `segmentCount` pieces of the spline through the points.
     void SetSpline(std::span<const Vec3> through);
 
-    int Queue() const override { return Material::TRANSPARENT + 1; }
+    int Queue() const override { return Material::TRANSPARENT + 3; }
     void Draw(const Viewpoint& viewpoint) override;
 
     /// In pixels of a screen 720 tall.

@@ -29,7 +29,8 @@ public:
 
     int ParticleCount() const { return int(particles.size()); }
 
-    int Queue() const override { return Material::TRANSPARENT - (facing == Facing::FLAT); }
+    /// Foam covers a translucent thing that swims beneath it, and spray covers the foam.
+    int Queue() const override { return Material::TRANSPARENT + (facing == Facing::FLAT ? 1 : 2); }
     void Draw(const Viewpoint& viewpoint) override;
 
     Look look = Look::SOFT;
