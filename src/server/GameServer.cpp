@@ -125,7 +125,7 @@ GameServer::~GameServer() = default;
 HttpResponse GameServer::Post(Endpoint endpoint, std::string_view body, std::string_view host)
 {
     return CatchingErrors([&]() -> HttpResponse {
-        const Route* route = FindRoute(endpoint);
+        const Route* route = FindBy(AllRoutes(), &Route::endpoint, endpoint);
         if (!route) return {HttpStatus::NOT_FOUND, "no such request"};
         if (body.size() > MAX_BODY_BYTES) return {HttpStatus::TOO_LARGE, "the body is too large"};
 

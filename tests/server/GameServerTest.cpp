@@ -1,4 +1,5 @@
 #include "server/ServerTest.h"
+#include "server/requests/Routes.h"
 #include "server/storage/Database.h"
 
 #include <fstream>
@@ -98,6 +99,36 @@ TEST_F(Server, MalformedRequestsGetAnHttpErrorAndChangeNothing)
     for (const auto& bad : cases) EXPECT_EQ(server->Post(bad.endpoint, bad.body).status, bad.status) << bad.what;
     EXPECT_EQ(Gold(), Balance::STARTING_GOLD);
     EXPECT_EQ(server->Post(Packet::MINIGAME_REWARD, good).status, HttpStatus::OK);
+}
+
+TEST_F(Server, NoMixOfValuesMakesAHandlerFail)
+{
+    constexpr std::string_view NUMBER_KEYS =
+        "socialType profileType pictureID guideStep rewardIdx getIDX getGold energy weightItem ratioItem luckItem "
+        "sonarItem battleResult fishType fishID fishWeight fishPrice fishStar fishPoint comboCnt fishCnt processType "
+        "fisheryID FisheryID sortID invenIDX areaIDX baitLv levelMax fisheryLv starCnt userLv fishtankAreaID tankSize "
+        "fishtankIDX mainQuestID dailyQuestID qCnt productID buyCnt cardpackIDX equipIDX setOpID setOpID2 setOpID3 "
+        "eventID eventStep qType questID rType getLv rewardChampIndex type retry battleIDX tier";
+    constexpr std::string_view TEXT_KEYS =
+        "socialID languageCode userName combineIDX sellIDX fishList bUserID viewDayString";
+    constexpr std::array NUMBERS{-1, 0, 0, 1, 1, 1, 2, 3, 11, 12, 13, 100, 100, 200, 255, 1001, 100'100, INT32_MAX};
+    constexpr std::array TEXTS{"", "0", "1", "3,4", "rival-170"};
+    Arrange().OpenFishery(200);
+    Arrange().Give(SortID::PACK_ROD_BIG);
+    Arrange().Give(SortID::BAIT, 50, 100);
+
+    Random random{1};
+    for (const Route& route : AllRoutes()) {
+        for (int attempt = 0; attempt < 40; ++attempt) {
+            Json keys{{"paletteInfo", Json::Array()}};
+            for (const std::string_view key : Words(NUMBER_KEYS)) keys[key] = random.Pick(NUMBERS);
+            for (const std::string_view key : Words(TEXT_KEYS)) keys[key] = random.Pick(TEXTS);
+            now += static_cast<int64_t>(random.Below(2 * HOUR_MS));
+            const std::string body = me.Body(keys, now).Dump();
+            ASSERT_NE(server->Post(route.endpoint, cipher.AESEncrypt256(body)).status, HttpStatus::SERVER_ERROR)
+                << route.endpoint.packet << ' ' << body;
+        }
+    }
 }
 
 TEST_F(Server, AFailedWriteIsAnErrorAndTheResendSucceedsOnce)

@@ -10,19 +10,16 @@ constexpr std::array FAMILIES{
     RankingRoutes, ChampionshipRoutes, RivalRoutes,    StoreRoutes,    PassRoutes,
 };
 
-Routes AllRoutes()
-{
-    Routes all;
-    for (const auto family : FAMILIES) std::ranges::copy(family(), std::back_inserter(all));
-    return all;
-}
-
 } // namespace
 
-const Route* FindRoute(Endpoint endpoint)
+const Routes& AllRoutes()
 {
-    static const Routes routes = AllRoutes();
-    return FindBy(routes, &Route::endpoint, endpoint);
+    static const Routes routes = [] {
+        Routes all;
+        for (const auto family : FAMILIES) std::ranges::copy(family(), std::back_inserter(all));
+        return all;
+    }();
+    return routes;
 }
 
 } // namespace tw::server

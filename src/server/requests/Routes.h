@@ -29,8 +29,7 @@ struct Route {
 
 using Routes = std::vector<Route>;
 
-/// Null for a request that the game does not have.
-const Route* FindRoute(Endpoint endpoint);
+const Routes& AllRoutes();
 
 // One family a file.
 Routes StatusRoutes();

@@ -18,6 +18,7 @@ using namespace tw;
 using namespace tw::server;
 
 constexpr size_t SAMPLES = 1000;
+constexpr size_t STARTS = 21;
 constexpr double BUDGET = 3;
 
 double Microseconds(const std::function<void()>& action)
@@ -98,6 +99,14 @@ private:
     int64_t time = 0;
 };
 
+double MedianStartAndStop(const std::filesystem::path& dataDir)
+{
+    std::vector<double> times(STARTS);
+    for (double& time : times)
+        time = Microseconds([&] { EmbeddedServer({.dataDir = dataDir, .key = Cipher::RandomKey()}).Address(); });
+    return Median(times);
+}
+
 /// The requests of one catch. They take turns with the baseline, so that a busy machine slows all alike.
 bool Measure(const std::filesystem::path& folder)
 {
@@ -143,6 +152,7 @@ int main()
 {
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("tidewhirl-bench-{}", getpid());
     const bool isWithinBudget = Measure(folder);
+    fmt::print("{:<28} {:6.0f} us\n", "start and stop", MedianStartAndStop(folder));
     std::filesystem::remove_all(folder);
     return isWithinBudget ? EXIT_SUCCESS : EXIT_FAILURE;
 }
