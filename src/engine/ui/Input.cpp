@@ -67,6 +67,11 @@ bool KeyDown(Key key)
     return std::ranges::count(state.keysDown, key) > 0;
 }
 
+bool AnyKeyDown()
+{
+    return !state.keysDown.empty();
+}
+
 Vec2 PointerPosition()
 {
     return state.router.Position();

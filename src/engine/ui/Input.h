@@ -16,6 +16,7 @@ void Post(InputEvent event);
 
 /// Whether the key went down in this frame, and no text field took it.
 bool KeyDown(Key key);
+bool AnyKeyDown();
 
 /// In canvas units.
 Vec2 PointerPosition();

@@ -1,0 +1,72 @@
+// The part of BattleUI that leads into the lobby: the syncs, the change of day and the entry itself.
+#include "battle/BattleUI.h"
+#include "data/GameManager.h"
+#include "foundation/UtcTime.h"
+#include "lobby/hub/MainUI.h"
+#include "tutorial/GuideManager.h"
+#include "ui/UIManager.h"
+
+namespace tw {
+
+void BattleUI::Start()
+{
+    const bool fromTitle = UIManager::Instance()->LastSceneState() == UIManager::SceneState::ENTRY_TO_BATTLE;
+    CheckServerData(fromTitle ? SyncFlag::NONE : LobbySync::KEPT_ACROSS_FISHERIES);
+    SyncServerData();
+}
+
+void BattleUI::CheckServerData(SyncFlag sf)
+{
+    syncFlag = sf;
+    UIManager::Instance()->OpenLoad();
+    StartRoutine(WaitServerData());
+}
+
+void BattleUI::SyncServerData()
+{
+    using enum SyncFlag;
+    for (const SyncFlag flag : {QUEST, GAME_EVENT, SEASON_PASS, MINI_GAME, FISHERY_STAR, MY_CHAMP, AQUARIUM, STORE})
+        Sync(flag);
+    StartRoutine(SyncStarterPack());
+}
+
+void BattleUI::Sync(SyncFlag flag)
+{
+    if (!Includes(syncFlag, flag)) LobbySync::Send(flag, WhileAlive([this, flag] { syncFlag = syncFlag | flag; }));
+}
+
+Routine BattleUI::SyncStarterPack()
+{
+    while (!Includes(syncFlag, SyncFlag::QUEST)) co_await NextFrame();
+    Sync(SyncFlag::STARTER_PACK);
+}
+
+Routine BattleUI::WaitServerData()
+{
+    co_await EndOfFrame();
+    while (!Includes(syncFlag, LobbySync::COMPLETE)) co_await NextFrame();
+    UIManager::Instance()->EndLoad();
+    mainUI->Init();
+    OnEnterLobby();
+}
+
+void BattleUI::EnterLobby()
+{
+    OnEnterLobby();
+}
+
+void BattleUI::OnLogin(const Reply& reply)
+{
+    if (!reply.Ok()) return UIManager::Instance()->GoTitle();
+    CheckServerData(LobbySync::KEPT_ACROSS_DAYS);
+    SyncServerData();
+}
+
+void BattleUI::OnEnterLobby()
+{
+    GetNode().SetLocalPosition({});
+    if (!GuideManager::Instance()->StartGuide()) mainUI->CheckAutoPopup();
+    mainUI->SetVisible(true);
+}
+
+} // namespace tw

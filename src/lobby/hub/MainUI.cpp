@@ -1,0 +1,112 @@
+#include "lobby/hub/MainUI.h"
+
+#include "data/GameManager.h"
+#include "engine/markup/Binder.h"
+#include "engine/motion/Animator.h"
+#include "engine/ui/Input.h"
+#include "foundation/UtcTime.h"
+#include "lobby/hub/MenuSelectUI.h"
+#include "lobby/hub/SingleMenu.h"
+#include "player/user/UserData.h"
+#include "tutorial/GuideManager.h"
+#include "ui/UIManager.h"
+#include "ui/sound/SoundManager.h"
+#include "ui/widgets/ToggleObject.h"
+
+namespace tw {
+
+namespace {
+constexpr int64_t IDLE_MILLIS = 5000;
+}
+
+TW_BEHAVIOUR(MainUI, StackedUI)
+{
+    TW_FIELDS(lockedUIList, panelGO, topBarToggle, storeAni, startGuideGO, baitEffectClip);
+    TW_FIELDS(singleMenu, singleMenuGO, fisheryStarGO, quickFishMissinGO, multiMenuGO);
+    TW_FIELDS(attendanceEventGO, attendanceRewardableGO);
+    TW_FIELDS(fishMissionDot, fisheryStarDot, freeCardpackDot, storeDot, dailyQuestDot, champDot, menuDot);
+    TW_FIELDS(attendanceEventDot, rivalDot, seasonPassDot, recyclingGameDot, freeGachaDot);
+
+    TW_FIELDS(menuSelectUI);
+
+    TW_HANDLERS(OnStartCasting, OnClickGear, OnClickBait, OnClickAquarium, OnClickStore, OnClickFisherySelect);
+    TW_HANDLERS(OnClickFisheryStar, OnClickFisheryRanking, OnClickFishMission, OnClickUserInfo, OnClickMenu);
+    TW_HANDLERS(OnClickAttendance, OnClickMinigame_Recycling);
+}
+
+void MainUI::Awake()
+{
+    StackedScreen::Awake();
+}
+
+void MainUI::OnEnable()
+{
+    if (GameManager::gameMode() == GameMode::PVE) {
+        menuSelectUI->Hide();
+    }
+}
+
+void MainUI::Init()
+{
+    for (const auto& mark : {startGuideGO, freeCardpackDot, champDot, menuDot, recyclingGameDot}) mark->SetActive(false);
+    CheckFishMission();
+    CheckFishyStar();
+    InitStore();
+    InitMyChampRanking();
+    InitGameEvent();
+    Open();
+}
+
+void MainUI::OnTop()
+{
+    StackedScreen::OnTop();
+
+    SoundManager::Instance()->PlayBg();
+    ResetIdleHint();
+    for (const Ref<LockedUI>& locked : lockedUIList) locked->Refresh();
+
+    UIManager& ui = *UIManager::Instance();
+    const bool ranShortcut = ui.LoadShortcutUI();
+    if (!ranShortcut) RefreshPanels();
+    SetGameMode(GameManager::gameMode());
+
+    const bool covered = ranShortcut ? ui.CheckShortcutOpenUI() : GuideManager::Instance()->StartGuide();
+    if (!covered) CheckAutoPopup();
+}
+
+void MainUI::RefreshPanels()
+{
+    CheckBaitUpgrade();
+    CheckStoreDot();
+}
+
+void MainUI::SetGameMode(GameMode mode)
+{
+    const bool rival = mode == GameMode::RIVAL;
+    topBarToggle->SetToggleObject(rival);
+    for (const auto& group : {singleMenuGO, multiMenuGO, quickFishMissinGO, fisheryStarGO}) group->SetActive(!rival);
+
+    if (rival) {
+        attendanceEventGO->SetActive(false);
+    } else {
+        UpdateAttendanceEvent();
+        UpdateRecyclingGame();
+    }
+}
+
+void MainUI::Update()
+{
+    if (!IsTop() || UserData::Instance().Energy() < 1) return;
+    if (Input::PointerHeld() || Input::PointerWentDown() || Input::AnyKeyDown())
+        ResetIdleHint();
+    else if (UtcTime::NowMillis() - touchTime > IDLE_MILLIS)
+        startGuideGO->SetActive(true);
+}
+
+void MainUI::ResetIdleHint()
+{
+    touchTime = UtcTime::NowMillis();
+    startGuideGO->SetActive(false);
+}
+
+} // namespace tw

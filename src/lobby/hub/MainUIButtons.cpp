@@ -1,0 +1,96 @@
+// The part of MainUI that answers its buttons and the Back key.
+#include "battle/BattleUI.h"
+#include "data/GameManager.h"
+#include "data/StageManager.h"
+#include "foundation/AnalyticsEvent.h"
+#include "foundation/MUtil.h"
+#include "lobby/hub/MainUI.h"
+#include "lobby/hub/MenuSelectUI.h"
+#include "ui/UIManager.h"
+#include "ui/popups/PopupManager.h"
+
+namespace tw {
+
+namespace {
+
+std::string CurrentFishery()
+{
+    return std::to_string(StageManager::Instance().CurrentFisheryID());
+}
+
+void OpenScreen(AnalyticsEvent event, MenuID menu, std::string value1, std::string value2 = {})
+{
+    LogEvent(event);
+    UIManager::Instance()->OpenStackedUI(menu, std::move(value1), std::move(value2));
+}
+
+void AskToQuit()
+{
+    LogEvent(AnalyticsEvent::CLICK_MENU_EXITGAME);
+    PopupManager::Instance()->ShowPopup("", Localization::Get("gameexit"), PopupType::YES_NO, MUtil::QuitGame);
+}
+
+} // namespace
+
+void MainUI::Back()
+{
+    AskToQuit();
+}
+
+void MainUI::OnStartCasting()
+{
+    LogEvent(AnalyticsEvent::FISHING_CAST);
+}
+
+void MainUI::OnClickGear()
+{
+    OpenScreen(AnalyticsEvent::CLICK_MENU_INVENGEAR, MenuID::GEAR, "ROD", CurrentFishery());
+}
+
+void MainUI::OnClickBait()
+{
+    OpenScreen(AnalyticsEvent::CLICK_MENU_INVENBAIT, MenuID::BAIT, CurrentFishery());
+}
+
+void MainUI::OnClickAquarium()
+{
+    OpenScreen(AnalyticsEvent::CLICK_MENU_AQUARIUM, MenuID::AQUARIUM, CurrentFishery());
+}
+
+void MainUI::OnClickFisheryStar()
+{
+    OpenScreen(AnalyticsEvent::CLICK_MENU_FISHERYSTAR, MenuID::FISHERYSTAR, CurrentFishery());
+}
+
+void MainUI::OnClickFisheryRanking()
+{
+    UIManager::Instance()->OpenStackedUI(MenuID::FISHERYRANKING, CurrentFishery());
+}
+
+void MainUI::OnClickStore()
+{
+    OpenScreen(AnalyticsEvent::CLICK_MENU_STORE, MenuID::STORE, "SPECIAL");
+}
+
+void MainUI::OnClickUserInfo()
+{
+    OpenScreen(AnalyticsEvent::CLICK_MENU_MYINFO, MenuID::MYINFO, "DETAIL");
+}
+
+void MainUI::OnClickFishMission()
+{
+    LogEvent(AnalyticsEvent::CLICK_MENU_FISHMISSION);
+}
+
+void MainUI::OnClickAttendance() {}
+
+void MainUI::OnClickMinigame_Recycling() {}
+
+void MainUI::OnClickFisherySelect() {}
+
+void MainUI::OnClickMenu()
+{
+    menuSelectUI->Show();
+}
+
+} // namespace tw

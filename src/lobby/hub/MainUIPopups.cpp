@@ -1,0 +1,92 @@
+// The part of MainUI that raises the waiting popups, one at a time.
+#include "data/GameManager.h"
+#include "foundation/PrefKey.h"
+#include "lobby/hub/MainUI.h"
+#include "player/event/GameEventManager.h"
+#include "player/inventory/Inventory.h"
+#include "player/quest/Quest.h"
+#include "player/store/Store.h"
+#include "player/user/UserData.h"
+#include "ui/UIManager.h"
+
+namespace tw {
+
+namespace {
+
+/// Kept in the preferences, so that the announcement survives a restart.
+void NoteNewlyOpenedFishery()
+{
+    const uint16_t fisheryID = GameManager::ServerGD().GetOpenFisheryID(UserData::Instance().Level());
+    if (Quest::Instance().GetFisheryLockStatus(fisheryID) == FisheryStatus::LOCKED)
+        Prefs::SetInt(PrefKey::OpenNewFisheryID, fisheryID);
+}
+
+} // namespace
+
+void MainUI::CheckAutoPopup()
+{
+    if (GameManager::gameMode() == GameMode::RIVAL || currentPopup != PopupFlag::NONE) return;
+    currentPopup = ChoosePopup();
+    if (StackManager::Peek() == this) Guarded([this] { CreatePopup(currentPopup); });
+    currentPopup = PopupFlag::NONE;
+}
+
+MainUI::PopupFlag MainUI::ChoosePopup()
+{
+    if (Inventory::Instance().CheckCardpack()) return PopupFlag::CARDPACK_OPEN;
+    if (!GameManager::ServerNoticeList().empty()) return PopupFlag::SERVER_NOTICE;
+    if (Store::Instance().CheckStarterPackStoreShow()) return PopupFlag::STARTER_PACK;
+    if (Store::CheckSpecialPackShow()) return PopupFlag::SPECIAL_PACK;
+    if (UserData::Instance().CheckLeveupShow()) {
+        NoteNewlyOpenedFishery();
+        return PopupFlag::LEVEL_UP;
+    }
+    if (Prefs::HasKey(PrefKey::OpenNewFisheryID)) return PopupFlag::FISHERY_OPEN;
+    if (Quest::Instance().CheckQuestShow()) {
+        const auto quest = Quest::Instance().CurrentMainQuest();
+        quest->SetShowState(quest->State());
+        return PopupFlag::MAIN_QUEST;
+    }
+    if (GameEventManager::Instance().CheckAttendanceEventShow()) return PopupFlag::ATTENDANCE;
+    return PopupFlag::NONE;
+}
+
+void MainUI::CreatePopup(PopupFlag flag)
+{
+    switch (flag) {
+    case PopupFlag::CARDPACK_OPEN: return;
+
+    case PopupFlag::SERVER_NOTICE: return;
+
+    case PopupFlag::STARTER_PACK:
+        Store::Instance().SetStarterPackStoreShow(false);
+        return;
+    case PopupFlag::SPECIAL_PACK:
+        Store::SetSpecialPackShow(false);
+        return;
+    case PopupFlag::LEVEL_UP:
+        UIManager::Instance()->SetTouchBlock(false);
+        UserData::Instance().SetLevelupReward(0);
+        return;
+    case PopupFlag::FISHERY_OPEN:
+        return Quest::Instance().SyncMyQuestMain(WhileAlive([this](const Reply&) { OnSyncMyQuestMain(); }));
+    case PopupFlag::MAIN_QUEST: return;
+
+    case PopupFlag::MY_CHAMP: return;
+
+    case PopupFlag::ATTENDANCE: return;
+
+    case PopupFlag::NONE:
+    case PopupFlag::ALL: return;
+    }
+}
+
+void MainUI::OnSyncMyQuestMain()
+{
+    // The lobby's entry checks twice, so a second reply may find the fishery announced.
+    if (!Prefs::HasKey(PrefKey::OpenNewFisheryID)) return;
+    UpdateFisherySelect();
+    Prefs::DeleteKey(PrefKey::OpenNewFisheryID);
+}
+
+} // namespace tw

@@ -1,0 +1,104 @@
+// The part of MainUI that keeps its banners and red dots in step with the models.
+#include "data/StageManager.h"
+#include "engine/motion/Animator.h"
+#include "foundation/TimerManager.h"
+#include "lobby/hub/MainUI.h"
+#include "lobby/hub/SingleMenu.h"
+#include "player/contest/Contest.h"
+#include "player/event/GameEventManager.h"
+#include "player/fishery/FisheryStar.h"
+#include "player/inventory/Inventory.h"
+#include "player/store/Store.h"
+
+namespace tw {
+
+namespace {
+
+SharedList<EncInvenBaitEx> BaitsHere()
+{
+    return Inventory::Instance().GetBaitOnFishery(StageManager::Instance().CurrentFisheryID());
+}
+
+} // namespace
+
+void MainUI::InitStore() {}
+
+void MainUI::UpdateAdFreeItem(AdType) {}
+
+void MainUI::UpdateSeasonPassAlarm() {}
+
+void MainUI::InitMyChampRanking() {}
+
+void MainUI::UpdateChampStatus(Action onEnd)
+{
+    Contest::Instance().SyncMyChampRanking([onEnd](const Reply&) {
+        if (onEnd) onEnd();
+    });
+}
+
+void MainUI::UpdateRivalStatus() {}
+
+void MainUI::UpdateFisherySelect() {}
+
+void MainUI::SetMyRanking(int) {}
+
+void MainUI::InitGameEvent()
+{
+    UpdateAttendanceEvent();
+    UpdateFishingFestaEvent();
+}
+
+void MainUI::UpdateFishingFestaEvent() {}
+
+void MainUI::UpdateAttendanceEvent()
+{
+    const auto event = GameEventManager::Instance().MyAttendanceEvent();
+    const GameEventStatus status = event ? event->EventStatus() : GameEventStatus::OVER;
+    attendanceEventGO->SetActive(status != GameEventStatus::OVER);
+    attendanceEventDot->SetActive(status == GameEventStatus::DONE);
+    attendanceRewardableGO->SetActive(status == GameEventStatus::DONE);
+}
+
+void MainUI::UpdateRecyclingGame()
+{
+    const GameEventManager& events = GameEventManager::Instance();
+    const bool slotOpen = events.CheckRecyclingGameSlot();
+    SetRecyclingGameDot(slotOpen);
+    if (slotOpen || events.RecyclingGameNearTime() <= 0) return;
+
+    // The timer may outlast this lobby, and then serves the next one.
+    TimerManager::Instance()->SetTimer(TimerIDs::RECYCLING_GAME, events.RecyclingGameNearTime(), [] {
+        if (MainUI* lobby = Instance()) lobby->SetRecyclingGameDot(GameEventManager::Instance().CheckRecyclingGameSlot());
+    });
+}
+
+void MainUI::SetSingleMenuButtonDot(Node& dot, bool on)
+{
+    dot.SetActive(on);
+    singleMenu->UpdateDot();
+}
+
+void MainUI::CheckFishMission()
+{
+    SetFishMissionDot(std::ranges::any_of(BaitsHere(), [](const auto& bait) {
+        return !bait->IsFisheryBait() && bait->MissionState() == FishMissionState::DONE;
+    }));
+}
+
+void MainUI::CheckFishyStar()
+{
+    SetFisheryStarDot(FisheryStar::Instance().CheckRewardable());
+}
+
+void MainUI::CheckBaitUpgrade() {}
+
+void MainUI::CheckStoreDot()
+{
+    const bool advertWaits = std::ranges::any_of(Store::Instance().MainStoreList(), [](const auto& product) {
+        return product->CostSortID == SortID::AD && product->buyCnt < product->buyLimit;
+    });
+    storeDot->SetActive(advertWaits);
+    storeAni->SetEnabled(advertWaits);
+}
+
+} // namespace tw
