@@ -4,6 +4,7 @@
 #include "player/PlayerHost.h"
 #include "player/inventory/Inventory.h"
 #include "signin/account/LoginManager.h"
+#include "tutorial/GuideManager.h"
 #include "ui/UIHooks.h"
 #include "ui/UIManager.h"
 #include "ui/popups/PopupManager.h"
@@ -48,7 +49,7 @@ public:
     void OpenStore(const std::string& tab) override { UIManager::Instance()->OpenStackedUI(MenuID::STORE, tab); }
     void GoTitle() override { UIManager::Instance()->GoTitle(); }
     void ResetAccount() override { LoginManager::ClearUserAccountData(true); }
-    bool IsGuidePlaying() const override { return false; }
+    bool IsGuidePlaying() const override { return GuideManager::IsPlaying(); }
     void SetFader(bool shown) override { UIManager::Instance()->SetFader(shown); }
 
     void SetMusicPaused(bool paused) override

@@ -9,6 +9,9 @@ namespace tw {
 /// The request layer, the models and the UI framework to each other.
 void WireFramework(Cipher cipher);
 
+/// The models to the lobby's dots and banners.
+void WireLobby();
+
 /// The title, the account and the screens of the stand-in services.
 void WireSignIn();
 
