@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "foundation/Singleton.h"
+
+namespace tw {
+
+class Badges;
+class BattleFishInfo;
+class FishingRank;
+class FixedText;
+struct Reply;
+
+/// The result of a landed fish, which the player sells or keeps. One serves every catch of the scene.
+class ResultPvE : public CachedBehaviour {
+public:
+    static void Declare(Binder<ResultPvE>& bind);
+
+    enum class ProcessType { SELL = 1, AQUARIUM = 2 };
+
+    /// Opens it, and counts the catch for quests, the season pass and achievements.
+    void SetResult();
+
+    void OnSellBtn() { ProcessBattleFish(ProcessType::SELL); }
+    void OnAquaBtn() { ProcessBattleFish(ProcessType::AQUARIUM); }
+
+    /// Refreshes the tag on the keep button.
+    void CheckAquariumFull();
+
+private:
+    void ShowReport();
+    Routine ShowFishBody();
+    void ProcessBattleFish(ProcessType ptype);
+    void OnSellResult(const Reply& reply);
+    void CloseResult();
+
+    Ref<Badges> fishBadges;
+    Ref<Badges> targetBadges;
+    Ref<BattleFishInfo> battleFishInfo;
+    Ref<FishingRank> ranker;
+    Ref<Node> aquaFullTag;
+    Ref<Node> xpGO;
+    Ref<FixedText> xpText;
+    AudioClip sndClip;
+
+    /// From a press until its refusal or the close: the buttons do nothing meanwhile.
+    bool process = false;
+};
+
+} // namespace tw
