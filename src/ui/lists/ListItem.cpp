@@ -19,6 +19,12 @@ void ListItem::OnClick()
     onClick();
 }
 
+void ListItem::SetClickListener(std::function<void(ListItem&)> listener)
+{
+    onClick.Disconnect(this);
+    if (listener) onClick.Connect(this, [this, listener = std::move(listener)] { listener(*this); });
+}
+
 void ListItem::PlayTween(float delay)
 {
     constexpr float FADE_SECONDS = 0.2f;

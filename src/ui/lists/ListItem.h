@@ -22,6 +22,9 @@ public:
     /// Plays the click sound and raises `onClick`.
     virtual void OnClick();
 
+    /// Has a click call the listener with this row, in place of the one given before. An empty one only removes that.
+    void SetClickListener(std::function<void(ListItem&)> listener);
+
     /// Shows a row that has a `fadePanel` and fades it in. The first call's delay stays with the row.
     void PlayTween(float delay);
 
