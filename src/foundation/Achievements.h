@@ -23,7 +23,22 @@ inline constexpr std::string_view achievement_maintenance = "achievement_mainten
 inline constexpr std::string_view achievement_how_to_win = "achievement_how_to_win";
 inline constexpr std::string_view achievement_the_way_to_champ = "achievement_the_way_to_champ";
 
+/// Every free card pack advances it, and this many complete it.
+inline constexpr std::string_view achievement_free_cardpack = "achievement_free_cardpack";
+inline constexpr int FREE_CARDPACK_STEPS = 10;
+
 /// Reports it as complete.
 void Unlock(std::string_view id);
 
+/// Reports one more of the steps that complete it.
+void Advance(std::string_view id, int steps);
+
 } // namespace tw::Achievements
+
+/// The same for the leaderboards.
+namespace tw::Leaderboards {
+
+inline constexpr std::string_view leaderboard_catch_count = "leaderboard_catch_count";
+inline constexpr std::string_view leaderboard_best_point = "leaderboard_best_point";
+
+} // namespace tw::Leaderboards

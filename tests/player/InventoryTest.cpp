@@ -2,6 +2,7 @@
 
 #include "core/tables/QuestRows.h"
 #include "data/StageManager.h"
+#include "foundation/Achievements.h"
 #include "foundation/PrefKey.h"
 #include "platform/GamesService.h"
 #include "player/PlayerTest.h"
@@ -246,7 +247,7 @@ TEST_F(Tackle, AFreePackSetsItsCounterOrShowsTheFailure)
     Held().OnSyncFreeCardpack({Ret::SUCCESS, reply});
     EXPECT_THAT(TakePacks(), ElementsAre(8));
     EXPECT_EQ(UserData::Instance().FreeCardpackCnt(), 2);
-    EXPECT_EQ(Platform::Games().Progress(Inventory::FREE_CARDPACK_ACHIEVEMENT), 10);
+    EXPECT_EQ(Platform::Games().Progress(Achievements::achievement_free_cardpack), 10);
 }
 
 TEST_F(Tackle, AFisheryRewardWaitsFromBeingEarnedUntilItIsTaken)

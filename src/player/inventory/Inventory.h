@@ -19,10 +19,6 @@ struct ServerQuestMainData;
 /// A lookup that finds nothing gives null.
 class Inventory : public Singleton<Inventory> {
 public:
-    /// The games service's achievement that every free card pack advances, and the packs that complete it.
-    static constexpr std::string_view FREE_CARDPACK_ACHIEVEMENT = "achievement_free_cardpack";
-    static constexpr int FREE_CARDPACK_STEPS = 10;
-
     // Lists and lookups
 
     const SharedList<EncInvenRod>& MyRods() const { return rods; }

@@ -1,9 +1,8 @@
 #include "core/Strings.h"
+#include "foundation/Achievements.h"
 #include "foundation/Localization.h"
 #include "foundation/PrefKey.h"
 #include "net/NetworkManager.h"
-#include "platform/GamesService.h"
-#include "platform/Platform.h"
 #include "player/PlayerHost.h"
 #include "player/inventory/Inventory.h"
 #include "player/user/UserData.h"
@@ -15,12 +14,6 @@ namespace {
 
 /// The free pack's code for a pack that is not due.
 constexpr int RET_NO_FREE_PACK = 2;
-
-void AdvanceAchievement(std::string_view id, int steps)
-{
-    GamesService& games = Platform::Games();
-    games.ReportProgress(id, std::min(games.Progress(id) + GamesService::COMPLETE / steps, GamesService::COMPLETE));
-}
 
 } // namespace
 
@@ -71,7 +64,7 @@ void Inventory::OnSyncFreeCardpack(const Reply& reply)
     UserData::Instance().SetFreeCardpack(reply.json.Get<int64_t>("freeBaitTime"),
                                          reply.json.Get<int32_t>("freeBaitCnt"),
                                          reply.json.Get<int64_t>("freeBaitResetTime"));
-    AdvanceAchievement(FREE_CARDPACK_ACHIEVEMENT, FREE_CARDPACK_STEPS);
+    Achievements::Advance(Achievements::achievement_free_cardpack, Achievements::FREE_CARDPACK_STEPS);
 }
 
 Json Inventory::GetLastCardpack() const

@@ -1,0 +1,61 @@
+#include "signin/games/AchievementScreens.h"
+
+#include "engine/markup/Binder.h"
+#include "engine/ui/Image.h"
+#include "foundation/UITools.h"
+#include "platform/GamesService.h"
+#include "platform/Platform.h"
+#include "signin/games/AchievementCard.h"
+#include "ui/UIManager.h"
+#include "ui/sound/SoundManager.h"
+#include "ui/widgets/FixedText.h"
+
+namespace tw {
+
+TW_BEHAVIOUR(AchievementsScreen, ServiceScreen)
+{
+    TW_FIELDS(list, cardTemplate, countText, countFill);
+}
+
+void AchievementsScreen::Show()
+{
+    Build<AchievementsScreen>("AchievementsScreen");
+}
+
+void AchievementsScreen::Awake()
+{
+    const auto ids = AchievementCard::AllIds();
+    for (const std::string_view id : ids) UITools::AddObject(*list, *cardTemplate).Show(id);
+
+    const auto unlocked =
+        std::ranges::count_if(ids, [](auto id) { return Platform::Games().UnlockTime(id).has_value(); });
+    countText->SetText(unlocked, ids.size());
+    countFill->SetFillAmount(float(unlocked) / float(ids.size()));
+}
+
+TW_BEHAVIOUR(AchievementBanner, CachedBehaviour)
+{
+    TW_FIELDS(card, effectClip);
+    TW_HANDLERS(ShowNext);
+}
+
+void AchievementBanner::Announce(const std::string& id)
+{
+    if (!Instance()) Instantiate("AchievementBanner", UIManager::Instance()->OverlayRoot());
+    AchievementBanner& banner = *Instance();
+    banner.waiting.push_back(id);
+    if (!banner.card->ActiveSelf()) banner.ShowNext();
+}
+
+void AchievementBanner::ShowNext()
+{
+    card->SetActive(false);
+    if (waiting.empty()) return;
+    const std::string id = std::move(waiting.front());
+    waiting.pop_front();
+    card->Show(id);
+    card->SetActive(true);
+    SoundManager::Instance()->PlayEffect(effectClip);
+}
+
+} // namespace tw
