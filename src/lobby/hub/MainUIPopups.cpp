@@ -7,6 +7,7 @@
 #include "player/quest/Quest.h"
 #include "player/store/Store.h"
 #include "player/user/UserData.h"
+#include "signin/notice/ServerNoticePopup.h"
 #include "ui/UIManager.h"
 
 namespace tw {
@@ -56,14 +57,10 @@ void MainUI::CreatePopup(PopupFlag flag)
     switch (flag) {
     case PopupFlag::CARDPACK_OPEN: return;
 
-    case PopupFlag::SERVER_NOTICE: return;
+    case PopupFlag::SERVER_NOTICE: return ServerNoticePopup::Create(GameManager::ServerNoticeList().front());
 
-    case PopupFlag::STARTER_PACK:
-        Store::Instance().SetStarterPackStoreShow(false);
-        return;
-    case PopupFlag::SPECIAL_PACK:
-        Store::SetSpecialPackShow(false);
-        return;
+    case PopupFlag::STARTER_PACK: Store::Instance().SetStarterPackStoreShow(false); return;
+    case PopupFlag::SPECIAL_PACK: Store::SetSpecialPackShow(false); return;
     case PopupFlag::LEVEL_UP:
         UIManager::Instance()->SetTouchBlock(false);
         UserData::Instance().SetLevelupReward(0);

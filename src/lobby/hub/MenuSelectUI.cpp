@@ -3,7 +3,12 @@
 #include "engine/markup/Binder.h"
 #include "engine/ui/Image.h"
 #include "foundation/AnalyticsEvent.h"
+#include "foundation/Localization.h"
+#include "signin/account/LoginManager.h"
+#include "signin/games/AchivementPopup.h"
+#include "signin/settings/SettingPopup.h"
 #include "ui/UIManager.h"
+#include "ui/popups/PopupManager.h"
 
 namespace tw {
 
@@ -29,7 +34,10 @@ void MenuSelectUI::OnClickStore()
     UIManager::Instance()->OpenStackedUI(MenuID::STORE, "SPECIAL");
 }
 
-void MenuSelectUI::OnClickSetting() {}
+void MenuSelectUI::OnClickSetting()
+{
+    SettingPopup::Create();
+}
 
 void MenuSelectUI::OnClickWorldRanking()
 {
@@ -37,6 +45,13 @@ void MenuSelectUI::OnClickWorldRanking()
     UIManager::Instance()->OpenStackedUI(MenuID::WORLDRANKING, "WEEK");
 }
 
-void MenuSelectUI::OnClickAchievement() {}
+void MenuSelectUI::OnClickAchievement()
+{
+    LoginManager::Instance()->SocialSignIn(WhileAlive([](bool success, const std::string& message) {
+        if (success) return AchivementPopup::Create();
+        const std::string text = message.empty() ? Localization::Get("games_signin_failed") : message;
+        PopupManager::Instance()->ShowPopup("", text, PopupType::OK);
+    }));
+}
 
 } // namespace tw

@@ -19,6 +19,7 @@
 #include "player/store/Store.h"
 #include "player/user/UserData.h"
 #include "signin/title/Main.h"
+#include "tutorial/GuideManager.h"
 #include "ui/UIManager.h"
 #include "ui/popups/PopupManager.h"
 
@@ -69,6 +70,7 @@ void Apply(const LoginInfoForSerialize& info)
     UserData& player = UserData::Instance();
     player.SetProfileType(info.profileType);
     player.SetProfileID(info.pictureID);
+    GuideManager::SetSavedGuideID(info.guideStep);
     player.LoadMyExpItem();
     player.SetGameInfo(info, UserData::GameInfoID::ALL);
     player.SetFreeCardpack(info.freeBaitTime, info.freeBaitCnt, info.freeBaitResetTime);

@@ -9,6 +9,7 @@
 #include "foundation/GameInfo.h"
 #include "foundation/Localization.h"
 #include "foundation/MUtil.h"
+#include "lobby/hub/MainUI.h"
 #include "net/NetworkManager.h"
 #include "platform/DeviceService.h"
 #include "platform/Platform.h"
@@ -50,6 +51,10 @@ std::string SupportMailAddress()
 void OnChangedLanguage(const std::string& language)
 {
     Localization::SetLanguage(language);
+    if (MainUI* const lobby = MainUI::Instance()) {
+        lobby->UpdateFishingFestaEvent();
+        lobby->UpdateFisherySelect();
+    }
 }
 
 void Toast(std::string_view key)
