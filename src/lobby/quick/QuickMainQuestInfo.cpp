@@ -1,0 +1,118 @@
+#include "lobby/quick/QuickMainQuestInfo.h"
+
+#include "data/GameManager.h"
+#include "engine/markup/Binder.h"
+#include "engine/motion/Animator.h"
+#include "engine/ui/Image.h"
+#include "foundation/AnalyticsEvent.h"
+#include "player/inventory/Inventory.h"
+#include "player/quest/Quest.h"
+#include "ui/UIHooks.h"
+#include "ui/UIManager.h"
+#include "ui/widgets/FixedText.h"
+
+namespace tw {
+
+namespace {
+
+const ServerQuestMainData* CurrentQuestRow()
+{
+    return GameManager::ServerGD().GetMainQuestData(Quest::Instance().CurrentMainQuestID());
+}
+
+/// The bait to change to for the quest; null when it needs none, or has it on the hook.
+std::shared_ptr<EncInvenBaitEx> BaitToEquip(const ServerQuestMainData* quest)
+{
+    if (!quest) return nullptr;
+    const Inventory& inventory = Inventory::Instance();
+    std::shared_ptr<EncInvenBaitEx> bait;
+    switch (quest->questType()) {
+    case QuestTypeID::MAIN_CATCHFISH_ID:
+    case QuestTypeID::MAIN_CATCHFISH_ID_POINT:
+    case QuestTypeID::MAIN_CATCHFISH_ID_STAR:
+        bait = inventory.GetBaitByFishID(quest->fishID());
+        if (!bait || bait->Level() == 0) bait = inventory.GetFisheryBaitOnFishery(quest->fisheryID());
+        break;
+    case QuestTypeID::MAIN_CATCHFISH_TYPE:
+    case QuestTypeID::MAIN_CATCHFISH_TYPE_POINT:
+    case QuestTypeID::MAIN_CATCHFISH_TYPE_STAR: bait = inventory.GetBait(inventory.GetBestLevelBait(quest->fishType())); break;
+    default: break;
+    }
+    return bait && bait->FishID() != inventory.EquippedBait()->FishID() ? bait : nullptr;
+}
+
+} // namespace
+
+TW_BEHAVIOUR(QuickMainQuestInfo, CachedBehaviour)
+{
+    TW_FIELDS(questInfoGO, getRewardGO, quickEquipBaitGO, mapIcon, fishIcon, levelText);
+    TW_FIELDS(baitEquipGuideGO, getRewardGuideGO, showQuestAni);
+    TW_HANDLERS(OnClickQuestInfo, OnClickQuickEquip, OnClickShowQuest, OnCompleteAni_ShowQuest);
+}
+
+// Hiding rewinds the animator, which would leave a folded card showing, or a slide without its end.
+void QuickMainQuestInfo::OnEnable()
+{
+    bPlayingQuestShow = false;
+    showQuestAni->Play(_bQuestShow ? "Opened" : "Closed");
+}
+
+void QuickMainQuestInfo::Refresh()
+{
+    const Quest& quests = Quest::Instance();
+    SetActive(!quests.CurrentMainQuestOver());
+    if (!ActiveSelf()) return;
+
+    const QuestState state = quests.CurrentMainQuestState();
+    if (state == QuestState::ING || state == QuestState::DONE) {
+        questInfoGO->SetActive(state == QuestState::ING);
+        getRewardGO->SetActive(state == QuestState::DONE);
+    }
+    RefreshQuickEquip();
+    getRewardGuideGO->SetActive(quests.CurrentMainQuestID() == GET_REWARD_QUEST_ID && state == QuestState::DONE);
+}
+
+void QuickMainQuestInfo::RefreshQuickEquip()
+{
+    const auto bait = BaitToEquip(CurrentQuestRow());
+    quickEquipBaitGO->SetActive(bait != nullptr);
+    baitEquipGuideGO->SetActive(bait && Quest::Instance().CurrentMainQuestID() == QUICK_GUIDE_QUEST_ID);
+    if (bait) ShowBait(*bait);
+}
+
+void QuickMainQuestInfo::ShowBait(const EncInvenBaitEx& bait)
+{
+    mapIcon->Parent()->SetActive(bait.IsFisheryBait());
+    fishIcon->SetActive(!bait.IsFisheryBait());
+    if (bait.IsFisheryBait())
+        mapIcon->SetSprite(UIManager::FisheryIconName(bait.FisheryID()));
+    else
+        fishIcon->SetSprite(UIManager::GetSpriteWithFishAtlas(bait.FishID()));
+    levelText->SetText(int(bait.Level()));
+}
+
+void QuickMainQuestInfo::OnClickQuickEquip()
+{
+    LogEvent(AnalyticsEvent::CLICK_MENU_EQUIPBAIT);
+    if (const auto bait = BaitToEquip(CurrentQuestRow()))
+        UIHooks::Current().equipBait(bait->IDX(), WhileAlive([this] { RefreshQuickEquip(); }));
+}
+
+void QuickMainQuestInfo::OnClickQuestInfo()
+{
+    LogEvent(AnalyticsEvent::CLICK_MENU_MAINQUEST);
+}
+
+void QuickMainQuestInfo::SetQuestShow(bool show)
+{
+    _bQuestShow = show;
+    showQuestAni->SetTrigger(show ? "Open" : "Close");
+}
+
+void QuickMainQuestInfo::OnClickShowQuest()
+{
+    if (std::exchange(bPlayingQuestShow, true)) return;
+    SetQuestShow(!_bQuestShow);
+}
+
+} // namespace tw
