@@ -11,14 +11,20 @@
 #include "player/ads/AdsManager.h"
 #include "player/user/UserData.h"
 #include "tutorial/GuideManager.h"
-#include "ui/popups/PopupManager.h"
+#include "ui/UIHooks.h"
 #include "ui/UIManager.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/sound/Vibration.h"
 
 namespace tw {
 
 namespace {
+
+float CutToHundredths(float seconds)
+{
+    return float(int(seconds * 100)) / 100;
+}
 
 bool InterstitialsAllowed()
 {
@@ -37,7 +43,7 @@ bool ResultInterstitialDue()
 
 TW_BEHAVIOUR(BattleUI, Behaviour)
 {
-    TW_FIELDS(mainUI, throwClip, smallFishJump, smallFishJumpEnd, spotDmgClip);
+    TW_FIELDS(mainUI, pauseBtnGO, throwClip, smallFishJump, smallFishJumpEnd, spotDmgClip);
     TW_HANDLERS(OnClickPauseBtn);
 }
 
@@ -51,6 +57,9 @@ void BattleUI::Awake()
         Prefs::SetInt(PrefKey::ChargeEnergyMax, UserData::Instance().ChargeEnergyMax());
     }
     mainUI->SetVisible(false);
+    UIHooks::Current().pauseKey.Connect(this, [this] {
+        if (Battle::battleState == Battle::BATTLE) OnClickPauseBtn();
+    });
 }
 
 void BattleUI::OnCast()
@@ -68,12 +77,13 @@ void BattleUI::OnStartBattle()
 
 float BattleUI::PlayBattleTime() const
 {
-    return float(Time::Now() - battleStartTime);
+    return Battle::Instance()->startGame ? float(Time::Now() - battleStartTime) : 0;
 }
 
-void BattleUI::OnEndBattle(BattleResult)
+void BattleUI::OnEndBattle(Battle::BattleResult result)
 {
-    battleTime = float(int(float(Time::Now() - battleStartTime) * 100)) / 100;
+    pauseBtnGO->SetActive(false);
+    battleTime = result == Battle::BattleResult::GIVE_UP ? 0 : CutToHundredths(float(Time::Now() - battleStartTime));
     HideBattleHud();
 }
 
@@ -92,9 +102,12 @@ void BattleUI::OnWaitResult()
 
 Routine BattleUI::WaitResult()
 {
-    co_await EndOfFrame();
+    do co_await EndOfFrame();
+    while (!Battle::Instance()->endGameResponse);
+
     const auto onEnd = WhileAlive([this](bool success) { OnEndShowAd(success); });
-    const bool shown = ResultInterstitialDue() && AdsManager::Instance().ShowInterstitialAd(AdType::BATTLE_RESULT, onEnd);
+    const bool shown =
+        ResultInterstitialDue() && AdsManager::Instance().ShowInterstitialAd(AdType::BATTLE_RESULT, onEnd);
     if (!shown) OnEndShowAd(false);
 }
 
@@ -111,6 +124,7 @@ void BattleUI::SetResultOK()
 void BattleUI::SetBattlePause(bool paused)
 {
     bBattlePause = paused;
+    pauseBtnGO->SetActive(Battle::battleState == Battle::BATTLE && !paused);
 }
 
 void BattleUI::OnPauseBattle()
@@ -136,6 +150,8 @@ void BattleUI::OnApplicationPause(bool paused)
     if (!paused) {
         if (InterstitialsAllowed() && !AdsManager::Instance().CheckShowAd())
             AdsManager::Instance().ShowInterstitialAd(AdType::GAME_RESUME);
+    } else if (Battle::battleState == Battle::BATTLE) {
+        OnPauseBattle();
     } else {
         Vibration::Instance()->Cancel();
     }

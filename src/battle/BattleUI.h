@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/Battle.h"
 #include "battle/LobbySync.h"
 #include "engine/audio/AudioClip.h"
 #include "foundation/Singleton.h"
@@ -18,10 +19,9 @@ class MainUI;
 class ReelController;
 class ResultPvE;
 class TensionGauge;
-enum class BattleResult;
 
-/// The root of the fishing scene's UI. It holds the battle's widgets and the lobby, and leads from the one to the other:
-/// the syncs before the lobby opens, the cast, the fight's start, pause and end, and the way back.
+/// The root of the fishing scene's UI. It holds the battle's widgets and the lobby, and leads from the one to the
+/// other: the syncs before the lobby opens, the cast, the fight's start, pause and end, and the way back.
 class BattleUI : public SingletonBehaviour<BattleUI> {
 public:
     static void Declare(Binder<BattleUI>& bind);
@@ -32,7 +32,7 @@ public:
     void OnCast();
     void OnWaitHook(float delayTime);
     void OnStartBattle();
-    void OnEndBattle(BattleResult result);
+    void OnEndBattle(Battle::BattleResult result);
     void OnFishDie();
 
     /// Opens the catch result once the server has answered the report, after an advert if one is due.
@@ -90,6 +90,7 @@ private:
     Routine WaitServerData();
     void OnLogin(const Reply& reply);
     void OnEnterLobby();
+    void OfferStarterPack();
 
     void HideBattleHud();
     Routine WaitResult();

@@ -1,12 +1,27 @@
 // The part of BattleUI that leads into the lobby: the syncs, the change of day and the entry itself.
 #include "battle/BattleUI.h"
+#include "battle/fish/FishData.h"
 #include "data/GameManager.h"
+#include "data/StageManager.h"
 #include "foundation/UtcTime.h"
 #include "lobby/hub/MainUI.h"
+#include "player/store/Store.h"
+#include "signin/account/LoginManager.h"
 #include "tutorial/GuideManager.h"
 #include "ui/UIManager.h"
 
 namespace tw {
+
+namespace {
+
+bool StarterPackDue()
+{
+    constexpr int FIGHTS_BEFORE_THE_OFFER = 3;
+    return StageManager::Instance().CurrentFisheryID() == StageManager::FIRST_FISHERY_ID &&
+           FishData::FishingCount == FIGHTS_BEFORE_THE_OFFER;
+}
+
+} // namespace
 
 void BattleUI::Start()
 {
@@ -52,12 +67,15 @@ Routine BattleUI::WaitServerData()
 
 void BattleUI::EnterLobby()
 {
-    OnEnterLobby();
+    if (UtcTime::NowMillis() < GameManager::DayInitTime()) return OnEnterLobby();
+    LoginManager::Instance()->SendGameLogin(WhileAlive([this](const Reply& reply) { OnLogin(reply); }));
 }
 
 void BattleUI::OnLogin(const Reply& reply)
 {
     if (!reply.Ok()) return UIManager::Instance()->GoTitle();
+    UtcTime::SetServerTime(reply.json.Get<int64_t>("serverTime"));
+    GameManager::SetDayInitTime(reply.json.Get<int64_t>("dayInitTime"));
     CheckServerData(LobbySync::KEPT_ACROSS_DAYS);
     SyncServerData();
 }
@@ -65,8 +83,19 @@ void BattleUI::OnLogin(const Reply& reply)
 void BattleUI::OnEnterLobby()
 {
     GetNode().SetLocalPosition({});
+    if (StarterPackDue()) return OfferStarterPack();
     if (!GuideManager::Instance()->StartGuide()) mainUI->CheckAutoPopup();
     mainUI->SetVisible(true);
+}
+
+void BattleUI::OfferStarterPack()
+{
+    LobbySync::Send(SyncFlag::STARTER_PACK, WhileAlive([this] {
+                        Store::SetSpecialPackShow(true);
+                        mainUI->InitStore();
+                        mainUI->CheckAutoPopup();
+                        mainUI->SetVisible(true);
+                    }));
 }
 
 } // namespace tw

@@ -1,14 +1,21 @@
 #include "lobby/hub/MainUI.h"
 
+#include "battle/Battle.h"
+#include "battle/hud/ExpItemInfo.h"
 #include "data/GameManager.h"
 #include "engine/markup/Binder.h"
 #include "engine/motion/Animator.h"
 #include "engine/ui/Input.h"
+#include "fishery/select/FisherySelectUI.h"
 #include "foundation/UtcTime.h"
 #include "lobby/hub/MenuSelectUI.h"
 #include "lobby/hub/SingleMenu.h"
+#include "lobby/quick/QuickDailyQuestInfo.h"
+#include "lobby/quick/QuickMainQuestInfo.h"
+#include "player/quest/Quest.h"
 #include "player/user/UserData.h"
 #include "tutorial/GuideManager.h"
+#include "ui/UIHooks.h"
 #include "ui/UIManager.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/ToggleObject.h"
@@ -27,7 +34,7 @@ TW_BEHAVIOUR(MainUI, StackedUI)
     TW_FIELDS(fishMissionDot, fisheryStarDot, freeCardpackDot, storeDot, dailyQuestDot, champDot, menuDot);
     TW_FIELDS(attendanceEventDot, rivalDot, seasonPassDot, recyclingGameDot, freeGachaDot);
 
-    TW_FIELDS(menuSelectUI);
+    TW_FIELDS(menuSelectUI, fisherySelectUI, expItemInfo, quickMainQuestInfo, quickDailyQuestInfo);
 
     TW_HANDLERS(OnStartCasting, OnClickGear, OnClickBait, OnClickAquarium, OnClickStore, OnClickFisherySelect);
     TW_HANDLERS(OnClickFisheryStar, OnClickFisheryRanking, OnClickFishMission, OnClickUserInfo, OnClickMenu);
@@ -37,29 +44,36 @@ TW_BEHAVIOUR(MainUI, StackedUI)
 void MainUI::Awake()
 {
     StackedScreen::Awake();
+    UIHooks::Current().baitEquipped.Connect(this, &MainUI::RefreshTackle);
 }
 
 void MainUI::OnEnable()
 {
     if (GameManager::gameMode() == GameMode::PVE) {
+        fisherySelectUI->Hide();
         menuSelectUI->Hide();
     }
 }
 
 void MainUI::Init()
 {
-    for (const auto& mark : {startGuideGO, freeCardpackDot, champDot, menuDot, recyclingGameDot}) mark->SetActive(false);
+    for (const auto& mark : {startGuideGO, freeCardpackDot, champDot, menuDot, recyclingGameDot})
+        mark->SetActive(false);
+    quickDailyQuestInfo->RefreshQuest();
+    Quest::Instance().CheckDailyQuestAlarm();
     CheckFishMission();
     CheckFishyStar();
     InitStore();
     InitMyChampRanking();
     InitGameEvent();
+    expItemInfo->UpdateItem();
     Open();
 }
 
 void MainUI::OnTop()
 {
     StackedScreen::OnTop();
+    if (Battle::battleState != Battle::READY) return;
 
     SoundManager::Instance()->PlayBg();
     ResetIdleHint();
@@ -76,8 +90,15 @@ void MainUI::OnTop()
 
 void MainUI::RefreshPanels()
 {
+    RefreshTackle();
+    quickMainQuestInfo->Refresh();
     CheckBaitUpgrade();
     CheckStoreDot();
+}
+
+void MainUI::RefreshTackle()
+{
+    expItemInfo->Refresh();
 }
 
 void MainUI::SetGameMode(GameMode mode)
@@ -85,6 +106,9 @@ void MainUI::SetGameMode(GameMode mode)
     const bool rival = mode == GameMode::RIVAL;
     topBarToggle->SetToggleObject(rival);
     for (const auto& group : {singleMenuGO, multiMenuGO, quickFishMissinGO, fisheryStarGO}) group->SetActive(!rival);
+
+    rival ? quickMainQuestInfo->SetDisable() : quickMainQuestInfo->SetEnable();
+    quickDailyQuestInfo->SetActive(!rival);
 
     if (rival) {
         attendanceEventGO->SetActive(false);

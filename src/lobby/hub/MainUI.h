@@ -81,6 +81,7 @@ public:
     void UpdateRivalStatus();
     void UpdateSeasonPassAlarm();
     void UpdateFisherySelect();
+    void RefreshTackle();
     void CheckFishMission();
     void CheckFishyStar();
 

@@ -2,6 +2,7 @@
 #include "battle/BattleUI.h"
 #include "data/GameManager.h"
 #include "data/StageManager.h"
+#include "fishery/select/FisherySelectUI.h"
 #include "foundation/AnalyticsEvent.h"
 #include "foundation/MUtil.h"
 #include "lobby/hub/MainUI.h"
@@ -34,6 +35,8 @@ void AskToQuit()
 
 void MainUI::Back()
 {
+    if (Battle::battleState == Battle::BATTLE) return BattleUI::Instance()->OnClickPauseBtn();
+    if (Battle::battleState != Battle::READY) return;
     AskToQuit();
 }
 
@@ -86,7 +89,10 @@ void MainUI::OnClickAttendance() {}
 
 void MainUI::OnClickMinigame_Recycling() {}
 
-void MainUI::OnClickFisherySelect() {}
+void MainUI::OnClickFisherySelect()
+{
+    fisherySelectUI->Show();
+}
 
 void MainUI::OnClickMenu()
 {

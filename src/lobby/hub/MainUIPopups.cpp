@@ -1,5 +1,6 @@
 // The part of MainUI that raises the waiting popups, one at a time.
 #include "data/GameManager.h"
+#include "fishery/select/FisheryOpenPopup.h"
 #include "foundation/PrefKey.h"
 #include "lobby/hub/MainUI.h"
 #include "player/event/GameEventManager.h"
@@ -82,6 +83,7 @@ void MainUI::OnSyncMyQuestMain()
 {
     // The lobby's entry checks twice, so a second reply may find the fishery announced.
     if (!Prefs::HasKey(PrefKey::OpenNewFisheryID)) return;
+    FisheryOpenPopup::Create(uint16_t(Prefs::GetInt(PrefKey::OpenNewFisheryID)));
     UpdateFisherySelect();
     Prefs::DeleteKey(PrefKey::OpenNewFisheryID);
 }

@@ -1,6 +1,7 @@
 // The part of MainUI that keeps its banners and red dots in step with the models.
 #include "data/StageManager.h"
 #include "engine/motion/Animator.h"
+#include "fishery/select/FisherySelectUI.h"
 #include "foundation/TimerManager.h"
 #include "lobby/hub/MainUI.h"
 #include "lobby/hub/SingleMenu.h"
@@ -38,7 +39,10 @@ void MainUI::UpdateChampStatus(Action onEnd)
 
 void MainUI::UpdateRivalStatus() {}
 
-void MainUI::UpdateFisherySelect() {}
+void MainUI::UpdateFisherySelect()
+{
+    fisherySelectUI->UpdateFishery();
+}
 
 void MainUI::SetMyRanking(int) {}
 
@@ -68,7 +72,8 @@ void MainUI::UpdateRecyclingGame()
 
     // The timer may outlast this lobby, and then serves the next one.
     TimerManager::Instance()->SetTimer(TimerIDs::RECYCLING_GAME, events.RecyclingGameNearTime(), [] {
-        if (MainUI* lobby = Instance()) lobby->SetRecyclingGameDot(GameEventManager::Instance().CheckRecyclingGameSlot());
+        if (MainUI* lobby = Instance())
+            lobby->SetRecyclingGameDot(GameEventManager::Instance().CheckRecyclingGameSlot());
     });
 }
 
