@@ -1,0 +1,112 @@
+#include "battle/BattleUI.h"
+#include "battle/fish/FishData.h"
+#include "data/GameManager.h"
+#include "foundation/UtcTime.h"
+#include "support/Play.h"
+#include "ui/UIManager.h"
+
+namespace tw {
+
+using testing::ElementsAre;
+
+namespace {
+
+class LobbyEntry : public Play {
+protected:
+    /// The lobby's syncs since the last call, in the order that they were sent.
+    std::vector<Endpoint> TakeSyncs()
+    {
+        using namespace Packet;
+        constexpr std::array SYNCS{QUEST_SYNC, EVENT_LIST,    PASS_SYNC,    MINIGAME_REWARD, FISHERY_REWARD_SYNC,
+                                   MY_CHAMP,   AQUARIUM_SYNC, PRODUCT_LIST, STARTER_PACKS};
+        std::vector<Endpoint> sent;
+        for (const Exchange& exchange : std::exchange(exchanges, {}))
+            if (std::ranges::count(SYNCS, exchange.endpoint)) sent.push_back(exchange.endpoint);
+        return sent;
+    }
+
+    void Arrive()
+    {
+        StartInLobby([](server::Arranger& account) {
+            account.SkipTutorial();
+            account.OpenFishery(200);
+        });
+        ClosePopups();
+        TakeSyncs();
+    }
+
+    void ComeBackFromABattle()
+    {
+        BattleUI::Instance()->EnterLobby();
+        Wait(0.5f);
+    }
+};
+
+} // namespace
+
+TEST_F(LobbyEntry, TheLobbyWaitsForAllNineSyncs)
+{
+    latencyFrames = 20;
+    Launch();
+    WaitUntil([this] { return !Sent(Packet::QUEST_SYNC).empty(); }, "the quest sync", 30);
+    Frames(latencyFrames / 2);
+    EXPECT_THAT(TakeSyncs(), ElementsAre(Packet::QUEST_SYNC, Packet::EVENT_LIST, Packet::PASS_SYNC,
+                                         Packet::MINIGAME_REWARD, Packet::FISHERY_REWARD_SYNC, Packet::MY_CHAMP,
+                                         Packet::AQUARIUM_SYNC, Packet::PRODUCT_LIST));
+    Frames(latencyFrames);
+    EXPECT_THAT(TakeSyncs(), ElementsAre(Packet::STARTER_PACKS));
+    EXPECT_TRUE(UIManager::Instance()->IsLoading());
+    EXPECT_FALSE(IsShowing("MainUI/cast"));
+
+    WaitForLobby();
+    EXPECT_TRUE(IsShowing("MainUI/cast"));
+}
+
+TEST_F(LobbyEntry, AChangeOfFisherySyncsOnlyWhatBelongsToOne)
+{
+    Arrive();
+    UIManager::Instance()->GoBattle(200, GameMode::PVE);
+    WaitUntilGone("MainUI/cast");
+    WaitForLobby();
+    EXPECT_THAT(TakeSyncs(), ElementsAre(Packet::FISHERY_REWARD_SYNC, Packet::MY_CHAMP, Packet::AQUARIUM_SYNC,
+                                         Packet::PRODUCT_LIST, Packet::STARTER_PACKS));
+}
+
+TEST_F(LobbyEntry, ANewDayLogsInAgainAndSyncsWhatHasChanged)
+{
+    Arrive();
+    const int64_t midnight = GameManager::DayInitTime();
+    SkipTime(midnight - 1 - UtcTime::NowMillis());
+    BattleUI::Instance()->EnterLobby();
+    EXPECT_FALSE(UIManager::Instance()->IsLoading());
+
+    SkipTime(1);
+    ComeBackFromABattle();
+    EXPECT_EQ(Sent(Packet::GAME_LOGIN).size(), 1u);
+    EXPECT_THAT(TakeSyncs(), testing::IsSupersetOf({Packet::QUEST_SYNC, Packet::EVENT_LIST, Packet::PASS_SYNC,
+                                                    Packet::MY_CHAMP, Packet::PRODUCT_LIST}));
+    EXPECT_EQ(GameManager::DayInitTime(), midnight + MILLIS_PER_DAY);
+    EXPECT_FALSE(UIManager::Instance()->IsLoading());
+}
+
+TEST_F(LobbyEntry, ARefusedLoginOnANewDayLeadsToTheTitle)
+{
+    Arrive();
+    SkipTime(MILLIS_PER_DAY);
+    AnswerNext(Packet::GAME_LOGIN, {{"ret", 3}});
+    ComeBackFromABattle();
+    EXPECT_TRUE(UIManager::Instance()->OnEntry());
+}
+
+TEST_F(LobbyEntry, OnlyTheThirdFightAtTheFirstFisheryFetchesTheStarterPack)
+{
+    Arrive();
+    for (const int fights : {2, 3, 4}) {
+        FishData::FishingCount = fights;
+        ComeBackFromABattle();
+        EXPECT_EQ(std::ranges::count(TakeSyncs(), Packet::STARTER_PACKS), fights == 3) << fights;
+        ClosePopups();
+    }
+}
+
+} // namespace tw

@@ -1,0 +1,156 @@
+#include "data/GameManager.h"
+#include "engine/markup/Template.h"
+#include "lobby/hub/HintPopup.h"
+#include "lobby/hub/Loading.h"
+#include "lobby/hub/MainUI.h"
+#include "player/inventory/Inventory.h"
+#include "player/user/UserData.h"
+#include "support/Play.h"
+#include "ui/UIManager.h"
+
+namespace tw {
+
+namespace {
+
+class Lobby : public Play {
+protected:
+    void Arrive(const std::function<void(server::Arranger&)>& arrange = {})
+    {
+        StartInLobby([&](server::Arranger& account) {
+            account.SkipTutorial();
+            if (arrange) arrange(account);
+        });
+        ClosePopups();
+    }
+};
+
+} // namespace
+
+TEST_F(Lobby, TheIdleHintComesAfterFiveSecondsAndOnlyWithEnergy)
+{
+    const Vec2 openSea{640, 360};
+    Arrive();
+    TapAt(openSea);
+    Wait(4.8f);
+    EXPECT_FALSE(IsShowing("MainUI/startGuideGO"));
+    Wait(0.4f);
+    EXPECT_TRUE(IsShowing("MainUI/startGuideGO"));
+    TapAt(openSea);
+    EXPECT_FALSE(IsShowing("MainUI/startGuideGO"));
+
+    Account().Set(SortID::ENERGY, 0);
+    Restart();
+    ClosePopups();
+    Wait(6);
+    EXPECT_FALSE(IsShowing("MainUI/startGuideGO"));
+}
+
+TEST_F(Lobby, AMenuUnlocksAtItsVeryLevel)
+{
+    Arrive([](server::Arranger& account) { account.ReachLevel(4); });
+    ASSERT_EQ(MainUI::Instance()->RivalLockedLevel(), 5);
+    EXPECT_EQ(FindAll("MainUI/LockedUI/blockingGo/levelText").size(), 1u);
+    EXPECT_EQ(TextOf("MainUI/LockedUI/blockingGo/levelText"), "LV 5");
+
+    Account().ReachLevel(5);
+    Restart();
+    EXPECT_FALSE(IsShowing("MainUI/LockedUI/blockingGo/levelText"));
+}
+
+TEST_F(Lobby, TheFoldedMenuGathersItsDotsAndIsRememberedOpen)
+{
+    Arrive();
+    MainUI::Instance()->SetFisheryStarDot(false);
+    EXPECT_FALSE(IsShowing("MainUI/fold/redDot"));
+    MainUI::Instance()->SetDailyQuestDot(true);
+    EXPECT_TRUE(IsShowing("MainUI/fold/redDot"));
+    EXPECT_THROW(Reach("MainUI/stars"), std::runtime_error);
+
+    Tap("MainUI/fold");
+    EXPECT_FALSE(IsShowing("MainUI/fold/redDot"));
+    Restart();
+    ClosePopups();
+    EXPECT_NO_THROW(Reach("MainUI/stars"));
+    Tap("MainUI/fold");
+    Wait(0.5f);
+    EXPECT_THROW(Reach("MainUI/stars"), std::runtime_error);
+}
+
+TEST_F(Lobby, BackAsksBeforeQuitting)
+{
+    Arrive();
+    Back();
+    Back();
+    EXPECT_FALSE(GameHasQuit());
+    Back();
+    Tap("PopupComponent/yesButton");
+    EXPECT_TRUE(GameHasQuit());
+}
+
+TEST_F(Lobby, ACurrencyBarFollowsTheBalanceAfterAnotherHasGone)
+{
+    Arrive();
+    Instantiate("CurrencyBar", UIManager::Instance()->Root()).DestroyNode();
+    Frames(2);
+    UserData::Instance().SetGold(1234567);
+    EXPECT_EQ(TextOf("MainUI/CurrencyBar/gold"), "1234567");
+}
+
+TEST_F(Lobby, QuickEquipTakesTheQuestsBaitOrElseTheFisherysOwn)
+{
+    constexpr uint16_t QUEST = 1004;
+    constexpr uint16_t ITS_BAIT = 105;
+    Arrive([](server::Arranger& account) {
+        account.SetMainQuest(QUEST);
+        account.EquipBait(110);
+    });
+    Tap("MainUI/quickEquip");
+    EXPECT_TRUE(Inventory::Instance().EquippedBait()->IsFisheryBait());
+    EXPECT_FALSE(IsShowing("MainUI/quickEquip"));
+
+    Account().Give(SortID::BAIT, 1, ITS_BAIT);
+    Restart();
+    ClosePopups();
+    EXPECT_TRUE(IsShowing("MainUI/baitEquipGuideGO"));
+    Tap("MainUI/quickEquip");
+    EXPECT_EQ(Inventory::Instance().EquippedBait()->ID(), ITS_BAIT);
+}
+
+TEST_F(Lobby, TheQuestCardStaysSlidAwayWhileTheLobbyIsHidden)
+{
+    Arrive();
+    Tap("MainUI/slide");
+    MainUI::Instance()->SetVisible(false);
+    Frames(2);
+    MainUI::Instance()->SetVisible(true);
+    EXPECT_THROW(Reach("MainUI/QuickMainQuest/quest"), std::runtime_error);
+    Tap("MainUI/slide");
+    EXPECT_NO_THROW(Reach("MainUI/QuickMainQuest/quest"));
+}
+
+TEST_F(Lobby, AHintShowsItsPageOrElseTheFirst)
+{
+    Arrive();
+    for (const auto& [id, page] : {std::pair{0, "bait"}, {2, "stars"}, {5, "gear"}, {6, "bait"}}) {
+        HintPopup::Create(id);
+        ASSERT_EQ(WaitFor("HintPopup/hintPage").Children().size(), 5u);
+        for (const Node* each : WaitFor("HintPopup/hintPage").Children())
+            EXPECT_EQ(each->ActiveSelf(), each->Name() == page) << id;
+        Back();
+    }
+}
+
+TEST_F(Lobby, TheLoadingCoverStaysUntilItIsLetGo)
+{
+    Arrive();
+    const Ref<Loading> cover = &Instantiate<Loading>("LoadingCover", UIManager::Instance()->Root());
+    cover->Init();
+    Frames(2);
+    EXPECT_FALSE(cover->checkLoad);
+    Wait(2);
+    ASSERT_TRUE(cover && cover->checkLoad);
+    cover->checkLoad = false;
+    WaitUntil([cover] { return !cover; }, "the cover's end");
+}
+
+} // namespace tw
