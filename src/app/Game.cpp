@@ -22,6 +22,7 @@ Game::Game(Cipher cipher)
     Scene::OnFrameStart().Connect(Platform::Pump);
     Instantiate("Managers", Scene::Root());
     WireFramework(std::move(cipher));
+    WireFishery();
     WireLobby();
     WireSignIn();
     Instantiate("UIRoot", Scene::Root());

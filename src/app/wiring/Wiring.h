@@ -12,6 +12,9 @@ void WireFramework(Cipher cipher);
 /// The models to the lobby's dots and banners.
 void WireLobby();
 
+/// The aquarium, the box-stacking game and the fishery's stars.
+void WireFishery();
+
 /// The title, the account and the screens of the stand-in services.
 void WireSignIn();
 

@@ -2,6 +2,7 @@
 #include "battle/BattleUI.h"
 #include "data/GameManager.h"
 #include "data/StageManager.h"
+#include "fishery/recycling/RecyclingGamePopup.h"
 #include "fishery/select/FisherySelectUI.h"
 #include "foundation/AnalyticsEvent.h"
 #include "foundation/MUtil.h"
@@ -87,7 +88,10 @@ void MainUI::OnClickFishMission()
 
 void MainUI::OnClickAttendance() {}
 
-void MainUI::OnClickMinigame_Recycling() {}
+void MainUI::OnClickMinigame_Recycling()
+{
+    RecyclingGamePopup::Create();
+}
 
 void MainUI::OnClickFisherySelect()
 {

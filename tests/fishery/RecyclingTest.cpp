@@ -1,0 +1,119 @@
+#include "data/GameManager.h"
+#include "fishery/recycling/BoxMaker.h"
+#include "fishery/recycling/RecyclingGame.h"
+#include "platform/AdsService.h"
+#include "player/event/GameEventManager.h"
+#include "player/user/UserData.h"
+#include "support/Play.h"
+#include "support/Stacking.h"
+
+namespace tw {
+
+namespace {
+
+class Recycling : public Play {
+protected:
+    void SetUp() override
+    {
+        StartInLobby([](server::Arranger& account) { account.SkipTutorial(); });
+        ClosePopups();
+        gold = UserData::Instance().Gold();
+        Tap("MainUI/minigame");
+    }
+
+    static RecyclingGame::GameState State() { return RecyclingGame::Instance()->State(); }
+    int64_t Earned() const { return UserData::Instance().Gold() - gold; }
+
+    int64_t gold = 0;
+};
+
+} // namespace
+
+TEST(RecyclingCrane, TheRollPicksAPatternWhoseSpeedGrowsWithEveryBox)
+{
+    const std::vector<RecyclingGame::patternInfo> patterns{{1, 50}, {2, 30}, {3, 20}};
+    for (const auto& [roll, pattern] : {std::pair{0, 0u}, {49, 0u}, {50, 1u}, {79, 1u}, {80, 2u}, {99, 2u}})
+        EXPECT_EQ(RecyclingGame::ChoosePattern(patterns, roll), pattern) << roll;
+    EXPECT_EQ(RecyclingGame::CraneSpeed(100, 0), 100);
+    EXPECT_EQ(RecyclingGame::CraneSpeed(100, 4), 113);
+}
+
+TEST_F(Recycling, ATowerScrollsTheViewAndTheBoxThatTopplesStillPays)
+{
+    Tap("RecyclingGamePopup/start");
+    const float standAtStart = WaitFor("RecyclingGame/stand").Position().y;
+    for (int i = 0; i < 6; ++i) Stacking::DropAt(0);
+    Wait(1.5f);
+    EXPECT_EQ(State(), RecyclingGame::GameState::PLAY);
+    EXPECT_LT(WaitFor("RecyclingGame/stand").Position().y, standAtStart - 300);
+
+    PressKey(Key::ESCAPE);
+    Stacking::DropAt(110);
+    WaitFor("MinigameRewardPopup/plain/claim", 20);
+    Back();
+    Tap("MinigameRewardPopup/plain/claim");
+    EXPECT_EQ(Earned(), 50 + 5 * 7);
+
+    Tap("MinigameRewardPopup/plain/ok");
+    WaitUntilGone("RecyclingGame");
+    Restart();
+    ClosePopups();
+    Tap("MainUI/minigame");
+    EXPECT_EQ(Earned(), 85);
+    const std::string countdown = TextOf("slot[0]/countdown");
+    Wait(2);
+    EXPECT_LT(TextOf("slot[0]/countdown"), countdown);
+
+    Tap("RecyclingGamePopup/start");
+    Stacking::MissAndWaitForReward();
+    Tap("MinigameRewardPopup/plain/claim");
+    EXPECT_EQ(Sent(Packet::MINIGAME_REWARD).back().Get<int>("getIDX"), 2);
+}
+
+TEST_F(Recycling, TheTimeLimitEndsAnIdleGameAndARefusedClaimCanBeRepeated)
+{
+    Tap("RecyclingGamePopup/start");
+    WaitUntil([] { return State() == RecyclingGame::GameState::PLAY; }, "the first crane");
+    SkipTime(60'000);
+    WaitFor("MinigameRewardPopup/plain/claim", 20);
+
+    AnswerNext(Packet::MINIGAME_REWARD, {{"ret", 3}});
+    Tap("MinigameRewardPopup/plain/claim");
+    EXPECT_FALSE(IsShowing("MinigameRewardPopup/ok"));
+    Tap("MinigameRewardPopup/plain/claim");
+    EXPECT_EQ(Earned(), 50);
+}
+
+TEST_F(Recycling, WithoutAFreeSlotNoGameStartsUntilACountdownEnds)
+{
+    Back();
+    const int64_t soon = UtcTime::NowMillis() + 6000;
+    AnswerNext(
+        Packet::MINIGAME_REWARD,
+        {{"ret", 1}, {"SlotAbleTime1", soon + 60'000}, {"SlotAbleTime2", soon}, {"SlotAbleTime3", soon + 60'000}});
+    GameEventManager::Instance().SyncRecyclingGmae({});
+    Tap("MainUI/minigame");
+    Tap("RecyclingGamePopup/start");
+    WaitFor("Toasts/=All slots are resting. Come back soon!");
+
+    WaitUntilGone("slot[1]/BlockingGO");
+    Tap("RecyclingGamePopup/start");
+    WaitFor("RecyclingGame");
+}
+
+TEST_F(Recycling, AWatchedAdvertDoublesTheGold)
+{
+    GameManager::OnGameBaseInfoSync({1, {{"minigameAdRatio", 100}}, {}});
+    Tap("RecyclingGamePopup/start");
+    Stacking::MissAndWaitForReward();
+    for (const bool watchedToEnd : {false, true}) {
+        EXPECT_EQ(Earned(), 0);
+        Platform::Ads().SetPresenter([=](const auto& card) { card->Close(watchedToEnd); });
+        Tap("MinigameRewardPopup/doubled/claim");
+        Wait(1);
+    }
+    WaitFor("MinigameRewardPopup/doubled/ok");
+    EXPECT_EQ(Earned(), 2 * 55);
+}
+
+} // namespace tw
