@@ -50,6 +50,9 @@ public:
 
     server::GameServer& Server();
 
+    /// The next request starts it again with `serverOptions`, and finds the accounts only if those name a folder.
+    void StopServer() { server.reset(); }
+
     /// The signed-in account on the server. The game learns of a change with its next sync.
     server::Arranger Account();
     static FakeDevice& Device() { return As<FakeDevice>(Platform::Device()); }

@@ -1,10 +1,9 @@
 #include "server/EmbeddedServer.h"
 #include "server/ServerTest.h"
+#include "support/ServerProcess.h"
 
 #include <fmt/format.h>
 #include <httplib.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <csignal>
 #include <fstream>
@@ -15,38 +14,6 @@ namespace tw::server {
 namespace {
 
 using testing::HasSubstr;
-
-/// `tidewhirl-server`, which is built beside the tests.
-class ServerProcess {
-public:
-    ServerProcess(const std::string& address, const std::filesystem::path& dataDir, std::string_view key = TEST_KEY)
-    {
-        const std::string program =
-            std::filesystem::read_symlink("/proc/self/exe").replace_filename("tidewhirl-server");
-        const std::string setting = fmt::format("TIDEWHIRL_KEY={}", key);
-        const char* arguments[]{program.c_str(), "--bind", address.c_str(), "--data-dir", dataDir.c_str(), nullptr};
-        const char* environment[]{setting.c_str(), nullptr};
-        if (posix_spawn(&pid, arguments[0], nullptr, nullptr, const_cast<char**>(arguments),
-                        const_cast<char**>(environment)))
-            throw std::runtime_error("cannot start " + program);
-    }
-
-    ServerProcess(const ServerProcess&) = delete;
-    ~ServerProcess() { End(SIGKILL); }
-
-    /// Sends the signal, or none for 0, and gives the exit status; -1 when the process was killed.
-    int End(int signal)
-    {
-        if (pid == 0) return -1;
-        kill(pid, signal);
-        int status = 0;
-        waitpid(std::exchange(pid, 0), &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    pid_t pid = 0;
-};
 
 struct Sockets : testing::Test {
     void AwaitServer() const
@@ -84,7 +51,7 @@ struct Sockets : testing::Test {
 
 TEST_F(Sockets, TheProgramServesAndAKillLosesNothingAcknowledgedAndPaysNothingTwice)
 {
-    std::optional<ServerProcess> process(std::in_place, address, folder.path);
+    std::optional<ServerProcess> process(std::in_place, address, folder.path, TEST_KEY);
     AwaitServer();
     const Json status = Send(Packet::SERVER_STATUS);
     EXPECT_EQ(status["serverip"], address);
@@ -108,7 +75,7 @@ TEST_F(Sockets, TheProgramServesAndAKillLosesNothingAcknowledgedAndPaysNothingTw
     }
     killer.join();
 
-    process.emplace(address, folder.path);
+    process.emplace(address, folder.path, TEST_KEY);
     AwaitServer();
     for (const auto& [endpoint, body] : unanswered) EXPECT_EQ(Post(endpoint, body)["ret"], 1);
     EXPECT_EQ(LogIn()["userGold"], gold);
@@ -118,7 +85,7 @@ TEST_F(Sockets, TheProgramServesAndAKillLosesNothingAcknowledgedAndPaysNothingTw
 
 TEST_F(Sockets, OpensslAndCurlAloneCanLogIn)
 {
-    const ServerProcess process(address, folder.path);
+    const ServerProcess process(address, folder.path, TEST_KEY);
     AwaitServer();
     const auto replyFile = folder.path / "reply.json";
     const std::string script = fmt::format(
@@ -139,7 +106,7 @@ TEST_F(Sockets, TheProgramRefusesABadKeyAndATakenAddress)
     EXPECT_EQ(ServerProcess(address, folder.path, "").End(0), 1);
     EXPECT_EQ(ServerProcess(address, folder.path, "short").End(0), 1);
     const EmbeddedServer other({.key = std::string(TEST_KEY)});
-    EXPECT_EQ(ServerProcess(other.Address(), folder.path).End(0), 1);
+    EXPECT_EQ(ServerProcess(other.Address(), folder.path, TEST_KEY).End(0), 1);
 }
 
 TEST_F(Sockets, BodiesWithoutALimitAreTurnedAway)

@@ -1,8 +1,25 @@
 #pragma once
 
+#include "foundation/Localization.h"
 #include "support/Play.h"
 
 namespace tw {
+
+/// Waits for the message box, and expects the text of that key in it.
+inline void ExpectBox(std::string_view key)
+{
+    Driver::WaitFor("MessageBox", 30);
+    EXPECT_EQ(Driver::TextOf("MessageBox/text"), Localization::Get(key));
+}
+
+/// From the lobby, whatever popups it has raised.
+inline void OpenFromSideMenu(Session& session, const std::string& entry)
+{
+    session.ClosePopups();
+    if (!Driver::IsShowing("MenuSelectUI")) Driver::Tap("MainUI/menu");
+    Driver::Wait(0.3f);
+    Driver::Tap("MenuSelectUI/" + entry);
+}
 
 /// Taps without settling, for the account chooser, behind which the loading indicator stays up.
 inline void TapWhileLoading(std::string_view path)
@@ -24,7 +41,7 @@ inline void LinkAccount(const std::string& provider, std::string_view name)
 /// Presses OK on a box that leads to the title, and waits until the lobby is back and clear.
 inline void ConfirmAndReturn(Session& session)
 {
-    Driver::Tap("MessageBox/okButton");
+    Driver::TapAt(Driver::Reach("MessageBox/okButton"));
     Driver::WaitFor("Title");
     session.WaitForLobby();
     session.ClosePopups();
