@@ -13,12 +13,15 @@ class ParticleEmitter;
 class RodController;
 struct Reply;
 
+/// How a fight has ended.
+enum class BattleResult { SUCCESS = 1, FAIL_TENSION = 2, FAIL_DISTANCE = 3, FAIL_HOOK = 4, GIVE_UP = 6 };
+
 /// Runs one catch: the state that all parts of the battle read, the rod in hand, the start and the end of a fight, and
 /// its report to the server.
 class Battle : public SingletonBehaviour<Battle> {
 public:
     enum class BattleState { READY, CASTING, CATCH, FAILING, FAIL_MID, FAIL, BATTLE, CEREMONY, RESULT };
-    enum class BattleResult { SUCCESS = 1, FAIL_TENSION = 2, FAIL_DISTANCE = 3, FAIL_HOOK = 4, GIVE_UP = 6 };
+    using BattleResult = tw::BattleResult;
     using enum BattleState;
 
     // In seconds.
