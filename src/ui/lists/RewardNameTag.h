@@ -19,6 +19,7 @@ public:
     /// Prepares it, closed. A card pack adds its own name and grade to the title; NONE hides the whole tag.
     void Init(SortID kind, const std::string& title = {});
 
+    bool Visible() const { return _visible; }
     void SetVisible(bool visible);
     void OnClick();
     void Close();
