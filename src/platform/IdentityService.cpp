@@ -10,9 +10,6 @@
 namespace tw {
 
 namespace {
-constexpr std::string_view USER_PROVIDER_KEY = "identity/user/provider";
-constexpr std::string_view USER_ACCOUNT_KEY = "identity/user/account";
-
 std::string NameKey(IdentityProvider provider, size_t index)
 {
     return fmt::format("identity/{}/name/{}", static_cast<int>(provider), index);
@@ -45,7 +42,9 @@ void AccountChoice::Give(std::optional<std::string> name)
     if (answer) Platform::Post([answer = std::exchange(answer, {}), name = std::move(name)] { answer(name); });
 }
 
-IdentityService::IdentityService(PreferenceStore& store) : store(store)
+IdentityService::IdentityService(PreferenceStore& store, std::string_view scope)
+    : store(store), userProviderKey(fmt::format("identity/user/{}/provider", scope)),
+      userAccountKey(fmt::format("identity/user/{}/account", scope))
 {
     LoadUser();
 }
@@ -84,8 +83,8 @@ void IdentityService::SignIn(IdentityProvider provider, std::string_view token, 
         const auto grant = grants.find(provider);
         const bool success = available && grant != grants.end() && grant->second.token == token;
         if (success) {
-            store.SetInt(USER_PROVIDER_KEY, static_cast<int>(provider));
-            store.SetString(USER_ACCOUNT_KEY, grant->second.account);
+            store.SetInt(userProviderKey, static_cast<int>(provider));
+            store.SetString(userAccountKey, grant->second.account);
             LoadUser();
             RaiseStateEvent();
         }
@@ -96,8 +95,8 @@ void IdentityService::SignIn(IdentityProvider provider, std::string_view token, 
 void IdentityService::SignOut()
 {
     if (!user) return;
-    store.DeleteKey(USER_PROVIDER_KEY);
-    store.DeleteKey(USER_ACCOUNT_KEY);
+    store.DeleteKey(userProviderKey);
+    store.DeleteKey(userAccountKey);
     user = nullptr;
     RaiseStateEvent();
 }
@@ -123,9 +122,9 @@ std::string IdentityService::GrantToken(IdentityProvider provider, const std::st
 
 void IdentityService::LoadUser()
 {
-    if (!store.HasKey(USER_ACCOUNT_KEY)) return;
-    const auto provider = static_cast<IdentityProvider>(store.GetInt(USER_PROVIDER_KEY));
-    const std::string account = store.GetString(USER_ACCOUNT_KEY);
+    if (!store.HasKey(userAccountKey)) return;
+    const auto provider = static_cast<IdentityProvider>(store.GetInt(userProviderKey));
+    const std::string account = store.GetString(userAccountKey);
     IdentityUser loaded;
     for (const auto issuer : {IdentityProvider::OWN, provider})
         loaded.entries.push_back({issuer, store.GetString(IdKey(provider, account, issuer))});

@@ -59,7 +59,8 @@ class IdentityService {
 public:
     using Presenter = std::function<void(std::shared_ptr<AccountChoice>)>;
 
-    explicit IdentityService(PreferenceStore& store);
+    /// Each `scope` has a signed-in user of its own, so that signing out on one server locks nobody out of another.
+    explicit IdentityService(PreferenceStore& store, std::string_view scope = {});
 
     /// Who shows the account chooser. Without one, every provider sign-in is cancelled.
     void SetPresenter(Presenter value) { presenter = std::move(value); }
@@ -98,6 +99,8 @@ private:
     void RaiseStateEvent();
 
     PreferenceStore& store;
+    std::string userProviderKey;
+    std::string userAccountKey;
     Presenter presenter;
     std::function<void()> stateListener;
     std::shared_ptr<const IdentityUser> user;

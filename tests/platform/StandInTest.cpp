@@ -60,6 +60,16 @@ protected:
     std::string events;
 };
 
+TEST_F(StandIns, SigningOutOnOneServerLeavesTheUserOfAnother)
+{
+    const auto ids = SignInAs(GOOGLE, "Robin");
+    Restart("example.org");
+    EXPECT_EQ(SignInAs(GOOGLE, "Robin"), ids);
+    Identity().SignOut();
+    Restart();
+    EXPECT_EQ(UserIds(), ids);
+}
+
 TEST_F(StandIns, APumpRunsWhatWasDueAndSurvivesAThrow)
 {
     SetFaultHandler([this](std::string_view what) { events += what; });
