@@ -42,10 +42,10 @@ void Describe(CLI::App& commandLine, Options& options)
         ->check(CLI::Range(320, 16384))
         ->option_text("WxH");
     commandLine.add_flag("--fullscreen", options.fullscreen, "Fill the screen (F11 switches)");
-    commandLine.add_flag("--quit-in-lobby", options.quitInLobby, "Quit once the lobby is showing: a check that all works");
-    commandLine.failure_message([](const CLI::App*, const CLI::Error& error) {
-        return std::string("tidewhirl: ") + error.what() + "\n";
-    });
+    commandLine.add_flag("--quit-in-lobby", options.quitInLobby,
+                         "Quit once the lobby is showing: a check that all works");
+    commandLine.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return std::string("tidewhirl: ") + error.what() + "\n"; });
 }
 
 std::string KeyFor(const Options& options)
@@ -78,7 +78,8 @@ int Play(const Options& options)
     Services services = Services::Desktop(dataDir, options.server);
 
     std::optional<server::EmbeddedServer> embedded;
-    if (options.server.empty()) embedded.emplace(server::GameServer::Options{.dataDir = dataDir / "server", .key = key});
+    if (options.server.empty())
+        embedded.emplace(server::GameServer::Options{.dataDir = dataDir / "server", .key = key});
     Window window({"Tidewhirl", options.size.first, options.size.second, options.fullscreen});
 
     Platform::Install(std::move(services));

@@ -44,14 +44,16 @@ std::optional<std::tuple<Parameters...>> ReadValues(const MenuValues& values)
 {
     [[maybe_unused]] auto text = values.begin();
     const std::tuple read{ReadValue<Parameters>(*text++)...};
-    return std::apply([](auto... each) { return (each && ...) ? std::optional(std::tuple(*each...)) : std::nullopt; }, read);
+    return std::apply([](auto... each) { return (each && ...) ? std::optional(std::tuple(*each...)) : std::nullopt; },
+                      read);
 }
 
 /// `Register<GearUI, GearUI::Tabs, uint16_t>(MenuID::GEAR, "GearUI_Canvas", &GearUI::Init, &GearUI::InitTab)`: the
 /// values are read as the parameters' types, and open nothing when they do not fit. `init` starts a new screen, and
 /// also one that is open unless `reinit` is given.
 template <class Screen, class... Parameters>
-void Register(MenuID id, std::string templateName, std::type_identity_t<std::function<void(Screen&, Parameters...)>> init,
+void Register(MenuID id, std::string templateName,
+              std::type_identity_t<std::function<void(Screen&, Parameters...)>> init,
               std::type_identity_t<std::function<void(Screen&, Parameters...)>> reinit = {})
 {
     const auto accepts = [](const MenuValues& values) { return ReadValues<Parameters...>(values).has_value(); };

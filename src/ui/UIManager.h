@@ -23,7 +23,10 @@ public:
     enum class SceneState { TO_ENTRY, ENTRY_TO_BATTLE, BATTLE_TO_BATTLE, BATTLE_TO_ENTRY };
 
     bool OnEntry() const { return !OnBattle(); }
-    bool OnBattle() const { return sceneState == SceneState::ENTRY_TO_BATTLE || sceneState == SceneState::BATTLE_TO_BATTLE; }
+    bool OnBattle() const
+    {
+        return sceneState == SceneState::ENTRY_TO_BATTLE || sceneState == SceneState::BATTLE_TO_BATTLE;
+    }
     SceneState LastSceneState() const { return sceneState; }
 
     /// The parent of the title, the fishing scene's UI and the full screens.

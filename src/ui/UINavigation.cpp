@@ -59,7 +59,8 @@ void UIManager::GoBattle(uint16_t fisheryID, GameMode mode, bool showTransEffect
     }
     StageManager::Instance().SetCurrentFisheryID(fisheryID);
     UIHooks::Current().equipAllOnFishery([this, fromTitle, showTransEffect] {
-        LoadScene(fromTitle ? SceneState::ENTRY_TO_BATTLE : SceneState::BATTLE_TO_BATTLE, !fromTitle && showTransEffect);
+        LoadScene(fromTitle ? SceneState::ENTRY_TO_BATTLE : SceneState::BATTLE_TO_BATTLE,
+                  !fromTitle && showTransEffect);
     });
 }
 

@@ -88,7 +88,8 @@ void Driver::Frames(int count)
 {
     for (int i = 0; i < count; ++i) {
         const long frame = Time::FrameCount();
-        As<ManualClock>(Platform::Clock()).now += (frame + 1) * 1000 / Time::FRAME_RATE - frame * 1000 / Time::FRAME_RATE;
+        As<ManualClock>(Platform::Clock()).now +=
+            (frame + 1) * 1000 / Time::FRAME_RATE - frame * 1000 / Time::FRAME_RATE;
         Scene::Step();
     }
 }

@@ -38,7 +38,8 @@ TEST_F(Controls, TheLayoutPlacesAWidget)
         {R"(<Widget name="it" anchor="bottomLeft" padding="5"><Widget size="30 20"/></Widget>)", {{0, 0}, {40, 30}}},
         {R"(<Widget name="it" anchorMin="0.5 0" anchorMax="1 0.25"/>)", {{640, 0}, {1280, 180}}},
         {R"(<Row gap="10"><Widget width="100"/><Widget width="50" active="false"/><Widget name="it" grow="1"/>
-            <Widget width="60"/></Row>)", {{110, 0}, {1210, 720}}},
+            <Widget width="60"/></Row>)",
+         {{110, 0}, {1210, 720}}},
         {R"(<Column justify="END" align="CENTER"><Widget name="it" size="80 40"/><Widget height="60"/></Column>)",
          {{600, 60}, {680, 100}}},
         {R"(<Grid columns="4" cell="0 100"><Widget/><Widget/><Widget/><Widget/><Widget/><Widget name="it"/></Grid>)",
@@ -54,7 +55,8 @@ TEST_F(Controls, TheLayoutPlacesAWidget)
 TEST_F(Controls, TheCanvasGrowsInOneDirectionAndTouchesFollowItsScale)
 {
     Show(R"(<Toggle name="it" size="44" anchor="topRight"/>)");
-    for (const auto& [pixels, corner] : {std::pair<glm::ivec2, Vec2>{{2048, 1536}, {1280, 960}}, {{3840, 1440}, {1920, 720}}}) {
+    for (const auto& [pixels, corner] :
+         {std::pair<glm::ivec2, Vec2>{{2048, 1536}, {1280, 960}}, {{3840, 1440}, {1920, 720}}}) {
         Canvas::SetScreenSize(pixels);
         EXPECT_EQ(BoundsOf("it").max, corner);
         const bool before = Find<Toggle>("it").IsOn();
@@ -79,7 +81,8 @@ TEST_F(Controls, ATextWrapsOrShrinksAndMovesItsNeighbours)
 
 TEST_F(Controls, AButtonActsOnlyOnAWholeUncoveredTap)
 {
-    Show(R"(<Button name="it" size="100" anchor="center"/><Widget name="cover" blocksTouches="true" touchable="false"/>)");
+    Show(
+        R"(<Button name="it" size="100" anchor="center"/><Widget name="cover" blocksTouches="true" touchable="false"/>)");
     int clicks = 0;
     Button& button = Find<Button>("it");
     button.onClick.Connect([&] { ++clicks; });
@@ -102,7 +105,8 @@ TEST_F(Controls, TogglesOfAGroupExcludeEachOtherAndTellOnlyRealChanges)
     Show(R"(<Row behaviour="ToggleGroup"><Toggle name="a" grow="1" isOn="true"/><Toggle name="b" grow="1"/></Row>)");
     std::vector<std::string> heard;
     for (const std::string name : {"a", "b"})
-        Find<Toggle>(name).onValueChanged.Connect([&, name](bool on) { heard.push_back(name + (on ? " on" : " off")); });
+        Find<Toggle>(name).onValueChanged.Connect(
+            [&, name](bool on) { heard.push_back(name + (on ? " on" : " off")); });
 
     Tap("a");
     Tap("b");
@@ -119,7 +123,8 @@ TEST_F(Controls, TogglesOfAGroupExcludeEachOtherAndTellOnlyRealChanges)
 
 TEST_F(Controls, AScrollViewTakesTheDragFromItsButtonsAndGoesOnFromWhereCodePutsIt)
 {
-    Show(R"(<ScrollView name="view" size="400" anchor="center"><Column><Button name="row" height="2000"/></Column></ScrollView>)");
+    Show(
+        R"(<ScrollView name="view" size="400" anchor="center"><Column><Button name="row" height="2000"/></Column></ScrollView>)");
     ScrollView& view = Find<ScrollView>("view");
     Find<Button>("row").onClick.Connect([] { ADD_FAILURE() << "scrolling pressed a button"; });
 
@@ -154,7 +159,8 @@ TEST_F(Controls, AHundredEntriesScrollEndToEndWithoutAJump)
         return first.CanvasBounds().max.y + float(InfiniteScroll::EntryOf(first) - 1) * 60 - BoundsOf("view").max.y;
     };
     float last = 0;
-    Scene::OnFrameStart().Connect(&list, [&] { EXPECT_LT(std::abs(std::exchange(last, travelled()) - travelled()), 120); });
+    Scene::OnFrameStart().Connect(&list,
+                                  [&] { EXPECT_LT(std::abs(std::exchange(last, travelled()) - travelled()), 120); });
 
     for (int i = 0; i < 25; ++i) Drag(CENTER - Vec2(0, 150), CENTER + Vec2(0, 150));
     Wait(3);

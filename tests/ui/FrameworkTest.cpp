@@ -55,12 +55,14 @@ protected:
 
     static CountingScreen& OpenScreen(std::string_view name, bool isStack = false)
     {
-        return Open<CountingScreen>(fmt::format(R"(<ScreenFrame name="{}" behaviour="CountingScreen" isStack="{}"/>)", name, isStack));
+        return Open<CountingScreen>(
+            fmt::format(R"(<ScreenFrame name="{}" behaviour="CountingScreen" isStack="{}"/>)", name, isStack));
     }
 
     static AnimatedPopup& OpenPopup(std::string_view name)
     {
-        return Open<AnimatedPopup>(fmt::format(R"(<PopupFrame name="{}" behaviour="AnimatedPopup" height="300"/>)", name));
+        return Open<AnimatedPopup>(
+            fmt::format(R"(<PopupFrame name="{}" behaviour="AnimatedPopup" height="300"/>)", name));
     }
 
     static std::vector<std::string> Stack()
@@ -240,7 +242,8 @@ TEST_F(Framework, NamesAndFiguresFollowTheirRules)
 {
     for (const int kind : {52, 201, 303, 405}) EXPECT_EQ(UIManager::CheckCardpackType(SortID(kind)), SortID::BAIT);
     for (const int kind : {50, 98, 108, 205, 406}) EXPECT_EQ(UIManager::CheckCardpackType(SortID(kind)), SortID::NONE);
-    for (const auto& [kind, key] : {std::pair{53, "cardtype1"}, {202, "fishtype1"}, {96, "fishtype2"}, {92, "cardtype2"}})
+    for (const auto& [kind, key] :
+         {std::pair{53, "cardtype1"}, {202, "fishtype1"}, {96, "fishtype2"}, {92, "cardtype2"}})
         EXPECT_EQ(UIManager::CardpackGrade(SortID(kind)), Localization::Get(key));
 
     EXPECT_EQ(UIManager::StoreIconName(SortID::JEWEL, 1203), "Store_gem_item_03");

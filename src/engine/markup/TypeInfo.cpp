@@ -76,7 +76,8 @@ std::vector<Component*> ComponentsOf(Node& node, std::string_view typeName)
 {
     std::vector<Component*> components{&node};
     for (Behaviour* behaviour : node.Behaviours()) components.push_back(behaviour);
-    if (!typeName.empty()) std::erase_if(components, [&](Component* each) { return !TypeInfo::Of(*each).Is(typeName); });
+    if (!typeName.empty())
+        std::erase_if(components, [&](Component* each) { return !TypeInfo::Of(*each).Is(typeName); });
     return components;
 }
 

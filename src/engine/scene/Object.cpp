@@ -1,6 +1,7 @@
 #include "engine/scene/Object.h"
 
 #include <cxxabi.h>
+
 #include <memory>
 #include <stdexcept>
 #include <vector>

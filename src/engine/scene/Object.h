@@ -56,14 +56,12 @@ public:
     template <std::convertible_to<T*> Pointer>
         requires std::is_pointer_v<Pointer>
     Ref(Pointer object) : pointer(object), identity(object ? object->Identity() : ObjectId{})
-    {
-    }
+    {}
 
     template <class Derived>
         requires(!std::same_as<Derived, T> && std::derived_from<Derived, T>)
     Ref(const Ref<Derived>& other) : Ref(other.Get())
-    {
-    }
+    {}
 
     T* Get() const { return identity.Alive() ? pointer : nullptr; }
     explicit operator bool() const { return identity.Alive(); }

@@ -33,7 +33,8 @@ void SingleMenu::OnClickSingleMenu()
 void SingleMenu::SetSingleMenuShow(bool show)
 {
     _bSingleMenuShow = show;
-    for (const auto& tween : {singleMenuIconTween, singleMenuBtnTween}) show ? tween->Restart() : tween->PlayBackwards();
+    for (const auto& tween : {singleMenuIconTween, singleMenuBtnTween})
+        show ? tween->Restart() : tween->PlayBackwards();
 }
 
 void SingleMenu::UpdateDot()

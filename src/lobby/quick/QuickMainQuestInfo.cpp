@@ -35,7 +35,9 @@ std::shared_ptr<EncInvenBaitEx> BaitToEquip(const ServerQuestMainData* quest)
         break;
     case QuestTypeID::MAIN_CATCHFISH_TYPE:
     case QuestTypeID::MAIN_CATCHFISH_TYPE_POINT:
-    case QuestTypeID::MAIN_CATCHFISH_TYPE_STAR: bait = inventory.GetBait(inventory.GetBestLevelBait(quest->fishType())); break;
+    case QuestTypeID::MAIN_CATCHFISH_TYPE_STAR:
+        bait = inventory.GetBait(inventory.GetBestLevelBait(quest->fishType()));
+        break;
     default: break;
     }
     return bait && bait->FishID() != inventory.EquippedBait()->FishID() ? bait : nullptr;

@@ -56,7 +56,8 @@ int InfiniteScroll::EntryOf(const Component& row)
 
 void InfiniteScroll::Awake()
 {
-    View().SetAxis(GetInChildren<ScrollContent>()->Vertical() ? ScrollView::Axis::VERTICAL : ScrollView::Axis::HORIZONTAL);
+    View().SetAxis(GetInChildren<ScrollContent>()->Vertical() ? ScrollView::Axis::VERTICAL
+                                                              : ScrollView::Axis::HORIZONTAL);
     View().onValueChanged.Connect(this, &InfiniteScroll::OnViewScroll);
 }
 
@@ -75,7 +76,8 @@ void InfiniteScroll::OnViewScroll()
 {
     const float offset = View().Offset();
     const bool positive = offset > lastOffset;
-    const bool nearTheEnd = positive ? offset > View().MaxOffset() - outOfBoundsThreshold : offset < outOfBoundsThreshold;
+    const bool nearTheEnd =
+        positive ? offset > View().MaxOffset() - outOfBoundsThreshold : offset < outOfBoundsThreshold;
     if (rowCount > 0 && nearTheEnd) UpdateScrollList(positive);
     lastOffset = View().Offset();
 }

@@ -16,7 +16,10 @@ public:
 
     /// `bigIcon` gives the picture the reward popup's sizes instead of the template's.
     virtual void Init(const RewardItemData& item, bool bigIcon = false);
-    void Set(SortID kind, uint16_t itemID, int32_t amount, bool bigIcon = false) { Init({kind, itemID, amount}, bigIcon); }
+    void Set(SortID kind, uint16_t itemID, int32_t amount, bool bigIcon = false)
+    {
+        Init({kind, itemID, amount}, bigIcon);
+    }
     void DisableRewardNameTag();
 
     /// What a player calls the thing; empty for a card pack, which the name tag names itself.

@@ -62,7 +62,8 @@ void Vibration::VibrateCustom(std::optional<Timings> pattern, int repeat)
 
 void Vibration::Cancel(bool forced)
 {
-    if (std::exchange(wavePattern, WavePattern::NONE) != WavePattern::NONE || forced) Platform::Device().CancelVibration();
+    if (std::exchange(wavePattern, WavePattern::NONE) != WavePattern::NONE || forced)
+        Platform::Device().CancelVibration();
 }
 
 void Vibration::Repeat(WavePattern pattern, const Timings& timings)
