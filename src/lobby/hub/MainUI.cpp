@@ -8,6 +8,7 @@
 #include "engine/ui/Input.h"
 #include "fishery/select/FisherySelectUI.h"
 #include "foundation/UtcTime.h"
+#include "gear/bait/QuickBaitInfo.h"
 #include "lobby/hub/MenuSelectUI.h"
 #include "lobby/hub/SingleMenu.h"
 #include "lobby/quick/QuickDailyQuestInfo.h"
@@ -35,6 +36,8 @@ TW_BEHAVIOUR(MainUI, StackedUI)
     TW_FIELDS(attendanceEventDot, rivalDot, seasonPassDot, recyclingGameDot, freeGachaDot);
 
     TW_FIELDS(menuSelectUI, fisherySelectUI, expItemInfo, quickMainQuestInfo, quickDailyQuestInfo);
+
+    TW_FIELDS(quickBaitInfo);
 
     TW_HANDLERS(OnStartCasting, OnClickGear, OnClickBait, OnClickAquarium, OnClickStore, OnClickFisherySelect);
     TW_HANDLERS(OnClickFisheryStar, OnClickFisheryRanking, OnClickFishMission, OnClickUserInfo, OnClickMenu);
@@ -98,6 +101,7 @@ void MainUI::RefreshPanels()
 
 void MainUI::RefreshTackle()
 {
+    quickBaitInfo->Refresh();
     expItemInfo->Refresh();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/motion/Animator.h"
 #include "fishery/select/FisherySelectUI.h"
 #include "foundation/TimerManager.h"
+#include "gear/bait/QuickBaitInfo.h"
 #include "lobby/hub/MainUI.h"
 #include "lobby/hub/SingleMenu.h"
 #include "player/contest/Contest.h"
@@ -95,7 +96,10 @@ void MainUI::CheckFishyStar()
     SetFisheryStarDot(FisheryStar::Instance().CheckRewardable());
 }
 
-void MainUI::CheckBaitUpgrade() {}
+void MainUI::CheckBaitUpgrade()
+{
+    quickBaitInfo->SetReddot(std::ranges::any_of(BaitsHere(), &EncInvenBaitEx::CheckUpgradable));
+}
 
 void MainUI::CheckStoreDot()
 {

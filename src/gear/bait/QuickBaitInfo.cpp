@@ -1,4 +1,4 @@
-#include "lobby/quick/QuickBaitInfo.h"
+#include "gear/bait/QuickBaitInfo.h"
 
 #include "data/GameManager.h"
 #include "engine/markup/Binder.h"

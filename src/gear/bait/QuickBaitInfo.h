@@ -2,6 +2,8 @@
 
 #include "gear/bait/BaitListItem.h"
 
+#include <optional>
+
 namespace tw {
 
 class Animator;
