@@ -69,6 +69,24 @@ glm::ivec2 RasterSize(Vec2 native, Vec2 shown, float density)
     return glm::max(glm::round(native * float(side) / longer), 1.0f);
 }
 
+/// The largest part of a picture that has the proportions of `shown`. A pixel too many is no reason to cut.
+glm::ivec2 CroppedSize(glm::ivec2 size, Vec2 shown)
+{
+    const Vec2 ratio = Vec2(size) / shown;
+    const glm::ivec2 kept = glm::max(glm::round(shown * std::min(ratio.x, ratio.y)), 1.0f);
+    return size.x - kept.x > 1 || size.y - kept.y > 1 ? kept : size;
+}
+
+Bitmap Middle(const Bitmap& picture, glm::ivec2 size)
+{
+    Bitmap middle(std::min(size.x, picture.width), std::min(size.y, picture.height));
+    const int left = (picture.width - middle.width) / 2;
+    const int top = (picture.height - middle.height) / 2;
+    for (int y = 0; y < middle.height; ++y)
+        std::copy(picture.At(left, top + y), picture.At(left + middle.width, top + y), middle.At(0, y));
+    return middle;
+}
+
 void Retouch(Bitmap& picture, int radius, bool grey)
 {
     if (radius == 0 && !grey) return;
@@ -96,8 +114,10 @@ struct Painter::Parts {
     const Stamp* SpriteStamp(const Sprite& sprite, Vec2 shown, float radius, bool grey)
     {
         const glm::ivec2 size = RasterSize(sprite.NativeSize(), shown, brush.Density());
-        const int rounding = int(std::min(radius * float(size.y) / shown.y, float(size.y)));
-        const Atlas::Key key{Atlas::Kind::SPRITE, {int(sprite.Id()), size.x, size.y, rounding, grey}};
+        // Stretching would squash rounded corners, so such a picture is cut to fit instead.
+        const glm::ivec2 kept = radius > 0 ? CroppedSize(size, shown) : size;
+        const int rounding = int(std::min(radius * float(kept.y) / shown.y, float(kept.y)));
+        const Atlas::Key key{Atlas::Kind::SPRITE, {int(sprite.Id()), kept.x, kept.y, rounding, grey}};
         if (const Stamp* stamp = atlas.Find(key)) return stamp;
         if (timeForSprites <= Clock::duration::zero()) {
             const auto latest = latestOfSprite.find(sprite.Id());
@@ -106,6 +126,7 @@ struct Painter::Parts {
         const auto start = Clock::now();
         Bitmap picture;
         Guarded([&] { picture = sprite.Render(size); });
+        if (kept != size) picture = Middle(picture, kept);
         Retouch(picture, rounding, grey);
         latestOfSprite[sprite.Id()] = key;
         const Stamp& stamp = atlas.Add(key, picture);

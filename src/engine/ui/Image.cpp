@@ -53,7 +53,8 @@ void Image::Paint(Painter& painter, const Rect& rect)
 {
     if (!sprite) return;
     const SpriteLook look{GetGradient(), flipX, flipY, radius};
-    if (fit == Fit::STRETCH) return painter.DrawSprite(sprite, rect, look, fill);
+    const bool painterCrops = fit == Fit::COVER && radius > 0;
+    if (fit == Fit::STRETCH || painterCrops) return painter.DrawSprite(sprite, rect, look, fill);
 
     const Vec2 ratio = rect.Size() / sprite.NativeSize();
     const float factor = fit == Fit::CONTAIN ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y);
