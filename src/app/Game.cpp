@@ -23,6 +23,7 @@ Game::Game(Cipher cipher)
     Instantiate("Managers", Scene::Root());
     WireFramework(std::move(cipher));
     WireFishery();
+    WireGear();
     WireLobby();
     WireSignIn();
     Instantiate("UIRoot", Scene::Root());

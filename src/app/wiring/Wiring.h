@@ -12,6 +12,9 @@ void WireFramework(Cipher cipher);
 /// The models to the lobby's dots and banners.
 void WireLobby();
 
+/// The rod and line screen.
+void WireGear();
+
 /// The aquarium, the box-stacking game and the fishery's stars.
 void WireFishery();
 

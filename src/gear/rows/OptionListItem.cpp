@@ -10,15 +10,15 @@ namespace tw {
 
 TW_BEHAVIOUR(OptionKindItem, ListItem)
 {
-    TW_FIELDS(typeIcon, arrowTrans);
-    TW_OPTIONAL(nameText);
+    TW_FIELDS(typeIcon);
+    TW_OPTIONAL(arrowTrans, nameText);
 }
 
 void OptionKindItem::ShowKind(GearOption type)
 {
     const bool lowers = type == GearOption::HP || type == GearOption::SPEED;
     typeIcon->SetSprite(UIManager::OptionIconName(type));
-    arrowTrans->SetLocalScale({1, lowers ? -1 : 1, 1});
+    if (arrowTrans) arrowTrans->SetLocalScale({1, lowers ? -1 : 1, 1});
     if (nameText) nameText->SetKey(Format("option_{0}_name", int(type)));
 }
 

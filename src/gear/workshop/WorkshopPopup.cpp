@@ -1,0 +1,50 @@
+#include "gear/workshop/WorkshopPopup.h"
+
+#include "engine/markup/Binder.h"
+#include "foundation/Localization.h"
+#include "ui/popups/ToastManager.h"
+#include "ui/sound/SoundManager.h"
+
+namespace tw {
+
+TW_BEHAVIOUR(WorkshopPopup, AnimatedPopup)
+{
+    TW_FIELDS(blockingBtnGO, successFx, effectClip);
+}
+
+void WorkshopPopup::Close()
+{
+    if (!processing) AnimatedPopup::Close();
+}
+
+void WorkshopPopup::BeginJob()
+{
+    processing = true;
+    UpdateCover();
+    SoundManager::Instance()->PlayEffect(effectClip);
+}
+
+void WorkshopPopup::EndJob()
+{
+    processing = false;
+    UpdateCover();
+}
+
+void WorkshopPopup::SetNothingToDo(bool value)
+{
+    nothingToDo = value;
+    UpdateCover();
+}
+
+void WorkshopPopup::Celebrate()
+{
+    successFx->SetActive(false);
+    successFx->SetActive(true);
+}
+
+void WorkshopPopup::Toast(std::string_view key)
+{
+    ToastManager::Instance()->SetToast(Localization::Get(key));
+}
+
+} // namespace tw
