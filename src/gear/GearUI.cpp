@@ -30,8 +30,10 @@ constexpr Vec2 NARROW_TITLE_SIZE{230, 64};
 
 TW_BEHAVIOUR(GearUI, StackedUI)
 {
-    TW_FIELDS(fisheryTitleText, mapIcon, detailViewItem, model3D, fisherySelectUI, bgClip, tabToggles, tabDots, shelves);
-    TW_HANDLERS(OnChangeTab_Rod, OnChangeTab_Line, OnClickEquip, OnClickLock, OnClickUpgradeOpen, OnClickOptionChangeOpen);
+    TW_FIELDS(fisheryTitleText, mapIcon, detailViewItem, model3D, fisherySelectUI, bgClip, tabToggles, tabDots,
+              shelves);
+    TW_HANDLERS(OnChangeTab_Rod, OnChangeTab_Line, OnClickEquip, OnClickLock, OnClickUpgradeOpen,
+                OnClickOptionChangeOpen);
     TW_HANDLERS(OnClickExchangeOpen, OnClickStore, OnClickFisherySelect);
 }
 

@@ -39,7 +39,8 @@ TW_BEHAVIOUR(GearExchangeListItem, SpareListItem)
 void GearExchangeListItem::Set(const EncUpgradableEquipment& gear)
 {
     SpareListItem::Set(gear);
-    if (const auto* tackle = dynamic_cast<const EncInvenGear*>(&gear)) gainRcoin = Rules::GearExchangeCoins(tackle->Grade());
+    if (const auto* tackle = dynamic_cast<const EncInvenGear*>(&gear))
+        gainRcoin = Rules::GearExchangeCoins(tackle->Grade());
     priceText->SetText(std::to_string(gainRcoin));
 }
 

@@ -64,7 +64,7 @@ void GearExchangePopup::UpdateSelection()
 
     gainRcoinText->SetText(std::to_string(gainRcoin));
     gainRcoinText->SetColor(gainRcoin == 0 ? NO_GAIN_COLOR : Color::WHITE);
-    SetNothingToDo(gainRcoin == 0);
+    SetUnavailable(gainRcoin == 0);
     checkAllGO->SetActive(!rows.Empty() && rows.AllChecked());
     emptyGO->SetActive(rows.Empty());
 }

@@ -31,7 +31,8 @@ void GearOptionInfoPopup::InitOptionInfo(SortID kind)
 
     const std::vector<OptionRatioData> ratioDatas = OptionRatioData::Collect(kind);
     const auto rows = ShowRows(optionInfoList, ratioDatas.size(), *optionTable, *rowTemplate);
-    for (size_t i = 0; i < rows.size(); ++i) rows[i]->Set(ratioDatas[i].optionType, ratioDatas[i].min, ratioDatas[i].max);
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i]->Set(ratioDatas[i].optionType, ratioDatas[i].min, ratioDatas[i].max);
 }
 
 } // namespace tw

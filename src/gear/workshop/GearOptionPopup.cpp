@@ -72,7 +72,7 @@ void GearOptionPopup::CalculateCost()
     const int locked = int(std::ranges::count_if(optionChangeList, [](const auto& row) { return row->Locked(); }));
     const int32_t jewels = Rules::OptionRerollJewels(optionBaseVal, GearOptionCount, _invenGear->Grade(), locked);
     spendingJewel->SetAmount(jewels);
-    SetNothingToDo(jewels == 0);
+    SetUnavailable(jewels == 0);
 }
 
 void GearOptionPopup::OnClickChangeOption()
@@ -95,7 +95,8 @@ void GearOptionPopup::SendOptionChange(SlotRows changing)
               {"setOpID", optionChangeList[0]->LockedOptionID()},
               {"setOpID2", optionChangeList[1]->LockedOptionID()},
               {"setOpID3", optionChangeList[2]->LockedOptionID()}};
-    const auto onReply = [popup = Ref<GearOptionPopup>(this), gear = _invenGear, changing = std::move(changing)](const Reply& reply) {
+    const auto onReply = [popup = Ref<GearOptionPopup>(this), gear = _invenGear,
+                          changing = std::move(changing)](const Reply& reply) {
         if (reply.Ok()) UserData::Instance().SetJewel(reply.json.Get<int64_t>("userJewel"));
         if (popup)
             popup->OnCompleteChange(reply, changing);

@@ -54,7 +54,8 @@ void GearUpgradePopup::InitCheckBox()
     _upgradeCost = row.UpCost;
     spendingGold->SetAmount(upgradable ? Rules::GearUpgradeGold(row.UpCost, _invenGear->Level(), row.UpBaseVal) : 0);
     if (upgradable)
-        afterValueText->SetText(std::to_string(Rules::GearStrength(row.Strength, row.Step, _invenGear->UpgradeLevel())));
+        afterValueText->SetText(
+            std::to_string(Rules::GearStrength(row.Strength, row.Step, _invenGear->UpgradeLevel())));
     else
         afterValueText->SetKey("max");
 
@@ -62,7 +63,7 @@ void GearUpgradePopup::InitCheckBox()
     partsGO->SetActive(upgradable);
     topLevelGO->SetActive(!upgradable);
     goStoreGO->SetActive(subItemList.Empty());
-    SetNothingToDo(!upgradable);
+    SetUnavailable(!upgradable);
     UpdateCounter();
 }
 

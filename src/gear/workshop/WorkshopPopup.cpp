@@ -30,9 +30,9 @@ void WorkshopPopup::EndJob()
     UpdateCover();
 }
 
-void WorkshopPopup::SetNothingToDo(bool value)
+void WorkshopPopup::SetUnavailable(bool value)
 {
-    nothingToDo = value;
+    unavailable = value;
     UpdateCover();
 }
 

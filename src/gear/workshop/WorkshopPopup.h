@@ -24,7 +24,7 @@ protected:
     void EndJob();
 
     /// Keeps the button covered between jobs too. The cover is only a look: taps go through it.
-    void SetNothingToDo(bool value);
+    void SetUnavailable(bool value);
 
     /// Plays the effect that crowns a job.
     void Celebrate();
@@ -32,14 +32,14 @@ protected:
     static void Toast(std::string_view key);
 
 private:
-    void UpdateCover() { blockingBtnGO->SetActive(processing || nothingToDo); }
+    void UpdateCover() { blockingBtnGO->SetActive(processing || unavailable); }
 
     Ref<Node> blockingBtnGO;
     Ref<Node> successFx;
     AudioClip effectClip;
 
     bool processing = false;
-    bool nothingToDo = false;
+    bool unavailable = false;
 };
 
 } // namespace tw
