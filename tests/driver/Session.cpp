@@ -114,6 +114,7 @@ void Session::ClosePopups()
         if (StackManager::Peek() == StackedUI::mainUI.Get()) return;
         if (presses == MOST_PRESSES)
             throw std::runtime_error("Back does not close " + StackManager::Peek()->GetNode().Name());
+        if (IsShowing("CardpackOpenPopup/skip")) Tap("CardpackOpenPopup/skip");
         Back();
     }
 }

@@ -12,7 +12,7 @@ void WireFramework(Cipher cipher);
 /// The models to the lobby's dots and banners.
 void WireLobby();
 
-/// The rod and line screen.
+/// The screens of the rods and lines, and of the baits.
 void WireGear();
 
 /// The aquarium, the box-stacking game and the fishery's stars.

@@ -33,6 +33,13 @@ bool IsBetterPack(SortID kind)
     return std::ranges::count(BETTER, kind) > 0 || IsBetween(kind, EVENT_BAIT_1, EVENT_BAIT_5);
 }
 
+/// The columns, up to `most`, that spread the cards most evenly over the lines they need.
+int EvenColumns(int cards, int most)
+{
+    const int lines = (cards + most - 1) / most;
+    return cards == 0 ? most : (cards + lines - 1) / lines;
+}
+
 } // namespace
 
 TW_BEHAVIOUR(CardpackOpenPopup, StackedPopup)
@@ -116,9 +123,8 @@ void CardpackOpenPopup::InitRewardList()
         row->SetActive(false);
     }
 
-    // Fewer cards than a line holds stay in the middle.
     int& columns = resultGrid->EditFlow().columns;
-    columns = std::clamp(int(resultRows.size()), 1, columns);
+    columns = EvenColumns(int(resultRows.size()), columns);
 }
 
 void CardpackOpenPopup::InitTexts()

@@ -2,6 +2,7 @@
 #include "data/GameManager.h"
 #include "fishery/select/FisheryOpenPopup.h"
 #include "foundation/PrefKey.h"
+#include "gear/packs/CardpackOpenPopup.h"
 #include "lobby/hub/MainUI.h"
 #include "player/event/GameEventManager.h"
 #include "player/inventory/Inventory.h"
@@ -56,7 +57,7 @@ MainUI::PopupFlag MainUI::ChoosePopup()
 void MainUI::CreatePopup(PopupFlag flag)
 {
     switch (flag) {
-    case PopupFlag::CARDPACK_OPEN: return;
+    case PopupFlag::CARDPACK_OPEN: return CardpackOpenPopup::Create(Inventory::Instance().OpenCardpack());
 
     case PopupFlag::SERVER_NOTICE: return ServerNoticePopup::Create(GameManager::ServerNoticeList().front());
 
