@@ -73,7 +73,7 @@ TEST_F(PassSeason, AfterTheDayOnlyTheDailyQuestsThatTheServerListedGoOn)
     Reports();
     Pass(DAY_LEFT);
     Model().CheckQuestUpdate(RARE_FISH);
-    EXPECT_THAT(Reports(), AllOf(Contains(Pair(1, 2)), Contains(Key(5)), Not(Contains(Key(2)))));
+    EXPECT_THAT(Reports(), AllOf(Contains(Pair(1, 2)), Contains(testing::Key(5)), Not(Contains(testing::Key(2)))));
     EXPECT_EQ(Model().GetDailyQuest(2)->Count(), 0);
 }
 
