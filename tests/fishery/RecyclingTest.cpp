@@ -49,7 +49,8 @@ TEST_F(Recycling, ATowerScrollsTheViewAndTheBoxThatTopplesStillPays)
 
     PressKey(Key::ESCAPE);
     Stacking::DropAt(110);
-    WaitFor("MinigameRewardPopup/plain/claim", 20);
+    WaitFor("MinigameRewardPopup/sum/=85", 20);
+    WaitFor("MinigameRewardPopup/plain/claim");
     Back();
     Tap("MinigameRewardPopup/plain/claim");
     EXPECT_EQ(Earned(), 50 + 5 * 7);

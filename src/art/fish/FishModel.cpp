@@ -68,7 +68,8 @@ FishLook::Version& FishModel::VersionFor(const Mat4& world, const Viewpoint& vie
 {
     const float pixelsAtUnitRange = viewpoint.projection[1][1] * float(RenderTarget::BoundSize().y) / 2;
     const float range = glm::distance(Vec3(world[3]), viewpoint.Eye());
-    return glm::length(Vec3(world[2])) * pixelsAtUnitRange > FINE_FROM_PIXELS * range ? look->fine : look->coarse;
+    return glm::length(Vec3(world[2])) * pixelsAtUnitRange * detail > FINE_FROM_PIXELS * range ? look->fine
+                                                                                               : look->coarse;
 }
 
 } // namespace tw

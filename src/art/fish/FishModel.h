@@ -37,6 +37,9 @@ public:
     float turn = 0;
     Color color;
 
+    /// Below 1, it keeps its coarse mesh and skin up to a larger size: for a fish in a crowd.
+    float detail = 1;
+
 private:
     void Awake() override { SetSpecies(fishID); }
     void Update() override;

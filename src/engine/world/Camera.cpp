@@ -69,12 +69,12 @@ Ray Camera::ScreenToRay(Vec2 screen) const
 Lighting Camera::GatherLighting() const
 {
     Lighting lighting;
-    for (const Light* light : Light::Active())
-        if (Sees(light->GetNode())) light->ApplyTo(lighting);
     if (const Fog& fog = Fog::Current(); fog.enabled) {
         lighting.fog = fog.color;
         lighting.fogDensity = fog.density;
     }
+    for (const Light* light : Light::Active())
+        if (Sees(light->GetNode())) light->ApplyTo(lighting);
     return lighting;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/markup/Binder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "fishery/aquarium/AquariumUI.h"
 #include "foundation/Achievements.h"
 #include "player/fishery/Aquarium.h"
 #include "player/store/Store.h"
@@ -99,6 +100,7 @@ void AquariumExpandPopup::OnClickExpand()
 void AquariumExpandPopup::OnUpdateExpand()
 {
     SetExpandInfo();
+    if (AquariumUI* screen = AquariumUI::Instance()) screen->UpdateAquariumSize();
 }
 
 void AquariumExpandPopup::OnCompleteExpand()

@@ -22,6 +22,12 @@ constexpr int RET_SETTLED = 2;
 constexpr float COUNT_SECONDS = 1;
 constexpr float READING_SECONDS = 1;
 
+void Count(CounterText& counter, int32_t from, int32_t to, AudioClip clip = {})
+{
+    counter.SetCounter(float(from), float(to), COUNT_SECONDS, 0, clip);
+    counter.Play();
+}
+
 } // namespace
 
 TW_BEHAVIOUR(MinigameRewardPopup, StackedPopup)
@@ -61,14 +67,13 @@ void MinigameRewardPopup::OnComplete_StartCaluate()
 
 Routine MinigameRewardPopup::Calculate()
 {
-    const auto baseGold = float(result.baseGold);
-    baseGoldCounter->SetCounter(baseGold, 0, COUNT_SECONDS);
-    earnGoldCounter->SetCounter(0, baseGold, COUNT_SECONDS, 0, oneSecClip);
+    Count(*baseGoldCounter, result.baseGold, 0);
+    Count(*earnGoldCounter, 0, result.baseGold, oneSecClip);
 
     if (result.boxCount > 0) {
         co_await Seconds(COUNT_SECONDS);
-        stackedCounter->SetCounter(float(result.boxCount), 0, COUNT_SECONDS);
-        earnGoldCounter->SetCounter(baseGold, float(result.earnGold), COUNT_SECONDS, 0, oneSecClip);
+        Count(*stackedCounter, result.boxCount, 0);
+        Count(*earnGoldCounter, result.baseGold, result.earnGold, oneSecClip);
     }
     co_await Seconds(COUNT_SECONDS + READING_SECONDS);
     calculateBoxTween->PlayBackwards();

@@ -4,6 +4,7 @@
 #include "data/StageManager.h"
 #include "fishery/recycling/RecyclingGamePopup.h"
 #include "fishery/select/FisherySelectUI.h"
+#include "fishery/stars/FishMissionPopup.h"
 #include "foundation/AnalyticsEvent.h"
 #include "foundation/MUtil.h"
 #include "lobby/hub/MainUI.h"
@@ -84,6 +85,7 @@ void MainUI::OnClickUserInfo()
 void MainUI::OnClickFishMission()
 {
     LogEvent(AnalyticsEvent::CLICK_MENU_FISHMISSION);
+    FishMissionPopup::Create();
 }
 
 void MainUI::OnClickAttendance() {}

@@ -1,0 +1,128 @@
+#include "art/tank/TankScenery.h"
+
+#include "art/scenery/Noise.h"
+#include "art/tank/TankRecipe.h"
+#include "engine/gfx/Shapes.h"
+#include "engine/gfx/Texture.h"
+#include "engine/markup/Binder.h"
+#include "engine/scene/Node.h"
+
+namespace tw {
+
+namespace {
+
+constexpr int PATTERN_SIZE = 256;
+
+/// Behind this z the haze hides the grain and the caustics, which are dear to draw.
+constexpr float CAUSTICS_RANGE = 7;
+
+/// How bright the water is against the fog's own colour, and how much of the water a deep colour can take over.
+constexpr float FOG_DEPTH = 0.72f;
+constexpr float FOG_SHARE = 0.85f;
+
+MeshData Backdrop()
+{
+    return Shapes::Surface(24, 16, [](float u, float v) { return Vec3(120 * u - 60, 50 * v - 25, 0); });
+}
+
+MeshData Surface()
+{
+    return Shapes::Surface(16, 10, [](float u, float v) { return Vec3((2 * u - 1) * (7 + 14 * v), 0, 13 * v - 1); });
+}
+
+/// Slanting sheets that hang from the surface. A vertex's u is its sheet's own phase, and its alpha the light there.
+MeshData Shafts()
+{
+    constexpr int COUNT = 8;
+    constexpr float LENGTH = 4.6f;
+    constexpr float SLANT = 0.3f;
+
+    Scatter chance(1);
+    MeshData all;
+    for (int i = 0; i < COUNT; ++i) {
+        const Vec3 top(-5.6f + 1.25f * float(i) + chance.Between(-0.4f, 0.4f), 0, chance.Between(1.5f, 4.5f));
+        const float width = chance.Between(0.2f, 0.55f);
+        MeshData sheet = Shapes::Surface(4, 4, [&](float u, float v) {
+            return top + Vec3((2 * u - 1) * width * (1 + v) + v * LENGTH * SLANT, -v * LENGTH, 0);
+        });
+        for (Vertex& vertex : sheet.vertices) {
+            const float across = std::sin(vertex.uv.x * PI);
+            vertex.color.a = across * across * std::min(vertex.uv.y * 4, (1 - vertex.uv.y) * 1.3f);
+            vertex.uv.x = float(i) * 2.4f;
+        }
+        all.Append(sheet);
+    }
+    return all;
+}
+
+} // namespace
+
+TW_BEHAVIOUR(TankWater, Light) {}
+
+void TankWater::ApplyTo(Lighting& lighting) const
+{
+    Light::ApplyTo(lighting);
+    const Color fog = lighting.fog;
+    const float saturation = 1 - std::min({fog.r, fog.g, fog.b});
+    lighting.fog = Lerp(water, fog * FOG_DEPTH, std::min(saturation * 1.5f, FOG_SHARE));
+}
+
+TW_BEHAVIOUR(TankScenery, Behaviour)
+{
+    TW_FIELDS(water, backdrop, surface, shafts);
+}
+
+void TankScenery::Awake()
+{
+    patterns =
+        Texture::Baked(PATTERN_SIZE, PATTERN_SIZE, {.shader = "tank/patterns"}, {.repeatU = true, .repeatV = true});
+
+    // The far things come last, so that the depth test spares them the pixels that are covered.
+    backdrop->mesh = std::make_shared<Mesh>(Backdrop);
+    backdrop->material = MaterialOf("BACKDROP");
+    backdrop->material.queue += 3;
+    surface->mesh = std::make_shared<Mesh>(Surface);
+    surface->material = MaterialOf("SURFACE");
+    surface->material.queue += 2;
+    shafts->mesh = std::make_shared<Mesh>(Shafts);
+    shafts->material = MaterialOf("SHAFTS").Translucent(Material::Blend::ADD);
+    shafts->material.queue -= 1;
+}
+
+Material TankScenery::MaterialOf(std::string_view variant) const
+{
+    Material material{.shader = "tank/scenery " + std::string(variant), .cull = Material::Cull::NONE};
+    return material.Set("uColor", Color::WHITE).SetTexture("uPatterns", patterns);
+}
+
+MeshRenderer& TankScenery::AddFurniture(std::string name, std::function<MeshData()> builder, std::string_view variant)
+{
+    Node& node = GetNode().Add<Node>();
+    node.SetName(std::move(name));
+    node.SetLayer(GetNode().Layer());
+    return *furniture.emplace_back(
+        &node.Add<MeshRenderer>(std::make_shared<Mesh>(std::move(builder)), MaterialOf(variant)));
+}
+
+void TankScenery::Furnish(int fisheryId)
+{
+    for (const auto& piece : std::exchange(furniture, {})) piece->DestroyNode();
+
+    const auto recipe = std::make_shared<const TankRecipe>(TankRecipe::Load(fisheryId));
+    water->water = recipe->water;
+    AddFurniture("Floor", [recipe] { return recipe->BuildFloor(); }, "SAND").material.queue += 1;
+    for (size_t i = 0; i < recipe->decor.size(); ++i) {
+        const TankRecipe::Decor& decor = recipe->decor[i];
+        const char* const variant = decor.plant ? "PLANT" : decor.z.x > CAUSTICS_RANGE ? "DISTANT" : "PROP";
+        MeshRenderer& piece = AddFurniture(
+            "Aquarium_obj_" + std::to_string(i + 1), [recipe, i] { return recipe->BuildDecor(i); }, variant);
+        if (!decor.plant || IsSolid(*decor.plant)) piece.material.cull = Material::Cull::BACK;
+    }
+}
+
+void TankScenery::SetTint(Color tint)
+{
+    for (const auto& piece : furniture) piece->SetColor(tint);
+}
+
+} // namespace tw

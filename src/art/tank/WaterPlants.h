@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/Enum.h"
+#include "engine/gfx/Mesh.h"
+
+namespace tw {
+
+class Scatter;
+
+enum class WaterPlant { GRASS, KELP, SWORD, STEM, ANEMONE, CORAL, FAN };
+TW_ENUM_NAMES(WaterPlant, GRASS, KELP, SWORD, STEM, ANEMONE, CORAL, FAN)
+
+/// Whether it is made of closed limbs, and not of leaves that show both sides.
+constexpr bool IsSolid(WaterPlant kind)
+{
+    return kind == WaterPlant::CORAL || kind == WaterPlant::FAN;
+}
+
+/// One plant of the kind, about 1 tall and unlike any other. A vertex's u says how far the current moves it, and its v
+/// runs from 0 at the root to 1 at the tips.
+MeshData GrowWaterPlant(WaterPlant kind, Scatter& chance);
+
+} // namespace tw
