@@ -23,6 +23,7 @@ struct RewardPkgData {
     std::vector<RewardItemData> rewardList;
 
     RewardPkgData() = default;
+    explicit RewardPkgData(const RewardItemData& item) : rewardList{item} {}
     RewardPkgData(SortID kind, uint16_t itemID, int32_t amount) { Add(kind, itemID, amount); }
 
     void Add(SortID kind, uint16_t itemID, int32_t amount, bool checkNew = false)

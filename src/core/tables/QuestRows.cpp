@@ -63,9 +63,29 @@ uint8_t ServerQuestMainData::fishStar() const
     return Narrow<uint8_t>(QuestVal_3);
 }
 
+bool ServerQuestMainData::AsksForRarity() const
+{
+    return QuestTypeID::MAIN_CATCHFISH_TYPE <= questType() && questType() <= QuestTypeID::MAIN_CATCHFISH_TYPE_STAR;
+}
+
+bool ServerQuestMainData::AsksForSpecies() const
+{
+    return QuestTypeID::MAIN_CATCHFISH_ID <= questType() && questType() <= QuestTypeID::MAIN_CATCHFISH_ID_STAR;
+}
+
 int32_t ServerQuestMainData::rewardAmount() const
 {
     return rewardSortID() == SortID::ROD || rewardSortID() == SortID::LINE ? 1 : Value_2;
+}
+
+bool ServerQuestDailyData::AsksForRarity() const
+{
+    return QuestTypeID::DAILY_CATCHFISH_COMMON <= questType() && questType() <= QuestTypeID::DAILY_CATCHFISH_LEGEND;
+}
+
+FishSortType ServerQuestDailyData::Rarity() const
+{
+    return static_cast<FishSortType>(QuestType - static_cast<int>(QuestTypeID::DAILY_CATCHFISH_COMMON));
 }
 
 uint8_t ServerQuestDailyData::count() const

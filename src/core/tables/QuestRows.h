@@ -47,6 +47,10 @@ struct ServerQuestMainData : ServerQuestData {
     uint32_t fishPoint() const;
     uint8_t fishStar() const;
 
+    /// Whether the goal is a catch: of any fish of `fishType`, or of the one `fishID`.
+    bool AsksForRarity() const;
+    bool AsksForSpecies() const;
+
     /// Always 1 for a rod or a line.
     int32_t rewardAmount() const;
     RewardItemData Reward() const { return {rewardSortID(), rewardItemID(), rewardAmount(), false}; }
@@ -56,6 +60,11 @@ struct ServerQuestMainData : ServerQuestData {
 struct ServerQuestDailyData : ServerQuestData {
     /// How many times the action must be done.
     uint8_t count() const;
+
+    /// Whether it counts the catches of one rarity, and which that is.
+    bool AsksForRarity() const;
+    FishSortType Rarity() const;
+
     int32_t rewardAmount() const { return Value_2; }
     RewardItemData Reward() const { return {rewardSortID(), rewardItemID(), rewardAmount(), false}; }
     uint16_t shortcutID() const { return ShortcutID; }

@@ -11,6 +11,7 @@
 #include "gear/bait/QuickBaitInfo.h"
 #include "lobby/hub/MenuSelectUI.h"
 #include "lobby/hub/SingleMenu.h"
+#include "lobby/profile/UserInfoUI.h"
 #include "lobby/quick/QuickDailyQuestInfo.h"
 #include "lobby/quick/QuickMainQuestInfo.h"
 #include "player/quest/Quest.h"
@@ -35,7 +36,7 @@ TW_BEHAVIOUR(MainUI, StackedUI)
     TW_FIELDS(fishMissionDot, fisheryStarDot, freeCardpackDot, storeDot, dailyQuestDot, champDot, menuDot);
     TW_FIELDS(attendanceEventDot, rivalDot, seasonPassDot, recyclingGameDot, freeGachaDot);
 
-    TW_FIELDS(menuSelectUI, fisherySelectUI, expItemInfo, quickMainQuestInfo, quickDailyQuestInfo);
+    TW_FIELDS(userInfoUI, menuSelectUI, fisherySelectUI, expItemInfo, quickMainQuestInfo, quickDailyQuestInfo);
 
     TW_FIELDS(quickBaitInfo);
 

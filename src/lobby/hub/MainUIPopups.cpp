@@ -3,7 +3,9 @@
 #include "fishery/select/FisheryOpenPopup.h"
 #include "foundation/PrefKey.h"
 #include "gear/packs/CardpackOpenPopup.h"
+#include "lobby/events/LevelUpPopup.h"
 #include "lobby/hub/MainUI.h"
+#include "lobby/quest/MainQuestPopup.h"
 #include "player/event/GameEventManager.h"
 #include "player/inventory/Inventory.h"
 #include "player/quest/Quest.h"
@@ -64,12 +66,13 @@ void MainUI::CreatePopup(PopupFlag flag)
     case PopupFlag::STARTER_PACK: Store::Instance().SetStarterPackStoreShow(false); return;
     case PopupFlag::SPECIAL_PACK: Store::SetSpecialPackShow(false); return;
     case PopupFlag::LEVEL_UP:
+        LevelUpPopup::Create();
         UIManager::Instance()->SetTouchBlock(false);
         UserData::Instance().SetLevelupReward(0);
         return;
     case PopupFlag::FISHERY_OPEN:
         return Quest::Instance().SyncMyQuestMain(WhileAlive([this](const Reply&) { OnSyncMyQuestMain(); }));
-    case PopupFlag::MAIN_QUEST: return;
+    case PopupFlag::MAIN_QUEST: return MainQuestPopup::Create();
 
     case PopupFlag::MY_CHAMP: return;
 

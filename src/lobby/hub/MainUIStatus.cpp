@@ -6,6 +6,7 @@
 #include "gear/bait/QuickBaitInfo.h"
 #include "lobby/hub/MainUI.h"
 #include "lobby/hub/SingleMenu.h"
+#include "lobby/profile/UserInfoUI.h"
 #include "player/contest/Contest.h"
 #include "player/event/GameEventManager.h"
 #include "player/fishery/FisheryStar.h"
@@ -45,7 +46,10 @@ void MainUI::UpdateFisherySelect()
     fisherySelectUI->UpdateFishery();
 }
 
-void MainUI::SetMyRanking(int) {}
+void MainUI::SetMyRanking(int rank)
+{
+    userInfoUI->SetMyRanking(rank);
+}
 
 void MainUI::InitGameEvent()
 {

@@ -2,6 +2,7 @@
 
 #include "engine/markup/Binder.h"
 #include "foundation/AnalyticsEvent.h"
+#include "lobby/quest/DailyQuestPopup.h"
 #include "player/quest/Quest.h"
 #include "ui/widgets/FixedText.h"
 
@@ -27,6 +28,7 @@ void QuickDailyQuestInfo::RefreshQuest()
 void QuickDailyQuestInfo::OnClickQuestInfo()
 {
     LogEvent(AnalyticsEvent::CLICK_MENU_DAILYQUEST);
+    DailyQuestPopup::Create();
 }
 
 } // namespace tw

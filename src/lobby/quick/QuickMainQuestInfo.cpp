@@ -5,6 +5,8 @@
 #include "engine/motion/Animator.h"
 #include "engine/ui/Image.h"
 #include "foundation/AnalyticsEvent.h"
+#include "lobby/quest/MainQuestPopup.h"
+#include "lobby/quest/QuestBait.h"
 #include "player/inventory/Inventory.h"
 #include "player/quest/Quest.h"
 #include "ui/UIHooks.h"
@@ -23,24 +25,8 @@ const ServerQuestMainData* CurrentQuestRow()
 /// The bait to change to for the quest; null when it needs none, or has it on the hook.
 std::shared_ptr<EncInvenBaitEx> BaitToEquip(const ServerQuestMainData* quest)
 {
-    if (!quest) return nullptr;
-    const Inventory& inventory = Inventory::Instance();
-    std::shared_ptr<EncInvenBaitEx> bait;
-    switch (quest->questType()) {
-    case QuestTypeID::MAIN_CATCHFISH_ID:
-    case QuestTypeID::MAIN_CATCHFISH_ID_POINT:
-    case QuestTypeID::MAIN_CATCHFISH_ID_STAR:
-        bait = inventory.GetBaitByFishID(quest->fishID());
-        if (!bait || bait->Level() == 0) bait = inventory.GetFisheryBaitOnFishery(quest->fisheryID());
-        break;
-    case QuestTypeID::MAIN_CATCHFISH_TYPE:
-    case QuestTypeID::MAIN_CATCHFISH_TYPE_POINT:
-    case QuestTypeID::MAIN_CATCHFISH_TYPE_STAR:
-        bait = inventory.GetBait(inventory.GetBestLevelBait(quest->fishType()));
-        break;
-    default: break;
-    }
-    return bait && bait->FishID() != inventory.EquippedBait()->FishID() ? bait : nullptr;
+    const auto bait = quest ? QuestBait::For(*quest) : nullptr;
+    return bait && bait->FishID() != Inventory::Instance().EquippedBait()->FishID() ? bait : nullptr;
 }
 
 } // namespace
@@ -103,6 +89,7 @@ void QuickMainQuestInfo::OnClickQuickEquip()
 void QuickMainQuestInfo::OnClickQuestInfo()
 {
     LogEvent(AnalyticsEvent::CLICK_MENU_MAINQUEST);
+    MainQuestPopup::Create();
 }
 
 void QuickMainQuestInfo::SetQuestShow(bool show)

@@ -1,0 +1,42 @@
+#include "lobby/quest/QuestListItem.h"
+
+#include "core/tables/QuestRows.h"
+#include "engine/markup/Binder.h"
+#include "ui/UIManager.h"
+#include "ui/lists/RewardListItem.h"
+#include "ui/lists/RewardNameTag.h"
+
+namespace tw {
+
+TW_BEHAVIOUR(QuestListItem, ListItem)
+{
+    TW_OPTIONAL(rewardItem, shortcutBtnGO, goFishingBtnGO, getRewardBtnGO, completeBtnGO);
+}
+
+bool QuestListItem::LeadsToScreen(const ServerQuestData& quest)
+{
+    const auto shortcut = ShortcutID(quest.ShortcutID);
+    return shortcut != ShortcutID::NONE && shortcut != ShortcutID::FISHERY;
+}
+
+void QuestListItem::FollowShortcut(const ServerQuestData& quest)
+{
+    UIManager::Instance()->GoShortcutUI(ShortcutID(quest.ShortcutID), quest.ShortcutDetail);
+}
+
+void QuestListItem::ShowStep(Step step)
+{
+    if (shortcutBtnGO) shortcutBtnGO->SetActive(step == Step::SHORTCUT);
+    if (goFishingBtnGO) goFishingBtnGO->SetActive(step == Step::GO_FISHING);
+    if (getRewardBtnGO) getRewardBtnGO->SetActive(step == Step::CLAIM);
+    if (completeBtnGO) completeBtnGO->SetActive(step == Step::CLAIMED);
+}
+
+void QuestListItem::ShowRewardCell(const RewardItemData& reward, bool bigIcon)
+{
+    if (!rewardItem) return;
+    rewardItem->Init(reward, bigIcon);
+    if (auto* tagBtn = rewardItem->GetInChildren<RewardNameTag>()) tagBtn->SetActive(IsCardPack(reward.sortID));
+}
+
+} // namespace tw
