@@ -1,11 +1,14 @@
 #include "app/wiring/Wiring.h"
+#include "lobby/help/UIManualPopup.h"
 #include "lobby/hub/MainUI.h"
+#include "lobby/profile/MyinfoUI.h"
 #include "player/ads/AdsManager.h"
 #include "player/event/GameEventManager.h"
 #include "player/pass/SeasonPass.h"
 #include "player/quest/Quest.h"
 #include "player/user/UserData.h"
 #include "tutorial/GuideManager.h"
+#include "ui/Menus.h"
 #include "ui/UIHooks.h"
 
 namespace tw {
@@ -30,6 +33,8 @@ void OnEventEnded(MainUI& lobby, GameEventID id)
 
 void WireLobby()
 {
+    Menus::Register<MyinfoUI, MyinfoUI::Tabs>(MenuID::MYINFO, "MyinfoUI_Canvas", &MyinfoUI::Init, &MyinfoUI::InitTab);
+    UIHooks::Current().openHelp.Connect(UIManualPopup::Create);
     UIHooks::Current().backKeyLocks.push_back(GuideManager::IsPlaying);
 
     Quest::Instance().OnDailyQuestAlarm.Connect(ToLobby(&MainUI::SetDailyQuestDot));

@@ -152,6 +152,9 @@ struct ServerAttendanceReward {
 
     static constexpr int SLOTS = 2;
 
+    /// The day that shows its first slot alone, and large.
+    static constexpr int BIG_REWARD_DAY = 5;
+
     uint16_t Step() const { return attRewardID; }
 
     /// Empty for an index that is no slot.

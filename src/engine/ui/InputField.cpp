@@ -109,8 +109,12 @@ void InputField::Press(Key key)
 
 void InputField::Replace(size_t from, size_t to, std::string_view with)
 {
-    std::string inserted(with);
-    std::erase_if(inserted, [](unsigned char byte) { return byte < ' '; });
+    std::string inserted;
+    for (size_t at = 0; at < with.size(); at = Next(with, at)) {
+        const std::string_view character = with.substr(at, Next(with, at) - at);
+        const bool isControl = static_cast<unsigned char>(character[0]) < ' ';
+        if (!isControl && (!acceptsCharacter || acceptsCharacter(character))) inserted += character;
+    }
 
     std::string changed = std::string(value).erase(from, to - from);
     if (characterLimit > 0)

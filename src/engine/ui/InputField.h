@@ -24,6 +24,9 @@ public:
     /// A key, text or composition event while it has the focus.
     void Take(const InputEvent& event);
 
+    /// Is asked about each character that the player types or pastes. Without it, all but control characters pass.
+    std::function<bool(std::string_view character)> acceptsCharacter;
+
     Event<std::string> onValueChanged;
     Event<std::string> onEndEdit;
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/kinds/Rewards.h"
 #include "engine/audio/AudioClip.h"
 #include "net/Reply.h"
 #include "ui/stack/AnimatedPopup.h"

@@ -9,6 +9,7 @@
 #include "fishery/select/FisherySelectUI.h"
 #include "foundation/UtcTime.h"
 #include "gear/bait/QuickBaitInfo.h"
+#include "lobby/events/FishingFestaInfo.h"
 #include "lobby/hub/MenuSelectUI.h"
 #include "lobby/hub/SingleMenu.h"
 #include "lobby/profile/UserInfoUI.h"
@@ -36,7 +37,8 @@ TW_BEHAVIOUR(MainUI, StackedUI)
     TW_FIELDS(fishMissionDot, fisheryStarDot, freeCardpackDot, storeDot, dailyQuestDot, champDot, menuDot);
     TW_FIELDS(attendanceEventDot, rivalDot, seasonPassDot, recyclingGameDot, freeGachaDot);
 
-    TW_FIELDS(userInfoUI, menuSelectUI, fisherySelectUI, expItemInfo, quickMainQuestInfo, quickDailyQuestInfo);
+    TW_FIELDS(userInfoUI, fishingFestaInfo, menuSelectUI, fisherySelectUI, expItemInfo, quickMainQuestInfo,
+              quickDailyQuestInfo);
 
     TW_FIELDS(quickBaitInfo);
 
@@ -116,8 +118,10 @@ void MainUI::SetGameMode(GameMode mode)
     quickDailyQuestInfo->SetActive(!rival);
 
     if (rival) {
+        fishingFestaInfo->SetEnable(FishingFestaInfo::ViewType::BATTLE);
         attendanceEventGO->SetActive(false);
     } else {
+        fishingFestaInfo->SetDisable();
         UpdateAttendanceEvent();
         UpdateRecyclingGame();
     }

@@ -7,6 +7,7 @@
 #include "fishery/stars/FishMissionPopup.h"
 #include "foundation/AnalyticsEvent.h"
 #include "foundation/MUtil.h"
+#include "lobby/events/AttendancePopup.h"
 #include "lobby/hub/MainUI.h"
 #include "lobby/hub/MenuSelectUI.h"
 #include "ui/UIManager.h"
@@ -88,7 +89,10 @@ void MainUI::OnClickFishMission()
     FishMissionPopup::Create();
 }
 
-void MainUI::OnClickAttendance() {}
+void MainUI::OnClickAttendance()
+{
+    AttendancePopup::Create();
+}
 
 void MainUI::OnClickMinigame_Recycling()
 {

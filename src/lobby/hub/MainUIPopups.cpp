@@ -3,6 +3,7 @@
 #include "fishery/select/FisheryOpenPopup.h"
 #include "foundation/PrefKey.h"
 #include "gear/packs/CardpackOpenPopup.h"
+#include "lobby/events/AttendancePopup.h"
 #include "lobby/events/LevelUpPopup.h"
 #include "lobby/hub/MainUI.h"
 #include "lobby/quest/MainQuestPopup.h"
@@ -76,7 +77,7 @@ void MainUI::CreatePopup(PopupFlag flag)
 
     case PopupFlag::MY_CHAMP: return;
 
-    case PopupFlag::ATTENDANCE: return;
+    case PopupFlag::ATTENDANCE: return AttendancePopup::Create();
 
     case PopupFlag::NONE:
     case PopupFlag::ALL: return;

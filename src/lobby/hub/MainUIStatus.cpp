@@ -4,6 +4,7 @@
 #include "fishery/select/FisherySelectUI.h"
 #include "foundation/TimerManager.h"
 #include "gear/bait/QuickBaitInfo.h"
+#include "lobby/events/FishingFestaInfo.h"
 #include "lobby/hub/MainUI.h"
 #include "lobby/hub/SingleMenu.h"
 #include "lobby/profile/UserInfoUI.h"
@@ -57,7 +58,10 @@ void MainUI::InitGameEvent()
     UpdateFishingFestaEvent();
 }
 
-void MainUI::UpdateFishingFestaEvent() {}
+void MainUI::UpdateFishingFestaEvent()
+{
+    fishingFestaInfo->UpdateStatus();
+}
 
 void MainUI::UpdateAttendanceEvent()
 {

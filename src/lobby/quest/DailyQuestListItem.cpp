@@ -4,12 +4,11 @@
 #include "engine/markup/Binder.h"
 #include "engine/ui/Image.h"
 #include "foundation/AnalyticsEvent.h"
+#include "lobby/events/ClaimedRewards.h"
 #include "lobby/quest/QuestBait.h"
 #include "net/NetworkManager.h"
 #include "player/quest/Quest.h"
-#include "player/user/UserData.h"
 #include "ui/UIManager.h"
-#include "ui/popups/RewardPopup.h"
 #include "ui/widgets/FixedText.h"
 
 namespace tw {
@@ -76,9 +75,8 @@ void DailyQuestListItem::OnCompleteBtn()
         }
         if (reply.Ok() && quest->questID() == REPORTED_QUEST_ID)
             LogNumberedEvent(AnalyticsEvent::DONE_DAILYQUEST_, REPORTED_QUEST_ID);
-        UserData::Instance().SetGameInfo(reply.json.As<UserData::GameInfo>(), UserData::GameInfoID::ALL);
         Quest::Instance().CompleteQuestDaily(quest->questID());
-        RewardPopup::Create(RewardPkgData(quest->Reward()), [row] {
+        ReceiveRewards(reply, RewardPkgData(quest->Reward()), [row] {
             if (row) row->OnEndReward();
         });
     };

@@ -13,6 +13,7 @@
 #include "player/quest/Quest.h"
 #include "player/user/UserData.h"
 #include "ui/UIManager.h"
+#include "ui/lists/OptionalParts.h"
 #include "ui/popups/RewardPopup.h"
 
 namespace tw {
@@ -63,12 +64,12 @@ void MainQuestListItem::Set(const ServerQuestMainData& data)
 {
     _data = &data;
     id = data.questID();
-    if (fisheryText) fisheryText->SetText(UIManager::FisheryTitleWithIndex(data.fisheryID()));
+    WritePart(fisheryText, UIManager::FisheryTitleWithIndex(data.fisheryID()));
     mainQuestInfo->SetQuestInfo(data);
 
     const bool chainOver = data.questType() == QuestTypeID::MAIN_OVER_LAST;
     SetStageTitle(chainOver ? 0 : id - QUEST_IDS_PER_FISHERY_ID * data.fisheryID());
-    if (completedQuestGO) completedQuestGO->SetActive(chainOver);
+    ShowPart(completedQuestGO, chainOver);
     if (chainOver) return;
 
     Quest& quests = Quest::Instance();
@@ -85,8 +86,7 @@ void MainQuestListItem::Set(const ServerQuestMainData& data)
 
 void MainQuestListItem::SetStageTitle(int stage)
 {
-    if (!stageText) return;
-    stageText->SetText(stage == 0 ? Localization::Get("quest") : Localization::Get("stage_progress", stage));
+    WritePart(stageText, stage == 0 ? Localization::Get("quest") : Localization::Get("stage_progress", stage));
 }
 
 bool MainQuestListItem::InQuickPanel() const

@@ -3,6 +3,7 @@
 #include "core/tables/QuestRows.h"
 #include "engine/markup/Binder.h"
 #include "ui/UIManager.h"
+#include "ui/lists/OptionalParts.h"
 #include "ui/lists/RewardListItem.h"
 #include "ui/lists/RewardNameTag.h"
 
@@ -26,10 +27,10 @@ void QuestListItem::FollowShortcut(const ServerQuestData& quest)
 
 void QuestListItem::ShowStep(Step step)
 {
-    if (shortcutBtnGO) shortcutBtnGO->SetActive(step == Step::SHORTCUT);
-    if (goFishingBtnGO) goFishingBtnGO->SetActive(step == Step::GO_FISHING);
-    if (getRewardBtnGO) getRewardBtnGO->SetActive(step == Step::CLAIM);
-    if (completeBtnGO) completeBtnGO->SetActive(step == Step::CLAIMED);
+    ShowPart(shortcutBtnGO, step == Step::SHORTCUT);
+    ShowPart(goFishingBtnGO, step == Step::GO_FISHING);
+    ShowPart(getRewardBtnGO, step == Step::CLAIM);
+    ShowPart(completeBtnGO, step == Step::CLAIMED);
 }
 
 void QuestListItem::ShowRewardCell(const RewardItemData& reward, bool bigIcon)

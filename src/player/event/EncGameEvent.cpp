@@ -5,14 +5,6 @@
 #include "player/event/GameEventManager.h"
 
 namespace tw {
-namespace {
-
-const ServerFishingFestaReward* FestaRow(int32_t step)
-{
-    return GameManager::ServerGD().FishingFestaReward.Find([step](const auto& row) { return row.festaStep == step; });
-}
-
-} // namespace
 
 bool EncGameEvent::HasEnded() const
 {
@@ -35,20 +27,25 @@ void EncAttendanceEvent::UpdateCount(int32_t count)
     if (GameManager::ServerGD().AttendanceReward.Find(isNextDay)) ++progress.eventStep;
 }
 
+const ServerFishingFestaReward* EncFishingFestaEvent::GameData() const
+{
+    return GameManager::ServerGD().FishingFestaReward.Find([this](const auto& row) { return row.festaStep == Step(); });
+}
+
 GameEventStatus EncFishingFestaEvent::EventStatus() const
 {
     if (HasEnded()) return GameEventStatus::OVER;
     const int64_t now = UtcTime::NowMillis();
     if (now < StartTime() || EndTime() < now) return GameEventStatus::WAIT;
 
-    const ServerFishingFestaReward* row = FestaRow(Step());
+    const ServerFishingFestaReward* row = GameData();
     if (!row) return GameEventStatus::OVER;
     return Count() < row->festaTargetCnt ? GameEventStatus::ING : GameEventStatus::DONE;
 }
 
 int32_t EncFishingFestaEvent::TargetCount() const
 {
-    const ServerFishingFestaReward* row = FestaRow(Step());
+    const ServerFishingFestaReward* row = GameData();
     return row ? row->festaTargetCnt : 0;
 }
 

@@ -7,6 +7,8 @@
 
 namespace tw {
 
+struct ServerFishingFestaReward;
+
 /// The player's progress in one event, as the progress and reward replies carry it.
 struct GameEventForSerialize {
     GameEventID eventID{};
@@ -55,6 +57,13 @@ public:
 
     /// Acts only on a fall from 1 to 0, which also moves on to the next day if there is one.
     void UpdateCount(int32_t count) override;
+
+    /// Whether the player has seen this record's calendar. The server's next word on the event makes a new record.
+    bool Shown() const { return shown; }
+    void MarkShown() { shown = true; }
+
+private:
+    bool shown = false;
 };
 
 /// The fishing festa: `Count` fish were caught in step `Step`. At a step that the table lacks it is OVER.
@@ -64,6 +73,9 @@ public:
 
     GameEventStatus EventStatus() const override;
     void UpdateCount(int32_t count) override { progress.eventCnt = count; }
+
+    /// The current step's table row, or null.
+    const ServerFishingFestaReward* GameData() const;
 
     /// The catches that the current step asks for; 0 when the table lacks the step.
     int32_t TargetCount() const;

@@ -116,7 +116,8 @@ std::optional<GameEventManager::GameEventData> GameEventManager::GetGameEventDat
 
 bool GameEventManager::CheckAttendanceEventShow() const
 {
-    return events.attendance && events.attendance->EventStatus() == GameEventStatus::DONE;
+    return events.attendance && !events.attendance->Shown() &&
+           events.attendance->EventStatus() == GameEventStatus::DONE;
 }
 
 void GameEventManager::UpdateFishingFesta(int32_t step, int32_t count, int64_t startTime, int64_t endTime)

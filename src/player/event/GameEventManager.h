@@ -51,7 +51,7 @@ public:
     std::shared_ptr<EncAttendanceEvent> MyAttendanceEvent() const { return events.attendance; }
     std::shared_ptr<EncFishingFestaEvent> MyFishingFestaEvent() const { return events.fishingFesta; }
 
-    /// Whether an attendance reward waits.
+    /// Whether an attendance reward waits that the player has not been shown. A refused claim thus raises no new popup.
     bool CheckAttendanceEventShow() const;
 
     /// Takes the festa's progress from a battle's result, if the festa is held.

@@ -9,6 +9,7 @@
 #include "engine/world/Screen.h"
 #include "foundation/Localization.h"
 #include "foundation/MUtil.h"
+#include "lobby/profile/ProfileManager.h"
 #include "net/NetworkManager.h"
 #include "signin/account/LoginManager.h"
 #include "signin/title/TermPopup.h"
@@ -109,6 +110,7 @@ Routine Main::CheckNetwork()
 Routine Main::SyncAndLogIn()
 {
     GameManager::CheckLocalize();
+    ProfileManager::Instance().Init();
     co_await FillUntil(GameManager::ServerCheckDone);
     if (!TermPopup::AlreadyAgree() && MUtil::GetLanguageCode() == "KO") co_await AskForTerms();
 

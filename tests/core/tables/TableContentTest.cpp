@@ -276,6 +276,7 @@ TEST_F(TableContent, TankSizesDaysFestaStepsAndRanksAreConsecutive)
     for (const auto& row : data.FishTankSizeData) EXPECT_EQ(row.Size(), size++);
     int day = 0;
     for (const auto& row : data.AttendanceReward) EXPECT_EQ(row.Step(), ++day);
+    EXPECT_EQ(data.AttendanceReward[ServerAttendanceReward::BIG_REWARD_DAY - 1].GetSortID(1), SortID::NONE);
     int step = 0;
     for (const auto& row : data.FishingFestaReward) EXPECT_EQ(row.Step(), ++step);
     int rank = 0;

@@ -1,0 +1,57 @@
+#include "lobby/events/AttendanceReward.h"
+
+#include "core/tables/RewardRows.h"
+#include "engine/markup/Binder.h"
+#include "engine/ui/Text.h"
+#include "foundation/Localization.h"
+#include "lobby/events/AttendanceRewardListItem.h"
+#include "lobby/events/ClaimedRewards.h"
+#include "lobby/hub/MainUI.h"
+#include "player/event/GameEventManager.h"
+
+namespace tw {
+
+TW_BEHAVIOUR(AttendanceReward, Behaviour)
+{
+    TW_FIELDS(rewardableGO, rewardedGO, dayText, rewardList);
+    TW_HANDLERS(OnCompleteAni);
+}
+
+void AttendanceReward::Set(const ServerAttendanceReward& data, const EncAttendanceEvent& event)
+{
+    const int day = data.Step();
+    dayText->SetText(Localization::Get("day_num", day));
+
+    _rewardPkg.Clear();
+    const size_t slots = day == ServerAttendanceReward::BIG_REWARD_DAY ? 1 : rewardList.size();
+    for (size_t slot = 0; slot < slots; ++slot) {
+        const RewardItemData reward = data.Slot(int(slot));
+        rewardList[slot]->Init(reward, true);
+        if (reward.sortID != SortID::NONE) _rewardPkg.rewardList.push_back(reward);
+    }
+
+    rewardedGO->SetActive(event.Step() >= day);
+    rewardableGO->SetActive(event.Step() < day && event.Count() == day);
+}
+
+void AttendanceReward::OnCompleteAni()
+{
+    const auto event = GameEventManager::Instance().MyAttendanceEvent();
+    if (!event) return EndClaim(false);
+
+    const auto onReply = [cell = Ref<AttendanceReward>(this), rewards = _rewardPkg](const Reply& reply) {
+        if (cell) cell->EndClaim(reply.Ok());
+        if (!reply.Ok()) return;
+        if (MainUI* lobby = MainUI::Instance()) lobby->InitGameEvent();
+        ReceiveRewards(reply, rewards);
+    };
+    GameEventManager::Instance().SendMyEventReward(GameEventID::ATTENDANCE, event->Count(), onReply);
+}
+
+void AttendanceReward::EndClaim(bool rewarded)
+{
+    rewardableGO->SetActive(false);
+    rewardedGO->SetActive(rewarded);
+}
+
+} // namespace tw
