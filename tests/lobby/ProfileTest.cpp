@@ -8,8 +8,8 @@
 #include "lobby/profile/ProfileManager.h"
 #include "player/user/UserData.h"
 #include "signin/SignInSteps.h"
-#include "ui/UIManager.h"
 #include "signin/settings/SettingPopup.h"
+#include "ui/UIManager.h"
 
 #include <fstream>
 

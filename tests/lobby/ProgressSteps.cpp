@@ -2,12 +2,12 @@
 
 #include "engine/markup/Template.h"
 #include "lobby/events/FishingFestaInfo.h"
-#include "player/quest/Quest.h"
-#include "server/account/Festa.h"
-#include "ui/UIManager.h"
 #include "lobby/hub/MainUI.h"
 #include "net/NetworkManager.h"
+#include "player/quest/Quest.h"
 #include "player/user/UserData.h"
+#include "server/account/Festa.h"
+#include "ui/UIManager.h"
 
 namespace tw {
 

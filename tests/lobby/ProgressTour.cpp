@@ -33,7 +33,10 @@ TEST_F(Tour, QuestPopups)
 
 TEST_F(Tour, LevelUpAndAttendance)
 {
-    StartInLobby([](server::Arranger& account) { account.SkipTutorial(); account.ReachLevel(3); });
+    StartInLobby([](server::Arranger& account) {
+        account.SkipTutorial();
+        account.ReachLevel(3);
+    });
     for (int day = 1; day < 3; ++day) {
         ClosePopups();
         SkipTime(MILLIS_PER_DAY);
@@ -50,7 +53,10 @@ TEST_F(Tour, LevelUpAndAttendance)
 
 TEST_F(Tour, Festa)
 {
-    StartInLobby([](server::Arranger& account) { account.SkipTutorial(); CountFestaCatches(account, 2); });
+    StartInLobby([](server::Arranger& account) {
+        account.SkipTutorial();
+        CountFestaCatches(account, 2);
+    });
     ClosePopups();
     ShowRivalFestaPanel();
     MainUI::Instance()->fishingFestaInfo->SetEnable(FishingFestaInfo::ViewType::BATTLE);
