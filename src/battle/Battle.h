@@ -59,6 +59,9 @@ public:
     /// The depth in the world at which a fish on that much line swims.
     float FishDepthAt(float distance) const;
 
+    /// Plays a splash from its start, on the water below that point.
+    static void ShowSplash(Node& splash, Vec3 position);
+
     /// Hides the splashes of the fish's states and of the strike.
     void StopAllParticles();
 
@@ -94,14 +97,18 @@ public:
     Ref<Node> lureSplash;
 
 private:
-    void Awake() override;
     void OnEnable() override;
     void Start() override;
 
+    void OnFlickCast();
+
     void SendReport();
     Json Report() const;
-    void OnFishingResult(const Reply& reply);
-    void OnRivalResult(const Reply& reply);
+
+    /// The player's record takes a reply even when the scene has gone meanwhile, and `battle` is null.
+    static void OnFishingResult(Battle* battle, const Reply& reply);
+    static void OnRivalResult(Battle* battle, const Reply& reply);
+
     void OnEndBattle();
     void OnReportRefused();
     void ReturnToLobby();
@@ -110,7 +117,7 @@ private:
     std::optional<RivalResultInfo> rivalResult;
     uint32_t currentRodID = 0;
     Ref<Node> rodParentGO;
-    Quat RodRotateInit{1, 0, 0, 0};
+    Vec3 RodRotateInit{0};
     int32_t fishStartDistance = 0;
     float maxThrowDistance = 0;
     float maxThrowPosition = 0;

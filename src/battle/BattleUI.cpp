@@ -102,8 +102,11 @@ void BattleUI::OnWaitResult()
 
 Routine BattleUI::WaitResult()
 {
-    do co_await EndOfFrame();
-    while (!Battle::Instance()->endGameResponse);
+    do {
+        co_await EndOfFrame();
+        // A refused report leads back to the lobby without a result.
+        if (Battle::battleState != Battle::RESULT) co_return;
+    } while (!Battle::Instance()->endGameResponse);
 
     const auto onEnd = WhileAlive([this](bool success) { OnEndShowAd(success); });
     const bool shown =

@@ -32,8 +32,8 @@ struct FishingResultInfo {
     TW_JSON_FIELDS(myRank, bestRecord, tFlag, getXP)
 };
 
-/// What the answer adds in a rival battle.
-struct RivalProgress {
+/// The answer in a rival battle, with that battle's scores and the festa's progress.
+struct RivalResultInfo : FishingResultInfo {
     uint8_t updaterecords = 0;
     int64_t battleEndTime = 0;
     uint16_t bFishery = 0;
@@ -49,17 +49,8 @@ struct RivalProgress {
     int64_t eventStartTime = 0;
     int64_t eventEndTime = 0;
 
-    TW_JSON_FIELDS(updaterecords, battleEndTime, bFishery, fish1Target, fish2Target, fish3Target, fishScore1,
+    TW_JSON_DERIVED_FIELDS(FishingResultInfo, updaterecords, battleEndTime, bFishery, fish1Target, fish2Target, fish3Target, fishScore1,
                    fishScore2, fishScore3, score, eventStep, eventCnt, eventStartTime, eventEndTime)
-};
-
-struct RivalResultInfo : FishingResultInfo, RivalProgress {
-    template <class Self, class Visit>
-    static void JsonFields(Self& self, const Visit& visit)
-    {
-        FishingResultInfo::JsonFields(self, visit);
-        RivalProgress::JsonFields(self, visit);
-    }
 };
 
 } // namespace tw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/motion/Ease.h"
 #include "foundation/Singleton.h"
 
 namespace tw {
@@ -18,7 +19,10 @@ public:
     void InitCameraAxis();
 
     /// Glides there, and lets go of whatever a fight has left switched on.
-    void ResetCameraAxis(float time);
+    void ResetCameraAxis(float time, Action onEnd = {}, Ease ease = Ease::LINEAR);
+
+    /// Only zooms back.
+    void SetZoomInit(float time, Action onEnd, Ease ease);
 
     /// By the float's flight, 0 to 1.
     void SetCastingZoom(float v);
@@ -26,6 +30,8 @@ public:
     /// Looks down at the float.
     void Focusing(float time);
     void StartHook();
+    void HookZoomIn(float time, bool highZoom);
+    void HookZoomOut();
 
     /// By the gauge's fill, 0 to 1. A jump's or a fever's zoom goes first.
     void SetTensionZoom(float v);
@@ -43,6 +49,8 @@ public:
     void StartFinalJump();
     void EndFinalJump();
 
+    /// Whitens the picture for a moment.
+    void Flash();
     void SetBlurEffect(bool on);
     void SetRadialBlurEffet(bool on);
 
@@ -50,6 +58,7 @@ public:
 
 private:
     void Awake() override;
+    void LateUpdate() override;
 
     Routine GlideToRest(float time);
     Routine Focus(float time);
@@ -57,11 +66,16 @@ private:
     Routine ReleaseZoom(float toFov, float time);
     Routine Sway();
     Routine Shake();
+    void MoveToRest(float share);
+    static void Tremble(Node& node, Vec3 rest, float offset);
     void FeverZoomIn();
     void FeverZoomOut();
 
     Ref<Node> parentTrans;
     Ref<Node> camMove;
+    /// Tips the view towards the fish, so that neither a near one nor a jump leaves the picture.
+    Ref<Node> framing;
+    float framingPitch = 0;
     Ref<Animator> anim;
     Ref<Camera> camera;
     Ref<CameraEffects> effects;
@@ -81,6 +95,7 @@ private:
     float jumpZoomTime = 0.3f;
     float resultZoomFov = 40;
     float resultZoomTime = 1;
+    float hookZoomFov = 35;
 
     /// A shake's number of swings, its reach, and how many times it would fit into a second.
     float length = 0;
@@ -91,6 +106,7 @@ private:
     bool feverZoom = false;
     bool jumpZoom = false;
     float preFov = 0;
+    Ease zoomEasy = Ease::LINEAR;
     Action onZoomEnd;
     RoutineHandle shake;
 };

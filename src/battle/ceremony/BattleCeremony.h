@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "foundation/Singleton.h"
 
 namespace tw {
@@ -22,6 +23,16 @@ private:
     Ref<Node> fishSpot;
     Ref<Node> body;
     Ref<Animator> finalJumpAnim;
+    AudioClip fanfareClip;
+};
+
+/// Sits on what the landing's clips move, and takes their end.
+class CatchFishEvent : public Behaviour {
+public:
+    static void Declare(Binder<CatchFishEvent>& bind);
+
+private:
+    void OnEndCatchFishAnimation() { BattleCeremony::Instance()->OnEndCeremony(); }
 };
 
 } // namespace tw

@@ -7,7 +7,9 @@ namespace tw {
 
 class Animator;
 class FishInfo;
+class FishSwimmer;
 class JumpInfo;
+struct FishScaler;
 
 /// The fish that the player sees. It swims by turning the line's float anchor, follows the fight's distance, and jumps.
 class Fish : public CachedBehaviour {
@@ -20,11 +22,20 @@ public:
 
     static void Declare(Binder<Fish>& bind);
 
-    /// Shows the hooked fish.
+    /// How a species is shown; plain values for one without a model.
+    static const FishScaler& ScaleOf(uint16_t fishID);
+
+    /// Shows the hooked fish, which answers the hook with a leap.
     void StartBattle();
 
     /// Hides it, and ends a jump that the fight's end has cut short.
     void EndBattle();
+
+    /// Puts the last fish back under its jump holder, from wherever it was shown.
+    void StowBody();
+
+    /// Moves the fish under another node, at its origin and in its size.
+    void Hold(Node& holder);
 
     /// Where the line ends.
     Node& EndOfMouth() const;
@@ -67,13 +78,19 @@ private:
     void Awake() override;
     void Update() override;
 
+    FishInfo* Find(uint16_t fishID) const;
+    JumpInfo& JumpOf(uint16_t fishID) const;
     void SetFirstJump();
+    void Leap();
+    void Dive();
+    void RestJumpHolder();
     void SetSpeed(FishBattleState battleState);
     void FollowWithCamera();
     void Swim();
 
     float speedMin = 4;
     float speedMax = 12;
+    Ref<FishSwimmer> swimmer;
     std::vector<Ref<JumpInfo>> jumpinfoList;
     std::vector<Ref<FishInfo>> appearFishes;
 };

@@ -42,6 +42,15 @@ public:
     /// Changes the hit points by `value`, which is negative for damage, and shows the number.
     void SetDirectDamage(float value, bool isCritical);
 
+    /// Heals a fish that is not spent yet.
+    void AddHp(float value);
+
+    /// Damage without a number.
+    void SetSpotDamage(int value);
+
+    /// The damage of this fight, at most the full hit points.
+    uint32_t TotalDamage() const { return uint32_t(std::min(accumDamage, float(attribute->HP()))); }
+
     float CurrentHP() const { return currentHP; }
     float CurrentHPRatio() const { return currentHP / float(attribute->HP()); }
 
@@ -89,9 +98,8 @@ public:
     int32_t strikeCount = 0;
 
 private:
-    void Awake() override;
-
     void PrepareFishStateData();
+    void OnHPChanged();
     void EndJump(FishBattleState next);
     const FishStateData& Tuning(FishBattleState state) const;
 

@@ -28,6 +28,8 @@ private:
     void Awake() override;
 
     Routine OnHookset();
+    static void OfferHookset();
+    void OnCancelAnswered(bool accepted);
     void HookDelay();
     Routine FishFirstMove();
     void HidePanels();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "engine/base/Color.h"
 #include "foundation/Singleton.h"
 
@@ -33,6 +34,11 @@ public:
     /// Reddens the line over the upper half of the tension's range, 0 to 1.
     void UpdateLineColor(float tension);
 
+    void SetLineWidth(float value);
+
+    /// Whether the line is drawn with the landed fish, in front of the blurred sea.
+    void SetOnDisplay(bool on);
+
     /// The float lies on the water, and no fish has bitten yet.
     bool WaitFish() const { return phase == Phase::WAITING; }
 
@@ -64,7 +70,6 @@ private:
     void DrawFall();
     void Draw(std::initializer_list<Vec3> through);
     void DestroyLure();
-    void TakeFishBack();
     Vec3 RodTip() const { return endOfRod->Position(); }
     Vec3 LineAnchor() const;
 
@@ -74,6 +79,7 @@ private:
     float brokenHeight = 0;
     float brokenTime = 0;
     float firstJumpYGap = 0;
+    AudioClip snapClip;
     Ref<LineRenderer> vectorLine;
     Ref<Node> destination;
 

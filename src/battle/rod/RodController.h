@@ -36,12 +36,12 @@ public:
 private:
     void Awake() override;
     void OnEnable() override;
+    void Update() override;
     void LateUpdate() override;
     void OnDestroy() override;
 
     Routine SwingToBattlePose();
     void FollowGyro();
-    void LoadWithFish();
 
     void Casting();
     void PlayRodCastingEffect();

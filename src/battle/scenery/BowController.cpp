@@ -1,5 +1,6 @@
 #include "battle/scenery/BowController.h"
 
+#include "battle/Battle.h"
 #include "data/GameManager.h"
 #include "data/StageManager.h"
 #include "engine/markup/Binder.h"
@@ -44,6 +45,7 @@ void BowController::EnableArea()
 
 void BowController::Cast()
 {
+    if (Battle::battleState != Battle::READY) return;
     const GameMode mode = GameManager::gameMode();
     const bool costsEnergy = mode == GameMode::PVE || mode == GameMode::RIVAL;
     if (costsEnergy && UserData::Instance().Energy() < StageManager::Instance().CastingEnergy())

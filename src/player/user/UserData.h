@@ -104,9 +104,9 @@ public:
     bool LoadMyExpItem();
     void SaveMyExpItem() const;
 
-    /// Reports the energy and the items of the casts since the last report. Calls back only on success; after a refusal
-    /// the used counts go out again with the next report.
-    void SyncUsingExpItem(Action onSync = {});
+    /// Reports the energy and the items of the casts since the last report. After a refusal the used
+    /// counts go out again with the next report.
+    void SyncUsingExpItem(Action onSync = {}, Action onRefused = {});
 
     /// Takes the server's counts, in the order of ExpItemType, and saves the items.
     void SyncExpItemCount(const std::array<int32_t, EXP_ITEM_COUNT>& counts);

@@ -68,7 +68,7 @@ void UserData::SaveMyExpItem() const
     Prefs::SetString(PrefKey::ExpItem, Json(stored).Dump());
 }
 
-void UserData::SyncUsingExpItem(Action onSync)
+void UserData::SyncUsingExpItem(Action onSync, Action onRefused)
 {
     const int32_t casts = CastsWithItems(expItems);
     for (const EncExpItem& item : expItems) {
@@ -84,13 +84,17 @@ void UserData::SyncUsingExpItem(Action onSync)
                       {"luckItem", big.UsedCount()},
                       {"sonarItem", point.UsedCount()}};
     onExpItemSync = std::move(onSync);
-    NetworkManager::Instance()->SendWithDictionary(
-        Packet::USE_ITEMS, report, [this](const Reply& reply) { OnSyncUsingExpItem(reply); }, Blocking::NO);
+    const auto onReply = [this, onRefused](const Reply& reply) {
+        if (reply.Ok())
+            OnSyncUsingExpItem(reply);
+        else if (onRefused)
+            onRefused();
+    };
+    NetworkManager::Instance()->SendWithDictionary(Packet::USE_ITEMS, report, onReply, Blocking::NO);
 }
 
 void UserData::OnSyncUsingExpItem(const Reply& reply)
 {
-    if (!reply.Ok()) return;
     SetGameInfo(reply.json.As<GameInfo>(), GameInfoID::ENERGY | GameInfoID::EXPITEM);
     for (EncExpItem& item : expItems) item.ResetCount();
     CallOnce(onExpItemSync);
