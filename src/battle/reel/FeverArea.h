@@ -42,7 +42,7 @@ private:
 
     Ref<Widget> area;
     Ref<Node> insideGO;
-    Ref<Node> effectTrans;
+    Ref<Widget> effectTrans;
     Ref<FeverPlusPool> feverPlusPool;
     Ref<ComboCounter> comboCounter;
 

@@ -6,7 +6,7 @@
 namespace tw {
 
 class AniController;
-class Widget;
+class Image;
 
 /// The gauge that the fever spot fills, and the fever that it then starts and times.
 class FeverGauge : public CachedBehaviour {
@@ -50,7 +50,7 @@ private:
 
     Ref<Node> feverOnEffect;
     Ref<AniController> feverOnAni;
-    Ref<Widget> fillImage;
+    Ref<Image> fillImage;
     Ref<Node> feverEdge;
     AudioClip feverClip;
 

@@ -5,6 +5,8 @@
 #include "engine/ui/Pointer.h"
 #include "foundation/Singleton.h"
 
+#include <optional>
+
 namespace tw {
 
 class AudioSource;
@@ -46,7 +48,7 @@ public:
     bool OnPressReel() const { return onPressReel; }
 
     /// The tenths of a second for which the button was held since the cast.
-    uint32_t TotalBattlePushTick() const { return uint32_t(battlePushTime / oneTick); }
+    uint32_t TotalBattlePushTick() const;
 
     /// +1 with the knob far to the left, -1 far to the right, otherwise 0.
     int CheckStrikeDir() const;
@@ -71,9 +73,6 @@ public:
     AudioClip reelReleaseClip;
 
 private:
-    static constexpr float oneTick = 0.1f;
-    static constexpr float oneReel = 0.3f;
-
     void Awake() override;
     void OnDisable() override { DisableReel(); }
     void Update() override;

@@ -2,8 +2,6 @@
 
 #include "engine/scene/Node.h"
 
-#include <optional>
-
 namespace tw {
 
 class AniController;
@@ -17,8 +15,8 @@ public:
 
     enum class ReelTween { HOOKSET, PRESS, RELEASE, SWIPE, FEVER, HOLD };
 
-    /// Shows the knob on its range bar, with the text of that key.
-    void Show(std::string_view captionKey);
+    void ShowForBite();
+    void ShowForFight();
     void ShowKnobAlone();
     void Hide();
     bool KnobShown() const;
@@ -40,6 +38,8 @@ public:
     void ShowAutoMark(bool shown) { autoMarkGO->SetActive(shown); }
 
 private:
+    void Show(std::string_view captionKey, bool isBite);
+
     Ref<Widget> reelGO;
     Ref<Node> reelPressGO;
     Ref<Node> reelReleaseGO;
@@ -49,6 +49,9 @@ private:
     Ref<Node> feverGuideGO;
     Ref<Node> autoMarkGO;
     Ref<Node> rangeBarGO;
+    /// What only a bite shows, and what only a fight does.
+    std::vector<Ref<Node>> biteParts;
+    std::vector<Ref<Node>> fightParts;
     Ref<Node> pointerChaser;
 
     RoutineHandle hookGuideCall;

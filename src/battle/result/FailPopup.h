@@ -19,11 +19,13 @@ public:
     void Back() override;
 
 private:
-    void Init();
+    Routine Init();
     void OpenWithGuide();
     void OnCompleteFail() { backEnabled = true; }
     static void OnBack();
 
+    /// Hidden until it opens.
+    Ref<Node> body;
     Ref<ToggleObject> guidePage;
     AudioClip failClip;
 

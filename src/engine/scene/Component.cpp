@@ -12,6 +12,12 @@ void Component::SetActive(bool active)
     ownerNode->SetOwnFlag(active);
 }
 
+void Component::Reshow()
+{
+    SetActive(false);
+    SetActive(true);
+}
+
 bool Component::ActiveSelf() const
 {
     return ownerNode->active;

@@ -1,5 +1,7 @@
 #include "fishery/aquarium/AquariumExpandPopup.h"
 
+#include "battle/BattleUI.h"
+#include "battle/result/ResultPvE.h"
 #include "engine/markup/Binder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -101,6 +103,7 @@ void AquariumExpandPopup::OnUpdateExpand()
 {
     SetExpandInfo();
     if (AquariumUI* screen = AquariumUI::Instance()) screen->UpdateAquariumSize();
+    if (BattleUI::Instance()) BattleUI::Instance()->pveResult->CheckAquariumFull();
 }
 
 void AquariumExpandPopup::OnCompleteExpand()

@@ -1,0 +1,21 @@
+#include "battle/result/FishingRank.h"
+
+#include "battle/FishingResultInfo.h"
+#include "engine/markup/Binder.h"
+#include "engine/ui/Text.h"
+#include "ui/UITexts.h"
+
+namespace tw {
+
+TW_BEHAVIOUR(FishingRank, Behaviour)
+{
+    TW_FIELDS(nicknameLb, fishweight);
+}
+
+void FishingRank::SetRank(const FishingRankInfo& rinfo)
+{
+    nicknameLb->SetText(rinfo.userName);
+    fishweight->SetText(UITexts::FishPoint(rinfo.bestPoint));
+}
+
+} // namespace tw
