@@ -9,6 +9,7 @@
 #include "battle/result/ResultPvE.h"
 #include "core/rules/CatchRules.h"
 #include "data/GameManager.h"
+#include "driver/Session.h"
 #include "engine/scene/Time.h"
 #include "player/ads/AdsManager.h"
 
@@ -37,7 +38,7 @@ void ForceFish(uint16_t fishID)
     const ServerGameData& tables = GameManager::ServerGD();
     const ServerFishData* const row = tables.GetFishDataByID(fishID);
     if (!row) throw std::runtime_error("there is no fish " + std::to_string(fishID));
-    const int32_t typePoints = tables.GetFishTypePoint(FishSortType(row->FishType));
+    const int32_t typePoints = tables.GetFishTypePoint(row->FishType);
     Battle::Instance()->fishData->SetGuideFish({.fishID = fishID,
                                                 .fisheryID = uint16_t(row->FisheryID),
                                                 .fishRatio = 1,
@@ -142,13 +143,9 @@ void HookAFish(uint16_t fishID)
 
 void WaitForResult()
 {
-    constexpr float LONGEST_ADVERT = 30;
     const auto open = [] { return BattleUI::Instance()->pveResult->ActiveSelf(); };
     Driver::WaitUntil([&] { return open() || AdsManager::Instance().CheckShowAd(); }, "the catch result");
-    if (!open()) {
-        Driver::WaitFor("AdvertScreen/close", LONGEST_ADVERT);
-        Driver::Tap("AdvertScreen/close");
-    }
+    if (!open()) WatchAdvert();
     Driver::Reach("CatchResult/keep");
     Driver::Wait(0.5f);
 }

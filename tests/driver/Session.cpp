@@ -190,4 +190,11 @@ Bitmap Session::Screenshot()
     return RenderTarget::ReadBound();
 }
 
+void WatchAdvert()
+{
+    Driver::WaitFor("AdvertScreen");
+    Driver::WaitUntilGone("AdvertScreen/countdown");
+    Driver::Tap("AdvertScreen/close");
+}
+
 } // namespace tw

@@ -98,4 +98,7 @@ private:
     std::optional<Display> display;
 };
 
+/// Waits for the advert, sits through its countdown, and closes it.
+void WatchAdvert();
+
 } // namespace tw

@@ -44,11 +44,4 @@ void OpenMenu(MenuID menu, std::string value1, std::string value2)
     Driver::Settle();
 }
 
-void WatchAdvert()
-{
-    Driver::WaitFor("AdvertScreen");
-    Driver::WaitUntilGone("AdvertScreen/countdown");
-    Driver::Tap("AdvertScreen/close");
-}
-
 } // namespace tw

@@ -27,7 +27,4 @@ protected:
 /// Opens the screen directly, for a test that is not about the way there.
 void OpenMenu(MenuID menu, std::string value1 = {}, std::string value2 = {});
 
-/// Waits for the advert, sits through its countdown, and closes it.
-void WatchAdvert();
-
 } // namespace tw
