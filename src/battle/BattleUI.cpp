@@ -16,6 +16,22 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/sound/Vibration.h"
+#include "engine/motion/Animator.h"
+#include "battle/rod/FishLineRenderer.h"
+#include "battle/result/ResultPvE.h"
+#include "battle/reel/TensionGauge.h"
+#include "battle/reel/ReelController.h"
+#include "battle/reel/JumpIndicator.h"
+#include "battle/reel/FleeIndicator.h"
+#include "battle/reel/FishStateIndicator.h"
+#include "battle/reel/FeverGauge.h"
+#include "battle/reel/FeverArea.h"
+#include "battle/hud/BattleGauges.h"
+#include "battle/hook/Hook.h"
+#include "battle/fish/FishData.h"
+#include "battle/fish/Fish.h"
+#include "battle/ceremony/FishingResult.h"
+#include "battle/ceremony/BattleCeremony.h"
 
 namespace tw {
 
@@ -44,6 +60,8 @@ bool ResultInterstitialDue()
 TW_BEHAVIOUR(BattleUI, Behaviour)
 {
     TW_FIELDS(mainUI, pauseBtnGO, throwClip, smallFishJump, smallFishJumpEnd, spotDmgClip);
+    TW_FIELDS(battleGagues, tensionGauge, feverGauge, spotGenerator, reelController, fishStateIndicator);
+    TW_FIELDS(jumpIndicator, fleeIndicator, hook, pveResult, battleGaugeGO);
     TW_HANDLERS(OnClickPauseBtn);
 }
 
@@ -56,6 +74,10 @@ void BattleUI::Awake()
         Prefs::SetInt(PrefKey::UserLevel, UserData::Instance().Level());
         Prefs::SetInt(PrefKey::ChargeEnergyMax, UserData::Instance().ChargeEnergyMax());
     }
+    battleGaugeGO->SetActive(false);
+    pveResult->SetActive(false);
+    spotGenerator->Init();
+    reelController->ReelContollerDisable();
     mainUI->SetVisible(false);
     UIHooks::Current().pauseKey.Connect(this, [this] {
         if (Battle::battleState == Battle::BATTLE) OnClickPauseBtn();
@@ -64,14 +86,27 @@ void BattleUI::Awake()
 
 void BattleUI::OnCast()
 {
+    Battle& battle = *Battle::Instance();
+    battle.fishData->OnCast();
     mainUI->SetVisible(false);
+    FishLineRenderer::Instance()->OnCast();
+    battle.rodAnimator->SetBool("IsCast", true);
+    battle.reelAnimator->SetBool("IsCast", true);
 }
 
-void BattleUI::OnWaitHook(float) {}
+void BattleUI::OnWaitHook(float delayTime)
+{
+    hook->StartHook(delayTime);
+}
 
 void BattleUI::OnStartBattle()
 {
+    feverGauge->StartBattle();
+    reelController->StartBattle();
+    battleGaugeGO->SetActive(true);
     battleStartTime = Time::Now();
+    tensionGauge->OnStartBattle();
+    Battle::Instance()->StartBattle();
     SetBattlePause(false);
 }
 
@@ -85,15 +120,23 @@ void BattleUI::OnEndBattle(Battle::BattleResult result)
     pauseBtnGO->SetActive(false);
     battleTime = result == Battle::BattleResult::GIVE_UP ? 0 : CutToHundredths(float(Time::Now() - battleStartTime));
     HideBattleHud();
+    Battle::Instance()->StopAllParticles();
 }
 
 void BattleUI::OnFishDie()
 {
     Vibration::Instance()->Cancel();
+    fishStateIndicator->SetFishState(FishBattleState::STUN);
     HideBattleHud();
 }
 
-void BattleUI::HideBattleHud() {}
+void BattleUI::HideBattleHud()
+{
+    battleGaugeGO->SetActive(false);
+    fishStateIndicator->SetEnabled(false);
+    reelController->ReelContollerDisable();
+    feverGauge->SetDisplay(false);
+}
 
 void BattleUI::OnWaitResult()
 {
@@ -117,10 +160,15 @@ Routine BattleUI::WaitResult()
 void BattleUI::OnEndShowAd(bool success)
 {
     if (success) AdsManager::Instance().SetAdShowTime(UtcTime::NowMillis());
+    pveResult->SetResult();
 }
 
 void BattleUI::SetResultOK()
 {
+    BattleCeremony::Instance()->EndCeremony();
+    FishingResult::Instance()->SetResultEnable(false);
+    FishLineRenderer::Instance()->fish->EndBattle();
+    Battle::Instance()->Init();
     EnterLobby();
 }
 
@@ -136,6 +184,11 @@ void BattleUI::OnPauseBattle()
     SetBattlePause(true);
     Time::SetScale(0);
     SoundManager::Instance()->StopBg();
+    reelController->StopReelClip();
+    if (feverGauge->Fevering())
+        reelController->StopFever(true);
+    else
+        Vibration::Instance()->Cancel();
     PopupManager::Instance()->ShowPopup("", Localization::Get("pause"), PopupType::OK,
                                         WhileAlive([this] { OnResumeBattle(); }));
 }
@@ -145,6 +198,11 @@ void BattleUI::OnResumeBattle()
     Time::SetScale(1);
     SetBattlePause(false);
     SoundManager::Instance()->PlayBg();
+    reelController->ResumeReelClip();
+    if (feverGauge->Fevering())
+        reelController->StartFever(true);
+    else if (!reelController->AutoFishing())
+        reelController->OnPress(false);
 }
 
 void BattleUI::OnApplicationPause(bool paused)

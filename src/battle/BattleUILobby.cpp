@@ -9,6 +9,8 @@
 #include "signin/account/LoginManager.h"
 #include "tutorial/GuideManager.h"
 #include "ui/UIManager.h"
+#include "battle/reel/FishStateIndicator.h"
+#include "battle/reel/FeverGauge.h"
 
 namespace tw {
 
@@ -83,6 +85,10 @@ void BattleUI::OnLogin(const Reply& reply)
 void BattleUI::OnEnterLobby()
 {
     GetNode().SetLocalPosition({});
+    battleGaugeGO->SetActive(false);
+    feverGauge->SetDisplay(false);
+    fishStateIndicator->SetEnabled(false);
+
     if (StarterPackDue()) return OfferStarterPack();
     if (!GuideManager::Instance()->StartGuide()) mainUI->CheckAutoPopup();
     mainUI->SetVisible(true);

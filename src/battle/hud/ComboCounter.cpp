@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/ToggleObject.h"
+#include "ui/widgets/Reshow.h"
 
 namespace tw {
 
@@ -53,7 +54,7 @@ void ComboCounter::SetCombo(int count)
 
 void ComboCounter::PlusCombo(int count)
 {
-    if (count > 0) ComboPlusGO->Reshow();
+    if (count > 0) Reshow(*ComboPlusGO);
 }
 
 } // namespace tw

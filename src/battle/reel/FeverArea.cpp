@@ -10,6 +10,7 @@
 #include "engine/markup/Binder.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Widget.h"
+#include "ui/widgets/Reshow.h"
 
 namespace tw {
 
@@ -97,7 +98,7 @@ void FeverArea::Check()
 
 void FeverArea::AddCombo()
 {
-    effectTrans->Reshow();
+    Reshow(*effectTrans);
     UpdateCombo(++Battle::Instance()->fishData->comboCount, 0);
 }
 

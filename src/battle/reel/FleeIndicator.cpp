@@ -4,6 +4,7 @@
 #include "battle/fish/FishData.h"
 #include "battle/reel/Gesture.h"
 #include "engine/markup/Binder.h"
+#include "ui/widgets/Reshow.h"
 
 namespace tw {
 
@@ -43,7 +44,7 @@ void FleeIndicator::ProcessFleeSwipe(bool bSuccess)
 {
     if (!bSwipeTime || bSwipeProcess || !bSuccess) return;
     ConfirmGesture(successClip);
-    strikeTextGO->Reshow();
+    Reshow(*strikeTextGO);
     Battle::Instance()->strikeSplash->SetActive(true);
     ShowArrow(false);
     bSwipeProcess = true;

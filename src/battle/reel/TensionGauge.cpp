@@ -15,6 +15,7 @@
 #include "tutorial/GuideManager.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/sound/Vibration.h"
+#include "ui/widgets/Reshow.h"
 
 namespace tw {
 
@@ -198,7 +199,7 @@ void TensionGauge::SetFreezeEffect(bool isOn)
     freezeGO->SetActive(isOn);
     if (isOn) return;
     if (ActiveInHierarchy()) SoundManager::Instance()->PlayEffect(freezeEndClip);
-    feezeEndGO->Reshow();
+    Reshow(*feezeEndGO);
 }
 
 } // namespace tw

@@ -12,12 +12,6 @@ void Component::SetActive(bool active)
     ownerNode->SetOwnFlag(active);
 }
 
-void Component::Reshow()
-{
-    SetActive(false);
-    SetActive(true);
-}
-
 bool Component::ActiveSelf() const
 {
     return ownerNode->active;

@@ -23,9 +23,6 @@ public:
 
     /// Shows or hides the node. The enable and disable steps of everything affected run before it returns.
     void SetActive(bool active);
-
-    /// Hides the node and shows it again, so that the effects on it start afresh.
-    void Reshow();
     bool ActiveSelf() const;
     bool ActiveInHierarchy() const;
 

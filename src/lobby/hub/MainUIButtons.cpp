@@ -12,6 +12,7 @@
 #include "lobby/hub/MenuSelectUI.h"
 #include "ui/UIManager.h"
 #include "ui/popups/PopupManager.h"
+#include "battle/reel/ReelController.h"
 
 namespace tw {
 
@@ -46,6 +47,7 @@ void MainUI::Back()
 void MainUI::OnStartCasting()
 {
     LogEvent(AnalyticsEvent::FISHING_CAST);
+    if (Battle::battleState == Battle::READY) BattleUI::Instance()->reelController->StartCasting();
 }
 
 void MainUI::OnClickGear()
