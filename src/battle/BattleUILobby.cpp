@@ -1,6 +1,8 @@
 // The part of BattleUI that leads into the lobby: the syncs, the change of day and the entry itself.
 #include "battle/BattleUI.h"
 #include "battle/fish/FishData.h"
+#include "battle/reel/FeverGauge.h"
+#include "battle/reel/FishStateIndicator.h"
 #include "data/GameManager.h"
 #include "data/StageManager.h"
 #include "foundation/UtcTime.h"
@@ -9,8 +11,6 @@
 #include "signin/account/LoginManager.h"
 #include "tutorial/GuideManager.h"
 #include "ui/UIManager.h"
-#include "battle/reel/FishStateIndicator.h"
-#include "battle/reel/FeverGauge.h"
 
 namespace tw {
 

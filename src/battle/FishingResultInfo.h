@@ -49,8 +49,9 @@ struct RivalResultInfo : FishingResultInfo {
     int64_t eventStartTime = 0;
     int64_t eventEndTime = 0;
 
-    TW_JSON_DERIVED_FIELDS(FishingResultInfo, updaterecords, battleEndTime, bFishery, fish1Target, fish2Target, fish3Target, fishScore1,
-                   fishScore2, fishScore3, score, eventStep, eventCnt, eventStartTime, eventEndTime)
+    TW_JSON_DERIVED_FIELDS(FishingResultInfo, updaterecords, battleEndTime, bFishery, fish1Target, fish2Target,
+                           fish3Target, fishScore1, fishScore2, fishScore3, score, eventStep, eventCnt, eventStartTime,
+                           eventEndTime)
 };
 
 } // namespace tw

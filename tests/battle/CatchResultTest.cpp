@@ -95,7 +95,9 @@ TEST_F(CatchResult, OnlyABattleItemThatCanBeUsedCanBeSelected)
 {
     Start([](server::Arranger& account) {
         account.ReachLevel(2);
-        for (const auto& [kind, count] : {std::pair{SortID::ITEM_WEIGHT, 3}, {SortID::ITEM_BITE, 3}, {SortID::ITEM_BIG, 0}}) account.Set(kind, count);
+        for (const auto& [kind, count] :
+             {std::pair{SortID::ITEM_WEIGHT, 3}, {SortID::ITEM_BITE, 3}, {SortID::ITEM_BIG, 0}})
+            account.Set(kind, count);
     });
     for (const auto& [row, type, selectable] : {std::tuple{"weight", ExpItemType::WEIGHT, true},
                                                 {"bite", ExpItemType::BITE, false},

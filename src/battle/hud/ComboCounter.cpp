@@ -4,8 +4,8 @@
 #include "engine/motion/TweenAnimation.h"
 #include "engine/ui/Text.h"
 #include "ui/sound/SoundManager.h"
-#include "ui/widgets/ToggleObject.h"
 #include "ui/widgets/Reshow.h"
+#include "ui/widgets/ToggleObject.h"
 
 namespace tw {
 

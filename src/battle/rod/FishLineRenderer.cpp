@@ -236,7 +236,8 @@ void FishLineRenderer::FollowBattle()
     case Battle::FAIL_MID: return Fall();
     case Battle::FAIL: return DrawFall();
     case Battle::CEREMONY:
-    case Battle::RESULT: return Draw({FishingResult::Instance()->startLinePos->Position(), fish->EndOfMouth().Position()});
+    case Battle::RESULT:
+        return Draw({FishingResult::Instance()->startLinePos->Position(), fish->EndOfMouth().Position()});
     case Battle::READY:
     case Battle::CASTING: return Draw({RodTip(), LineAnchor()});
     }

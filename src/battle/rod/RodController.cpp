@@ -51,9 +51,10 @@ TW_BEHAVIOUR(RodController, Behaviour)
 
 void RodController::Awake()
 {
-    mySequence = Tween::MoveX(*this, SHAKE_DISTANCE, SHAKE_TIME)
-                     .SetLoops(Tween::FOREVER, Tween::Loop::YOYO)
-                     .OnStart([this] { GetNode().SetLocalPosition({}); });
+    mySequence =
+        Tween::MoveX(*this, SHAKE_DISTANCE, SHAKE_TIME).SetLoops(Tween::FOREVER, Tween::Loop::YOYO).OnStart([this] {
+            GetNode().SetLocalPosition({});
+        });
 }
 
 void RodController::OnEnable()

@@ -1,5 +1,6 @@
 // The part of MainUI that answers its buttons and the Back key.
 #include "battle/BattleUI.h"
+#include "battle/reel/ReelController.h"
 #include "data/GameManager.h"
 #include "data/StageManager.h"
 #include "fishery/recycling/RecyclingGamePopup.h"
@@ -12,7 +13,6 @@
 #include "lobby/hub/MenuSelectUI.h"
 #include "ui/UIManager.h"
 #include "ui/popups/PopupManager.h"
-#include "battle/reel/ReelController.h"
 
 namespace tw {
 
