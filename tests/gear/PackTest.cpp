@@ -1,6 +1,9 @@
+#include "engine/markup/Template.h"
 #include "engine/ui/Image.h"
 #include "gear/packs/CardpackInfo.h"
 #include "gear/packs/CardpackOpenPopup.h"
+#include "gear/packs/CardpackRewardInfo.h"
+#include "gear/packs/GachaInfo.h"
 #include "gear/packs/GachaRewardPopup.h"
 #include "player/inventory/Inventory.h"
 #include "player/user/UserData.h"
@@ -163,6 +166,29 @@ TEST_F(Packs, ABoxOpensItsCapsulesInTurnAndShowsOneNameAtATime)
 
     GachaRewardPopup::Create({}, [this] { ++closed; });
     EXPECT_EQ(closed, 1) << "an empty box closes at once";
+}
+
+TEST_F(Packs, TheStoresPanelsListOnlyWhatTheLastKindHolds)
+{
+    Node& root = UIManager::Instance()->OverlayRoot();
+    auto& pack = Instantiate<CardpackRewardInfo>("CardpackContents", root);
+    pack.Set(PACK_BAIT_GRAND);
+    pack.Set(PACK_BAIT_NORMAL);
+    pack.Set(SortID(499));
+    EXPECT_THAT(TextsIn("CardpackRewardInfo"),
+                ElementsAre("Cards", "12", "Rare", "×3", "Common", "×9", "100", "Unique", "Bonus (15%)", "×1"));
+
+    auto& box = Instantiate<GachaRewardInfo>("GachaContents", root);
+    box.Set(GACHA_BOX_NORMAL);
+    box.Set(TACKLE_BOX_BONUS);
+    EXPECT_THAT(TextsIn("GachaRewardInfo"), ElementsAre("Rod", "Line"));
+    EXPECT_EQ(FindAll("GachaRewardInfo/rodGradeGO").size(), 2u);
+
+    auto& machine = Instantiate<GachamachineInfo>("GachaMachine", root);
+    for (const int amount : {10, 9}) {
+        machine.Set(TACKLE_BOX_NORMAL, amount);
+        EXPECT_EQ(IsShowing("GachamachineInfo/guaranteeTag"), amount == 10);
+    }
 }
 
 TEST(CardpackInfo, EveryFamilyFindsItsColours)
