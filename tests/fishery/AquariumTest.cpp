@@ -159,7 +159,7 @@ TEST_F(AquariumPlay, TheControlsHideWhileAFullTankSwimsOnInView)
         Wait(1);
         reach = {std::min(reach.x, first.Position().x), std::max(reach.y, first.Position().x)};
         for (const Node* swimmer : Swimmers())
-            ASSERT_TRUE(glm::all(glm::lessThan(glm::abs(swimmer->Position()), Vec3(5.5f, 2.5f, 3)))) << second;
+            ASSERT_TRUE(glm::all(glm::lessThan(glm::abs(swimmer->Position()), Vec3(5, 2.5f, 3)))) << second;
     }
     EXPECT_GT(reach.y - reach.x, 2);
 

@@ -14,6 +14,7 @@ constexpr float MAX_PITCH = 0.3f;
 constexpr float MAX_YAW_ERROR = 1;
 constexpr float AGILITY = 4;
 constexpr float AVOIDANCE = 1.4f;
+constexpr float CONTAINMENT = 6;
 constexpr float CROWD_DETAIL = 0.55f;
 constexpr float FADE_IN_SECONDS = 0.4f;
 
@@ -50,6 +51,9 @@ void FlockController::ChooseWaypoint()
     waypoint = RandomPointIn(area);
     waypoint.x = std::copysign(area.x * Random::Range(0.4f, 1.0f), -GetNode().LocalPosition().x);
     cruise = Random::Range(speed.x, speed.y);
+
+    // It turns about through the middle of the tank, and not out of it.
+    turnSide = std::sin(yaw) * GetNode().LocalPosition().z;
 }
 
 Vec3 FlockController::Avoidance() const
@@ -62,6 +66,9 @@ Vec3 FlockController::Avoidance() const
         const float room = ARRIVAL + length / 2;
         if (distance > 0 && distance < room) away += offset * (1 / distance - 1 / room);
     }
+    const Vec3 position = GetNode().LocalPosition();
+    away += (glm::clamp(position, -area, area) - position) * CONTAINMENT;
+
     // Fish pass over and beside one another; they do not back away.
     return away * Vec3(0, 1, 1);
 }
@@ -86,9 +93,7 @@ void FlockController::Update()
 void FlockController::Steer(Vec3 wanted, float seconds)
 {
     float error = std::remainder(std::atan2(wanted.x, wanted.z) - yaw, 2 * PI);
-
-    // It turns about through the middle of the tank, and never out of it.
-    if (std::abs(error) > PI / 2) error = std::copysign(error, std::sin(yaw) * GetNode().LocalPosition().z);
+    if (std::abs(error) > PI / 2) error = std::copysign(error, turnSide);
     yawRate = Lerp(yawRate, std::clamp(error, -MAX_YAW_ERROR, MAX_YAW_ERROR) * damping, seconds * AGILITY);
     yaw += yawRate * seconds;
     pitch = Lerp(pitch, std::clamp(-wanted.y, -MAX_PITCH, MAX_PITCH), seconds * damping);

@@ -35,6 +35,9 @@ private:
     float cruise = 0;
     float pace = 0;
 
+    /// Its sign is the way round by which it heads for a waypoint behind it.
+    float turnSide = 1;
+
     /// Radians, and radians a second.
     float yaw = 0;
     float pitch = 0;
