@@ -7,6 +7,9 @@
 #include "player/user/UserData.h"
 #include "support/Play.h"
 #include "ui/UIManager.h"
+#include "player/quest/Quest.h"
+#include "lobby/quick/QuickMainQuestInfo.h"
+#include "player/store/Store.h"
 
 namespace tw {
 
@@ -74,6 +77,42 @@ TEST_F(Lobby, TheFoldedMenuGathersItsDotsAndIsRememberedOpen)
     Tap("MainUI/fold");
     Wait(0.5f);
     EXPECT_THROW(Reach("MainUI/stars"), std::runtime_error);
+}
+
+TEST_F(Lobby, WaitingPopupsComeOneAtATimeInTheirOrder)
+{
+    StartInLobby([](server::Arranger& account) {
+        account.SkipTutorial();
+        account.ReachLevel(4);
+        account.Give(SortID::XP, 1000);
+        account.SetMainQuest(1001, true);
+        Store::Instance().SetStarterPackStoreShow(false);
+        Store::SetSpecialPackShow(false);
+    });
+    EXPECT_EQ(StackManager::StackCount(), 2);
+
+    std::vector<std::string> seen;
+    for (int presses = 0; presses < 40 && !MainUI::Instance()->IsTop(); ++presses) {
+        const std::string& name = StackManager::Peek()->GetNode().Name();
+        const bool announced = name != "RewardPopup" && name != "ServerNoticePopup";
+        if (announced && (seen.empty() || seen.back() != name)) seen.push_back(name);
+        Back();
+        Wait(1);
+    }
+    EXPECT_THAT(seen, testing::ElementsAre("LevelUpPopup", "FisheryOpenPopup", "MainQuestPopup", "AttendancePopup"));
+}
+
+TEST_F(Lobby, TheQuestCardPaysAFinishedQuestAndShowsTheNext)
+{
+    Arrive();
+    const int64_t gold = UserData::Instance().Gold();
+    Quest::Instance().UpdateQuestMain(1001, 1);
+    MainUI::Instance()->quickMainQuestInfo->Refresh();
+    EXPECT_TRUE(IsShowing("MainUI/getRewardGuideGO"));
+    Tap("QuickMainQuest/claim");
+    ClosePopups();
+    EXPECT_GT(UserData::Instance().Gold(), gold);
+    EXPECT_EQ(TextOf("QuickMainQuest/stageText"), "Stage 2");
 }
 
 TEST_F(Lobby, BackAsksBeforeQuitting)

@@ -1,15 +1,22 @@
 #include "lobby/hub/HintPopup.h"
 #include "support/Play.h"
+#include "player/quest/Quest.h"
+#include "lobby/quick/QuickMainQuestInfo.h"
+#include "lobby/hub/MainUI.h"
+#include "data/GameManager.h"
 
 namespace tw {
 
 TEST_F(Tour, LobbyOfANewPlayer)
 {
-    StartInLobby([](server::Arranger& account) {
-        account.SkipTutorial();
-        account.SetMainQuest(1001, true);
-    });
+    StartInLobby([](server::Arranger& account) { account.SkipTutorial(); });
+    ClosePopups();
+    Quest::Instance().UpdateQuestMain(1001, 1);
+    MainUI::Instance()->quickMainQuestInfo->Refresh();
     Shot("lobby_first_quest_done", 6);
+    Tap("QuickMainQuest/claim");
+    ClosePopups();
+    Shot("lobby_new_player");
 }
 
 TEST_F(Tour, Lobby)
@@ -36,8 +43,11 @@ TEST_F(Tour, Lobby)
     for (uint16_t id = 1; id <= 5; ++id) {
         HintPopup::Create(id);
         Shot("hint_" + std::to_string(id));
-        Back();
+        ClosePopups();
     }
+
+    MainUI::Instance()->SetGameMode(GameMode::RIVAL);
+    Shot("lobby_rival_battle");
 }
 
 } // namespace tw

@@ -12,6 +12,7 @@
 #include "ui/UIHooks.h"
 #include "ui/UIManager.h"
 #include "ui/widgets/FixedText.h"
+#include "lobby/quest/MainQuestListItem.h"
 
 namespace tw {
 
@@ -33,7 +34,7 @@ std::shared_ptr<EncInvenBaitEx> BaitToEquip(const ServerQuestMainData* quest)
 
 TW_BEHAVIOUR(QuickMainQuestInfo, CachedBehaviour)
 {
-    TW_FIELDS(questInfoGO, getRewardGO, quickEquipBaitGO, mapIcon, fishIcon, levelText);
+    TW_FIELDS(questInfo, questInfoGO, getRewardGO, quickEquipBaitGO, mapIcon, fishIcon, levelText);
     TW_FIELDS(baitEquipGuideGO, getRewardGuideGO, showQuestAni);
     TW_HANDLERS(OnClickQuestInfo, OnClickQuickEquip, OnClickShowQuest, OnCompleteAni_ShowQuest);
 }
@@ -51,6 +52,7 @@ void QuickMainQuestInfo::Refresh()
     SetActive(!quests.CurrentMainQuestOver());
     if (!ActiveSelf()) return;
 
+    questInfo->SetCurrentQuest();
     const QuestState state = quests.CurrentMainQuestState();
     if (state == QuestState::ING || state == QuestState::DONE) {
         questInfoGO->SetActive(state == QuestState::ING);
