@@ -3,13 +3,13 @@
 #include "lobby/hub/HintPopup.h"
 #include "lobby/hub/Loading.h"
 #include "lobby/hub/MainUI.h"
+#include "lobby/quick/QuickMainQuestInfo.h"
 #include "player/inventory/Inventory.h"
+#include "player/quest/Quest.h"
+#include "player/store/Store.h"
 #include "player/user/UserData.h"
 #include "support/Play.h"
 #include "ui/UIManager.h"
-#include "player/quest/Quest.h"
-#include "lobby/quick/QuickMainQuestInfo.h"
-#include "player/store/Store.h"
 
 namespace tw {
 

@@ -1,9 +1,9 @@
-#include "lobby/hub/HintPopup.h"
-#include "support/Play.h"
-#include "player/quest/Quest.h"
-#include "lobby/quick/QuickMainQuestInfo.h"
-#include "lobby/hub/MainUI.h"
 #include "data/GameManager.h"
+#include "lobby/hub/HintPopup.h"
+#include "lobby/hub/MainUI.h"
+#include "lobby/quick/QuickMainQuestInfo.h"
+#include "player/quest/Quest.h"
+#include "support/Play.h"
 
 namespace tw {
 

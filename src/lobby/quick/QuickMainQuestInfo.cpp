@@ -5,6 +5,7 @@
 #include "engine/motion/Animator.h"
 #include "engine/ui/Image.h"
 #include "foundation/AnalyticsEvent.h"
+#include "lobby/quest/MainQuestListItem.h"
 #include "lobby/quest/MainQuestPopup.h"
 #include "lobby/quest/QuestBait.h"
 #include "player/inventory/Inventory.h"
@@ -12,7 +13,6 @@
 #include "ui/UIHooks.h"
 #include "ui/UIManager.h"
 #include "ui/widgets/FixedText.h"
-#include "lobby/quest/MainQuestListItem.h"
 
 namespace tw {
 
