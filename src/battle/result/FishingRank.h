@@ -4,6 +4,7 @@
 
 namespace tw {
 
+class ProfileInfo;
 class Text;
 struct FishingRankInfo;
 
@@ -17,6 +18,7 @@ public:
 private:
     Ref<Text> nicknameLb;
     Ref<Text> fishweight;
+    Ref<ProfileInfo> profile;
 };
 
 } // namespace tw
