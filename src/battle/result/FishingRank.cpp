@@ -17,7 +17,7 @@ void FishingRank::SetRank(const FishingRankInfo& rinfo)
 {
     nicknameLb->SetText(rinfo.userName);
     fishweight->SetText(UITexts::FishPoint(rinfo.bestPoint));
-    profile->SetOtherProfile(rinfo.profileType, rinfo.pictureID);
+    profile->SetOtherProfile(PROFILE_TYPE(rinfo.profileType), rinfo.pictureID);
 }
 
 } // namespace tw
