@@ -1,5 +1,6 @@
 #include "gear/GearUI.h"
 
+#include "battle/Battle.h"
 #include "engine/markup/Binder.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -124,6 +125,7 @@ void GearUI::OnClickEquip()
     Inventory::Instance().SendEquipGear(kind, idx, [screen = Ref<GearUI>(this), kind, idx](const Reply& reply) {
         const bool accepted = Inventory::EquipAccepted(reply);
         if (accepted) Inventory::Instance().Equip(kind, idx);
+        if (accepted && kind == SortID::ROD && Battle::Instance()) Battle::Instance()->SetRod();
         if (screen) screen->OnEquipEnd(kind, idx, accepted);
     });
 }

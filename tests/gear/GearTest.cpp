@@ -1,3 +1,4 @@
+#include "art/tackle/RodModel.h"
 #include "engine/ui/Text.h"
 #include "foundation/Localization.h"
 #include "gear/rows/InvenGearListItem.h"
@@ -77,7 +78,7 @@ protected:
 
 } // namespace
 
-TEST_F(Gear, AnEquippedRodLeadsTheListAndTheOthersAreComparedWithIt)
+TEST_F(Gear, AnEquippedRodIsInHandLeadsTheListAndIsWhatOthersAreComparedWith)
 {
     OpenWithRods({GRADE_S, GRADE_B, GRADE_B});
     const uint64_t first = Inventory::Instance().EquippedRod()->IDX();
@@ -94,6 +95,8 @@ TEST_F(Gear, AnEquippedRodLeadsTheListAndTheOthersAreComparedWithIt)
     EXPECT_TRUE(IsShowing("rodGrid/000/downGO"));
     EXPECT_TRUE(IsShowing("rodGrid/001/upGO"));
     EXPECT_FALSE(IsShowing("rodGrid/003/upGO") || IsShowing("rodGrid/003/downGO"));
+    Back();
+    EXPECT_EQ(Find<RodModel>("RodController/RodModel").RodID(), GRADE_B);
 
     Restart();
     Tap("MainUI/gear");

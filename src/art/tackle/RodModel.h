@@ -12,6 +12,7 @@ public:
 
     explicit RodModel(uint32_t rodId = 0) : rodID(rodId) {}
 
+    uint32_t RodID() const { return rodID; }
     void SetRod(uint32_t rodId);
 
     /// The child "Tip", which moves with the last ring in the Update step; read it in LateUpdate.
