@@ -96,12 +96,13 @@ void BattleUI::OnEnterLobby()
 
 void BattleUI::OfferStarterPack()
 {
-    LobbySync::Send(SyncFlag::STARTER_PACK, WhileAlive([this] {
-                        Store::SetSpecialPackShow(true);
-                        mainUI->InitStore();
-                        mainUI->CheckAutoPopup();
-                        mainUI->SetVisible(true);
-                    }));
+    const auto onOffer = [this] {
+        Store::SetSpecialPackShow(true);
+        mainUI->InitStore();
+        mainUI->CheckAutoPopup();
+        mainUI->SetVisible(true);
+    };
+    LobbySync::Send(SyncFlag::STARTER_PACK, WhileAlive(onOffer));
 }
 
 } // namespace tw

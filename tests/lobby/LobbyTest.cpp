@@ -115,6 +115,14 @@ TEST_F(Lobby, TheQuestCardPaysAFinishedQuestAndShowsTheNext)
     EXPECT_EQ(TextOf("QuickMainQuest/stageText"), "Stage 2");
 }
 
+TEST_F(Lobby, ACastWithoutEnergyOffersTheStoreInstead)
+{
+    Arrive([](server::Arranger& account) { account.Set(SortID::ENERGY, 0); });
+    Tap("MainUI/cast");
+    EXPECT_TRUE(IsShowing("PopupComponent/yesButton"));
+    EXPECT_TRUE(MainUI::Instance()->Visible());
+}
+
 TEST_F(Lobby, BackAsksBeforeQuitting)
 {
     Arrive();

@@ -48,6 +48,9 @@ TEST_F(Tour, Lobby)
 
     MainUI::Instance()->SetGameMode(GameMode::RIVAL);
     Shot("lobby_rival_battle");
+    Tap("MainUI/cast");
+    WaitFor("OptionItemInfo");
+    Shot("cast_bonuses", 0.5f);
 }
 
 } // namespace tw
