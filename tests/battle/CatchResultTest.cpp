@@ -2,6 +2,7 @@
 #include "driver/Angler.h"
 #include "player/fishery/Aquarium.h"
 #include "player/inventory/Inventory.h"
+#include "player/quest/Quest.h"
 #include "player/user/UserData.h"
 #include "support/Play.h"
 #include "ui/UITexts.h"
@@ -41,8 +42,10 @@ TEST_F(CatchResult, OneFishIsSoldAndOneKeptAndAllOfItSurvivesARestart)
     EXPECT_THAT(FindAll("CatchResult/stars/Image"), SizeIs(sold.star));
     Tap("CatchResult/sell");
     EXPECT_EQ(UserData::Instance().Gold(), gold + sold.price);
+    EXPECT_EQ(Quest::Instance().CurrentMainQuestState(), QuestState::DONE);
     ClosePopups();
 
+    const int64_t goldAfterQuest = UserData::Instance().Gold();
     const CaughtFish kept = LandAFish(SERGEANT_MAJOR);
     EXPECT_FALSE(IsShowing("CatchResult/firstCatch"));
     EXPECT_EQ(IsShowing("CatchResult/newRecordTagGO"), kept.point > sold.point);
@@ -50,7 +53,7 @@ TEST_F(CatchResult, OneFishIsSoldAndOneKeptAndAllOfItSurvivesARestart)
 
     for (int run = 0; run < 2; ++run) {
         if (run > 0) Restart();
-        EXPECT_EQ(UserData::Instance().Gold(), gold + sold.price);
+        EXPECT_EQ(UserData::Instance().Gold(), goldAfterQuest);
         EXPECT_EQ(Record().CatchCnt(), 2);
         EXPECT_EQ(Record().BestPoint(), std::max(sold.point, kept.point));
         const auto tank = Aquarium::Instance().GetAquariumFish(FISHERY);

@@ -21,6 +21,7 @@ using Result = Battle::BattleResult;
 using Style = Angler::Style;
 
 constexpr uint16_t SERGEANT_MAJOR = 2;
+constexpr uint16_t LIONFISH = 10;
 constexpr uint16_t HAMMERHEAD = 18;
 
 class Reel : public Play {
@@ -69,6 +70,13 @@ TEST_F(Reel, EachWayToLoseShowsItsOwnHintAndLeadsBackToTheLobby)
         EXPECT_EQ(Sent(Packet::FISHING_RESULT).back()["battleResult"].As<int>(), int(result));
         ClosePopups();
     }
+}
+
+TEST_F(Reel, HoldingSnapsEvenABeginnersLineOnTheWeakestRareFish)
+{
+    Start();
+    HookACalmFish(LIONFISH);
+    EXPECT_EQ(Angler(Style::HOLDING).Fight(), Result::FAIL_TENSION);
 }
 
 TEST_F(Reel, TheLineStandsTheTopForTheLevelsLimitAndEasingOffStartsThatAfresh)
