@@ -20,6 +20,7 @@
 #include "engine/world/ParticleEmitter.h"
 #include "foundation/AnalyticsEvent.h"
 #include "foundation/UITools.h"
+#include "lobby/hub/MainUI.h"
 #include "net/NetworkManager.h"
 #include "player/contest/Contest.h"
 #include "player/event/GameEventManager.h"
@@ -244,9 +245,10 @@ void Battle::OnRivalResult(Battle* battle, const Reply& reply)
 
     Contest::Instance().UpdateBattleInfo(info.battleEndTime, info.score, info.fishScore1, info.fishScore2,
                                          info.fishScore3);
-    if (info.eventStep > 0)
-        GameEventManager::Instance().UpdateFishingFesta(info.eventStep, info.eventCnt, info.eventStartTime,
-                                                        info.eventEndTime);
+    if (info.eventStep <= 0) return;
+    GameEventManager::Instance().UpdateFishingFesta(info.eventStep, info.eventCnt, info.eventStartTime,
+                                                    info.eventEndTime);
+    if (MainUI* lobby = MainUI::Instance()) lobby->UpdateFishingFestaEvent();
 }
 
 void Battle::OnEndBattle()

@@ -2,6 +2,7 @@
 
 #include "battle/ceremony/BattleCeremony.h"
 #include "battle/ceremony/FishingResult.h"
+#include "battle/developer/InfoDisplay.h"
 #include "battle/fish/Fish.h"
 #include "battle/fish/FishData.h"
 #include "battle/hook/Hook.h"
@@ -79,6 +80,7 @@ void BattleUI::Awake()
     spotGenerator->Init();
     reelController->ReelContollerDisable();
     mainUI->SetVisible(false);
+    InfoDisplay::CreateIfAsked(GetNode());
     UIHooks::Current().pauseKey.Connect(this, [this] {
         if (Battle::battleState == Battle::BATTLE) OnClickPauseBtn();
     });

@@ -23,7 +23,7 @@ constexpr float HUD_UNITS = 60;
 
 // How far the view is tipped towards the fish, how high above the water it then aims, and how fast it gets there.
 constexpr float FIGHT_FRAMING = 0.4f;
-constexpr float JUMP_AIM_HEIGHT = 1.7f;
+constexpr float JUMP_AIM_HEIGHT = 2.5f;
 constexpr float FIGHT_AIM_HEIGHT = 1.6f;
 constexpr float FRAMING_RATE = 6;
 

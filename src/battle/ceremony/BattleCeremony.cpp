@@ -37,9 +37,11 @@ void BattleCeremony::Init()
     const FishScaler& scaler = Fish::ScaleOf(fish.fishInfo->fishID());
     fish.Hold(*fishSpot);
     fishSpot->SetLocalScale(Vec3(scaler.finalJumpScale));
+    fishSpot->SetLocalEuler({0, 0, scaler.targetRotationZ});
     finalJumpAnim->Play(ClipOf(scaler.finalJumpCase));
     body->SetActive(true);
 
+    FishLineRenderer::Instance()->UpdateLineColor(0);
     fish.SetAnimatorBool("IsCatch", true);
     SoundManager::Instance()->PlayEffect(fanfareClip);
 }

@@ -1,5 +1,6 @@
 #include "battle/ceremony/FishingResult.h"
 
+#include "art/fish/FishModel.h"
 #include "art/fish/FishScaler.h"
 #include "battle/camera/CameraMovement.h"
 #include "battle/ceremony/RotateAround.h"
@@ -33,7 +34,7 @@ void FishingResult::SetResult()
 
     fish.fishBody->SetParent(fishPoint.Get(), true);
     fish.fishBody->SetLocalScale(Vec3(scaler.finalJumpScale));
-    fish.fishBody->SetLayer(LAYER);
+    fish.fishInfo->Model().GetNode().SetLayer(LAYER);
     fish.fishAnimator->Rebind();
     const Quat pose = FromEuler({-noseUp, scaler.targetRotationY, scaler.targetRotationZ});
     fishPoint->StartRoutine(Present(fish.fishBody, pose));

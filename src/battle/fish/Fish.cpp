@@ -121,7 +121,7 @@ void Fish::Hold(Node& holder)
 {
     swimmer->Release();
     fishBody->SetParent(&holder);
-    fishBody->SetLayer(holder.Layer());
+    fishInfo->Model().GetNode().SetLayer(holder.Layer());
     fishBody->SetLocalPosition({});
     fishBody->SetLocalEuler({});
     fishBody->SetLocalScale(Vec3(1));
@@ -178,6 +178,8 @@ void Fish::Leap()
     Line().Falldtime = 0;
     Battle::Instance()->StopAllParticles();
     StowBody();
+    // A flat fish would be a mere line if it jumped level.
+    fishBody->SetLocalEuler({0, 0, ScaleOf(fishInfo->fishID()).targetRotationZ});
     currentFish->SetActive(true);
 }
 

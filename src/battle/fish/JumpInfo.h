@@ -14,7 +14,7 @@ public:
     /// The short leap at the hook set, in place of its own clip.
     void PlayFirstJump();
 
-    /// Carries the fish. The clips move its parent.
+    /// Carries the fish, and is what the clips move.
     Ref<Node> sizemaker;
 
 private:

@@ -245,9 +245,11 @@ void FishLineRenderer::FollowBattle()
 
 void FishLineRenderer::FollowFish()
 {
-    const Vec3 mouth = fish->EndOfMouth().Position();
+    Vec3 mouth = fish->EndOfMouth().Position();
     if (!fish->IsFirstJump && fish->state != Fish::FishState::JUMP) return Draw({RodTip(), {mouth.x, 0, mouth.z}});
 
+    // A jump begins and ends deep down, where the line would seem to pass the splash.
+    mouth.y = std::max(mouth.y, 0.0f);
     const float sag = (fish->IsFirstJump ? firstJumpYGap : JUMP_SAG) * (1 - Clamp01(Falldtime));
     Draw({RodTip(), Between(RodTip(), mouth) - UP * sag, mouth});
     Falldtime += Time::DeltaTime();

@@ -39,7 +39,7 @@ Material Overlay(std::shared_ptr<Texture> picture, std::string_view variant = ""
 
 TW_BEHAVIOUR(CameraEffects, Behaviour)
 {
-    TW_FIELDS(vignetteColor);
+    TW_FIELDS(blurTint, vignetteColor);
     TW_HANDLERS(SetBlur, SetRadialBlur, SetVignette, SetFlash);
 }
 
@@ -81,7 +81,7 @@ void CameraEffects::Apply()
         CoverEdges(Overlay(Blurred("world/blur RADIAL", radialBlur.strength)), white.WithAlpha(radialBlur.strength));
     if (blur.strength > 0)
         DrawFullScreen(
-            Overlay(Blurred("world/blur", blur.strength), "WHOLE").Set("uColor", white.WithAlpha(blur.strength)));
+            Overlay(Blurred("world/blur", blur.strength), "WHOLE").Set("uColor", blurTint.WithAlpha(blur.strength)));
     if (vignette.strength > 0) CoverEdges(Overlay({}), vignetteColor.WithAlpha(vignetteColor.a * vignette.strength));
     if (flash.strength > 0)
         DrawFullScreen(

@@ -28,6 +28,8 @@ public:
     /// Changes the picture in the bound target.
     void Apply();
 
+    /// Multiplies the blurred picture, which dims it at no further cost.
+    Color blurTint;
     Color vignetteColor = Color::FromHex(0x04101E, 0.55f);
 
 private:
