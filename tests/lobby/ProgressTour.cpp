@@ -67,6 +67,12 @@ TEST_F(Tour, Festa)
     Shot("festa-done");
     Tap("rivalFesta/info");
     Shot("festa-info");
+    Back();
+
+    const int64_t tomorrow = UtcTime::NowMillis() + MILLIS_PER_DAY;
+    GameEventManager::Instance().UpdateFishingFesta(1, 0, tomorrow, tomorrow + MILLIS_PER_DAY);
+    Find<FishingFestaInfo>("rivalFesta/festa").UpdateStatus();
+    Shot("festa-waiting");
 }
 
 TEST_F(Tour, MyInfo)
@@ -91,6 +97,12 @@ TEST_F(Tour, MyInfo)
     Tap("MyinfoUI/profileTab");
     Tap("MyinfoUI/pictures/013");
     Shot("myinfo-pictures");
+    ClosePopups();
+
+    Account().SetMainQuest(1056);
+    Quest::Instance().SyncMyQuestMain({});
+    Tap("MainUI/profile");
+    Shot("myinfo-quests-over");
 }
 
 TEST_F(Tour, HelpPages)
