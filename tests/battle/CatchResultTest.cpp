@@ -1,5 +1,7 @@
 #include "battle/hud/ExpItemInfo.h"
+#include "battle/result/CatchAchievements.h"
 #include "driver/Angler.h"
+#include "foundation/Achievements.h"
 #include "player/fishery/Aquarium.h"
 #include "player/inventory/Inventory.h"
 #include "player/quest/Quest.h"
@@ -92,6 +94,27 @@ TEST_F(CatchResult, AFullTankOffersItsExpansionAndTheFishCanStillBeSold)
     const int64_t gold = UserData::Instance().Gold();
     Tap("CatchResult/sell");
     EXPECT_EQ(UserData::Instance().Gold(), gold + fish.price);
+}
+
+TEST_F(CatchResult, AchievementsGoByRarityPointsAndTheCatchesBeforeThisOne)
+{
+    using namespace Achievements;
+    Start([](server::Arranger& account) {
+        for (int i = 0; i < 4; ++i) account.LandFish(SERGEANT_MAJOR);
+    });
+    const auto unlocked = [](std::string_view id) { return Platform::Games().UnlockTime(id).has_value(); };
+
+    ReportCatchAchievements({.fishType = FishSortType::RARE, .point = 599});
+    EXPECT_TRUE(unlocked(achievement_rare_tidewhirl));
+    for (const auto id : {achievement_common_tidewhirl, achievement_grade_b, achievement_novice_angler})
+        EXPECT_FALSE(unlocked(id)) << id;
+
+    Inventory::Instance().UpdateBaitRecord(SERGEANT_MAJOR, 1, 1, 1);
+    ReportCatchAchievements({.point = 1100});
+    for (const auto id : {achievement_grade_b, achievement_grade_a, achievement_novice_angler})
+        EXPECT_TRUE(unlocked(id)) << id;
+    for (const auto id : {achievement_grade_a_2, achievement_amature_angler, achievement_full_load})
+        EXPECT_FALSE(unlocked(id)) << id;
 }
 
 TEST_F(CatchResult, OnlyABattleItemThatCanBeUsedCanBeSelected)

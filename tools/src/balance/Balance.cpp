@@ -61,6 +61,11 @@ void Enter(Session& session, const Stage& stage)
         account.EquipGear(SortID::LINE, gearID, stage.gearLevel);
         StageManager::Instance().SetCurrentFisheryID(stage.fisheryID);
     });
+
+    // With the quests over, none asks for a reward for a catch that the server has not heard of.
+    session.Account().SetMainQuest(
+        GameManager::ServerGD().GetMainQuestDataOnFishery(stage.fisheryID).back()->questID());
+    session.Restart();
     session.ClosePopups();
 }
 
