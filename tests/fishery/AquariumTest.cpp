@@ -1,6 +1,7 @@
 #include "player/fishery/Aquarium.h"
 
 #include "art/fish/FishModel.h"
+#include "driver/Angler.h"
 #include "engine/scene/Scene.h"
 #include "engine/world/Light.h"
 #include "fishery/aquarium/AquariumUI.h"
@@ -45,6 +46,28 @@ protected:
 };
 
 } // namespace
+
+TEST_F(AquariumPlay, AFullTankIsExpandedFromTheCatchResultAndTheKeptFishSwims)
+{
+    Visit(5, 5);
+    Back();
+    LandAFish(6);
+    Tap("CatchResult/keep");
+    for (const char* size : {"6", "7"}) {
+        Tap("AquariumExpandPopup/expand");
+        Wait(1);
+        EXPECT_EQ(TextOf("AquariumExpandPopup/nowSizeText"), size);
+    }
+    Back();
+    EXPECT_FALSE(IsShowing("CatchResult/aquaFullTag"));
+    Tap("CatchResult/keep");
+    WaitForLobby();
+
+    Enter();
+    EXPECT_EQ(Fill(), "6/7");
+    ASSERT_EQ(Swimmers().size(), 6u);
+    EXPECT_EQ(Swimmers().front()->GetInChildren<FishModel>()->Species(), 6u);
+}
 
 TEST_F(AquariumPlay, ALockedFishSurvivesEverySaleAndARestart)
 {

@@ -71,6 +71,14 @@ TEST_F(Recycling, ATowerScrollsTheViewAndTheBoxThatTopplesStillPays)
     EXPECT_EQ(Sent(Packet::MINIGAME_REWARD).back().Get<int>("getIDX"), 2);
 }
 
+TEST_F(Recycling, AWellAimedTowerStandsToTheLastBox)
+{
+    Tap("RecyclingGamePopup/start");
+    for (int i = 0; i < 20; ++i) Stacking::DropAt(0);
+    EXPECT_EQ(State(), RecyclingGame::GameState::PLAY);
+    WaitFor("MinigameRewardPopup/plain/=150", 20);
+}
+
 TEST_F(Recycling, TheTimeLimitEndsAnIdleGameAndARefusedClaimCanBeRepeated)
 {
     Tap("RecyclingGamePopup/start");

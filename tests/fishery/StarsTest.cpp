@@ -1,11 +1,9 @@
+#include "core/Format.h"
 #include "data/StageManager.h"
-#include "engine/markup/Template.h"
 #include "fishery/stars/FishMissionPopup.h"
-#include "fishery/stars/FisheryProgressInfo.h"
 #include "player/inventory/Inventory.h"
 #include "player/user/UserData.h"
 #include "support/Play.h"
-#include "ui/UIManager.h"
 
 namespace tw {
 
@@ -116,7 +114,7 @@ TEST_F(Stars, AMissionStepIsClaimedAndLeadsToTheNext)
 
 TEST_F(Stars, AProgressCardSumsUpItsFisheryAndRefusesALockedOne)
 {
-    Instantiate("FisheryProgressPanel", UIManager::Instance()->Root());
+    OpenMenu(MenuID::MYINFO, "PROGRESS");
     Tap("FisheryProgressListItem[0]/detail");
     for (const char* figure : {"10/200", "1/20", "0/200"})
         EXPECT_EQ(std::ranges::count(TextsIn("FisheryProgressListItem[0]/figures"), figure), 1) << figure;

@@ -28,6 +28,11 @@ TEST_F(Tour, FisheryStarsAndMissions)
     if (!IsShowing("MainUI/missions")) Tap("MainUI/fold");
     Tap("MainUI/missions");
     Shot("fish_missions");
+    Back();
+
+    OpenMenu(MenuID::MYINFO, "PROGRESS");
+    Tap("FisheryProgressListItem[0]/detail");
+    Shot("fishery_progress");
 }
 
 } // namespace tw
