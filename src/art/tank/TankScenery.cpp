@@ -100,8 +100,16 @@ MeshRenderer& TankScenery::AddFurniture(std::string name, std::function<MeshData
     Node& node = GetNode().Add<Node>();
     node.SetName(std::move(name));
     node.SetLayer(GetNode().Layer());
-    return *furniture.emplace_back(
+    MeshRenderer& piece = *furniture.emplace_back(
         &node.Add<MeshRenderer>(std::make_shared<Mesh>(std::move(builder)), MaterialOf(variant)));
+    piece.SetEnabled(false);
+    return piece;
+}
+
+void TankScenery::Update()
+{
+    const auto next = std::ranges::find_if(furniture, [](const auto& piece) { return !piece->Enabled(); });
+    if (next != furniture.end()) (*next)->SetEnabled(true);
 }
 
 void TankScenery::Furnish(int fisheryId)

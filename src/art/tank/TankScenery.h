@@ -22,7 +22,8 @@ class TankScenery : public Behaviour {
 public:
     static void Declare(Binder<TankScenery>& bind);
 
-    /// Builds that fishery's scenery in place of what is there.
+    /// Builds that fishery's scenery in place of what is there. The pieces appear one a frame, because each is
+    /// modelled, and its shader compiled, when it is first drawn.
     void Furnish(int fisheryId);
 
     /// Tints the floor and the decorations.
@@ -30,6 +31,7 @@ public:
 
 private:
     void Awake() override;
+    void Update() override;
     MeshRenderer& AddFurniture(std::string name, std::function<MeshData()> builder, std::string_view variant);
     Material MaterialOf(std::string_view variant) const;
 
