@@ -1,6 +1,7 @@
 #include "lobby/quest/QuestBait.h"
 
 #include "core/tables/QuestRows.h"
+#include "fishery/stars/RewardRows.h"
 #include "player/inventory/Inventory.h"
 
 namespace tw {
@@ -34,12 +35,7 @@ void QuestBait::Equip(const EncInvenBaitEx& bait, Action onEquipped)
 {
     const uint64_t idx = bait.IDX();
     if (idx == Inventory::Instance().EquippedBait()->IDX()) return onEquipped();
-
-    Inventory::Instance().SendEquipGear(SortID::BAIT, idx, [idx, onEquipped](const Reply& reply) {
-        if (!Inventory::EquipAccepted(reply)) return;
-        Inventory::Instance().EquipBait(idx);
-        onEquipped();
-    });
+    EquipBaitToFish(idx, std::move(onEquipped));
 }
 
 } // namespace tw
