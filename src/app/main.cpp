@@ -1,8 +1,12 @@
 #include "app/Game.h"
 #include "app/MainLoop.h"
+#include "core/Assets.h"
 #include "core/Faults.h"
+#include "core/Format.h"
 #include "core/Log.h"
 #include "core/Shutdown.h"
+#include "core/Strings.h"
+#include "core/Url.h"
 #include "engine/paint/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/world/Screen.h"
@@ -30,17 +34,29 @@ struct Options {
     bool quitInLobby = false;
 };
 
+std::pair<int, int> ReadSize(std::string_view text)
+{
+    constexpr int SHORTEST = 320;
+    constexpr int LONGEST = 16384;
+    std::vector<int> sides;
+    for (const std::string_view side : Split(text, 'x')) sides.push_back(ParseNumber<int>(side).value_or(0));
+    if (sides.size() != 2 || std::ranges::min(sides) < SHORTEST || std::ranges::max(sides) > LONGEST)
+        throw CLI::ValidationError("--size", Format("write it as 1280x720, each from {0} to {1}", SHORTEST, LONGEST));
+    return {sides[0], sides[1]};
+}
+
 void Describe(CLI::App& commandLine, Options& options)
 {
     commandLine.set_version_flag("--version", "Tidewhirl " TIDEWHIRL_VERSION);
     commandLine.add_option("--data-dir", options.dataDir, "Where the saves are kept (default: the XDG data folder)")
         ->type_name("DIR");
     commandLine.add_option("--server", options.server, "Play on this tidewhirl-server, with its key in TIDEWHIRL_KEY")
-        ->type_name("HOST");
-    commandLine.add_option("--size", options.size, "The window's size")
-        ->delimiter('x')
-        ->check(CLI::Range(320, 16384))
-        ->option_text("WxH");
+        ->type_name("HOST")
+        ->check([](const std::string& host) { return IsHostName(host) ? "" : "that is no host name or address"; });
+    commandLine
+        .add_option_function<std::string>(
+            "--size", [&options](const std::string& text) { options.size = ReadSize(text); }, "The window's size")
+        ->type_name("WxH");
     commandLine.add_flag("--fullscreen", options.fullscreen, "Fill the screen (F11 switches)");
     commandLine.add_flag("--quit-in-lobby", options.quitInLobby,
                          "Quit once the lobby is showing: a check that all works");
@@ -72,6 +88,8 @@ bool LobbyIsShowing()
 
 int Play(const Options& options)
 {
+    if (!std::filesystem::is_directory(Assets::Root()))
+        throw std::runtime_error("the game's assets are neither beside it nor in " + Assets::Root().string());
     const std::string key = KeyFor(options);
     const Cipher cipher(key);
     const std::filesystem::path dataDir = options.dataDir.empty() ? DataFolder::DefaultPath() : options.dataDir;

@@ -3,6 +3,7 @@
 #include "platform/PlatformError.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 #include <malloc.h>
 
@@ -59,6 +60,33 @@ void KeepFreedMemory()
     mallopt(M_MMAP_THRESHOLD, 2 * MEBIBYTE);
 #endif
 }
+
+/// Xlib ends the process at a refused request, and SDL makes one while it probes a display that has no OpenGL driver.
+/// While this lives such errors pass, so that the failure comes back to us.
+class XErrorsIgnored {
+public:
+    XErrorsIgnored()
+    {
+        if (xlib) setHandler = reinterpret_cast<SetHandler>(dlsym(xlib, "XSetErrorHandler"));
+        if (setHandler) previous = setHandler([](void*, void*) { return 0; });
+    }
+    XErrorsIgnored(const XErrorsIgnored&) = delete;
+    XErrorsIgnored& operator=(const XErrorsIgnored&) = delete;
+    ~XErrorsIgnored()
+    {
+        if (setHandler) setHandler(previous);
+        if (xlib) dlclose(xlib);
+    }
+
+private:
+    using Handler = int (*)(void* display, void* error);
+    using SetHandler = Handler (*)(Handler);
+
+    /// None unless SDL has loaded it.
+    void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    SetHandler setHandler = nullptr;
+    Handler previous = nullptr;
+};
 
 void AskForOpenGlEs3()
 {
@@ -133,6 +161,7 @@ void Window::Open(const WindowOptions& options)
     KeepFreedMemory();
     StartVideo(options.offscreen);
     AskForOpenGlEs3();
+    const XErrorsIgnored whileProbing;
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,

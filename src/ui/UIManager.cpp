@@ -21,6 +21,14 @@ void Run(const Action& action)
     if (action) Guarded(action);
 }
 
+/// The message box lies over everything, even over what was stacked after it appeared.
+IStacked* FrontmostEntry()
+{
+    for (IStacked* entry : StackManager::Stacks())
+        if (entry->StackKind() == IStacked::Kind::MESSAGE_BOX) return entry;
+    return StackManager::Peek();
+}
+
 } // namespace
 
 TW_BEHAVIOUR(UIManager, CachedBehaviour)
@@ -43,7 +51,7 @@ void UIManager::Update()
     const UIHooks& hooks = UIHooks::Current();
     if (Input::KeyDown(Key::ESCAPE)) {
         const bool locked = std::ranges::any_of(hooks.backKeyLocks, [](const auto& holds) { return holds(); });
-        if (!locked && StackManager::Peek()) StackManager::Peek()->OnBackKey();
+        if (IStacked* entry = FrontmostEntry(); entry && !locked) entry->OnBackKey();
     } else if (Input::KeyDown(Key::SPACE)) {
         hooks.pauseKey();
     }

@@ -3,6 +3,7 @@
 #include "engine/markup/Binder.h"
 #include "engine/ui/Text.h"
 #include "foundation/PrefKey.h"
+#include "foundation/UtcTime.h"
 #include "support/FakePlatformTest.h"
 #include "ui/UIHooks.h"
 #include "ui/UIManager.h"
@@ -159,6 +160,16 @@ TEST_F(Framework, AMessageBoxSurvivesASceneChangeWithoutTakingTheNewLobbyAlong)
     EXPECT_THAT(Stack(), ElementsAre("next"));
 }
 
+TEST_F(Framework, BackAnswersTheMessageBoxAndNotWhatOpenedBehindIt)
+{
+    bool declined = false;
+    Ask("Sure?", {}, [&] { declined = true; });
+    OpenScreen("gear");
+    Back();
+    EXPECT_TRUE(declined);
+    EXPECT_THAT(Stack(), ElementsAre("lobby", "gear"));
+}
+
 TEST_F(Framework, AReplacedMessageBoxComesBack)
 {
     std::string answers;
@@ -195,6 +206,14 @@ TEST_F(Framework, ToastsComeOneAfterAnotherAndTheSeventhIsDropped)
     EXPECT_THAT(firstSeen, ElementsAre(testing::Pair("1", 0), testing::Pair("2", 49), testing::Pair("3", 98),
                                        testing::Key("4"), testing::Key("5"), testing::Key("6")));
     EXPECT_THAT(TextsIn("Toasts"), testing::IsEmpty());
+}
+
+TEST_F(Framework, ToastsGoOnAfterTheClockIsSetBack)
+{
+    ToastManager::Instance()->SetToast("before");
+    UtcTime::SetServerTime(UtcTime::NowMillis() - MILLIS_PER_HOUR);
+    ToastManager::Instance()->SetToast("after");
+    EXPECT_THAT(TextsIn("Toasts"), ElementsAre("before", "after"));
 }
 
 TEST_F(Framework, ARewardPopupStaysUntilItsAnimationOrItsPacksAreDone)

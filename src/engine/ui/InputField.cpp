@@ -99,6 +99,7 @@ void InputField::Press(Key key)
     case Key::DELETE: return Replace(caret, Next(value, caret), {});
     case Key::PASTE: return Replace(caret, caret, Platform::Device().Clipboard());
     case Key::COPY: return Platform::Device().SetClipboard(value);
+    case Key::CUT: Platform::Device().SetClipboard(value); return SetText({});
     case Key::LEFT: caret = Previous(value, caret); break;
     case Key::RIGHT: caret = Next(value, caret); break;
     case Key::HOME: caret = 0; break;

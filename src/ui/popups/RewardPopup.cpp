@@ -48,7 +48,7 @@ void RewardPopup::Set(const RewardPkgData& pkg)
         if (i >= pkg.rewardList.size()) continue;
         const RewardItemData& item = pkg.rewardList[i];
         backEnabled |= item.sortID == SortID::XP;
-        bOpenCardpack |= IsCardPack(item.sortID);
+        bOpenCardpack |= IsCardPack(item.sortID) && CardKind(item.sortID) != SortID::NONE;
         rewardLists[i]->Init(item, true);
     }
     if (bOpenCardpack) UIHooks::Current().syncCardpacks(WhileAlive([this] { backEnabled = true; }));

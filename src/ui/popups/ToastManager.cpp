@@ -15,6 +15,13 @@ constexpr size_t MAX_WAITING = 5;
 constexpr float SHOW_SECONDS = 1;
 constexpr float RISE = 70;
 
+/// A moment that lies further ahead than any spacing was set before the clock went back, as it may at a login.
+bool SpacingIsOver(int64_t end)
+{
+    const int64_t left = end - UtcTime::NowMillis();
+    return left < 0 || left > SPACING_MILLIS;
+}
+
 } // namespace
 
 TW_BEHAVIOUR(ToastElement, CachedBehaviour)
@@ -44,7 +51,7 @@ void ToastElement::Set(std::string_view ment)
 void ToastManager::SetToast(std::string ment)
 {
     if (ment.empty()) return;
-    if (UtcTime::NowMillis() > lastToastTime)
+    if (SpacingIsOver(lastToastTime))
         Show(ment);
     else if (mentq.size() < MAX_WAITING)
         mentq.push_back(std::move(ment));
@@ -52,7 +59,7 @@ void ToastManager::SetToast(std::string ment)
 
 void ToastManager::LateUpdate()
 {
-    if (mentq.empty() || UtcTime::NowMillis() <= lastToastTime) return;
+    if (mentq.empty() || !SpacingIsOver(lastToastTime)) return;
     Show(mentq.front());
     mentq.pop_front();
 }

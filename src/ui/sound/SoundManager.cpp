@@ -3,10 +3,8 @@
 #include "data/GameManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/markup/Binder.h"
-#include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
-#include "platform/Platform.h"
-#include "platform/PreferenceStore.h"
+#include "foundation/UITools.h"
 #include "ui/UIHooks.h"
 #include "ui/UIManager.h"
 
@@ -15,8 +13,6 @@ namespace tw {
 namespace {
 
 constexpr float MUSIC_VOLUME = 0.6f;
-constexpr double REPEAT_GUARD_SECONDS = 0.1;
-constexpr float INAUDIBLE = 0.01f;
 
 bool InFishingScene()
 {
@@ -27,7 +23,7 @@ bool InFishingScene()
 
 TW_BEHAVIOUR(SoundManager, CachedBehaviour)
 {
-    TW_FIELDS(titlesnd, buttonPositive, buttonNegative, audioSource, effectSource);
+    TW_FIELDS(titlesnd, buttonPositive, buttonNegative, audioSource);
 }
 
 TW_BEHAVIOUR(ButtonPlaySound, Behaviour)
@@ -40,7 +36,6 @@ void SoundManager::Awake()
     SingletonBehaviour::Awake();
     GetNode().KeepAcrossScenes();
     audioSource->SetVolume(MUSIC_VOLUME);
-    soundVolume = Platform::Preferences().GetFloat("Sound", 1);
     GameManager::OnSettingClick().Connect(this, [this](bool positive) { positive ? PlayPositive() : PlayNagative(); });
     GameManager::OnBGMusic().Connect(this, [this](bool on) { on ? PlayBg() : StopBg(); });
 }
@@ -83,17 +78,12 @@ void SoundManager::SetAmbience(bool on)
 void SoundManager::PlayEffect(AudioClip clip, float volume, float pitch)
 {
     if (!GameManager::SEffect()) return;
-    if (clip == mLastClip && Time::UnscaledNow() < mLastTimestamp + REPEAT_GUARD_SECONDS) return;
-    mLastClip = clip;
-    mLastTimestamp = Time::UnscaledNow();
-    if (!clip || soundVolume * volume <= INAUDIBLE) return;
-    effectSource->SetPitch(pitch);
-    effectSource->PlayOneShot(clip, soundVolume * volume);
+    if (AudioSource* source = UITools::PlayClip(clip, volume, pitch)) lastSource = source;
 }
 
 void SoundManager::StopEffect()
 {
-    effectSource->Stop();
+    if (lastSource) lastSource->Stop();
 }
 
 void ButtonPlaySound::OnPointerDown(const Pointer&)

@@ -37,13 +37,10 @@ private:
     AudioClip buttonPositive;
     AudioClip buttonNegative;
     Ref<AudioSource> audioSource;
-    Ref<AudioSource> effectSource;
+    Ref<AudioSource> lastSource;
 
     /// The map's ambience stands in for music.
     bool bPlayEnv = false;
-    float soundVolume = 1;
-    AudioClip mLastClip;
-    double mLastTimestamp = 0;
 };
 
 /// Gives a button or a toggle its click: its own clip, or else the positive or the negative sound.
