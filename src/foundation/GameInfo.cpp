@@ -2,6 +2,7 @@
 
 #include "core/Shutdown.h"
 #include "core/Strings.h"
+#include "foundation/MUtil.h"
 
 namespace tw {
 
@@ -23,6 +24,11 @@ const ResetOnShutdown reset{current};
 GameInfo& GameInfo::Current()
 {
     return current;
+}
+
+bool GameInfo::OffersItemOdds() const
+{
+    return !itemOddsURL.empty() && MUtil::GetLanguageCode() == "KO";
 }
 
 } // namespace tw

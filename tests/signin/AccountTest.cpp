@@ -22,7 +22,9 @@ struct Linking : Play {
         LinkAccount("google", "Robin");
         WaitFor("Toasts/=" + Localization::Get("synccomplete"));
         linkedID = LoginManager::UserID();
+        Tap("SettingPopup/screenToggle");
         SignOut(*this);
+        EXPECT_FALSE(Device().keepAwake);
         EXPECT_NE(LoginManager::UserID(), linkedID);
 
         OpenFromSideMenu(*this, "settings");
@@ -83,6 +85,17 @@ TEST_F(Linking, ACancelledOrRefusedAttemptLeavesAGuestAndNoOverlay)
         EXPECT_FALSE(UIManager::Instance()->IsLoading());
         EXPECT_EQ(LoginManager::SocialType(), SocialTypeID::GUEST);
     }
+}
+
+TEST_F(Linking, ALinkReplyWithoutAnIdKeepsTheGuests)
+{
+    StartInLobby();
+    const std::string guestID = LoginManager::UserID();
+    OpenFromSideMenu(*this, "settings");
+    AnswerNext(Packet::LINK_ACCOUNT, {{"ret", 1}});
+    LinkAccount("google", "Robin");
+    ExpectBox("networkerror");
+    EXPECT_EQ(LoginManager::UserID(), guestID);
 }
 
 TEST_F(Linking, WithoutTheIdentityServiceTheButtonsEndTheAttemptAtOnce)

@@ -1,6 +1,7 @@
 #include "core/tables/TableSource.h"
 #include "data/GameManager.h"
 #include "engine/world/Screen.h"
+#include "foundation/GameInfo.h"
 #include "server/account/Account.h"
 #include "signin/SignInSteps.h"
 #include "signin/account/LoginManager.h"
@@ -183,6 +184,9 @@ TEST_F(Terms, BothConsentsAreNeededOnceAndNothingIsSentBefore)
 {
     Tap("TermPopup/termToggle");
     EXPECT_TRUE(IsShowing("TermPopup/blockingConfirmGO"));
+    Tap("TermPopup/privacy/view");
+    Tap("LegalPopup/ok");
+    GameInfo::Current().webHost = "https://example.org";
     Tap("TermPopup/privacy/view");
     EXPECT_THAT(Device().opened, ElementsAre(testing::EndsWith("/gb5/bbs/board.php?bo_table=tdwhrl_terms&wr_id=3")));
     Tap("TermPopup/privacyToggle");

@@ -85,8 +85,30 @@ TEST_F(SettingsPopup, NightRemindersNeedEventRemindersAndEachChangeIsConfirmed)
     EXPECT_TRUE(IsOn("pushNoti") && GameManager::PushNoti());
 }
 
+TEST_F(SettingsPopup, WithoutAddressesTheTermsAreTheGamesOwnAndNoButtonLeadsNowhere)
+{
+    deviceLanguage = "ko";
+    for (const char* consent : {"AGREE_TERM", "AGREE_PRIVACY"}) Platform::Preferences().SetInt(consent, 1);
+    Restart();
+    OpenFromSideMenu(*this, "settings");
+    EXPECT_FALSE(IsShowing("SettingPopup/support") || IsShowing("SettingPopup/ratioItemInfoGO"));
+    Tap("SettingPopup/terms");
+    Tap("LegalPopup/ok");
+    EXPECT_THAT(Device().opened, IsEmpty());
+
+    Back();
+    GameInfo::Current().itemOddsURL = "https://example.org/odds";
+    OpenFromSideMenu(*this, "settings");
+    Tap("SettingPopup/ratioItemInfoGO");
+    EXPECT_THAT(Device().opened, ElementsAre("https://example.org/odds"));
+}
+
 TEST_F(SettingsPopup, TheIdGoesToTheClipboardAndIntoTheSupportMail)
 {
+    Back();
+    GameInfo::Current().supportMail = "help@example.org";
+    GameInfo::Current().globalTermsURL = "https://example.org/terms";
+    OpenFromSideMenu(*this, "settings");
     for (const std::string control : {"copy", "support", "terms"}) Tap("SettingPopup/" + control);
     EXPECT_EQ(Device().clipboard, LoginManager::UserID());
     const auto isMail = AllOf(StartsWith("mailto:" + GameInfo::Current().supportMail +

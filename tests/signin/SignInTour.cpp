@@ -25,6 +25,8 @@ TEST_F(Tour, TitleAndTerms)
     Shot("terms");
     Tap("TermPopup/agreeAll");
     Shot("terms-accepted");
+    Tap("TermPopup/terms/view");
+    Shot("terms-text");
 }
 
 TEST_F(Tour, SettingsAndAccount)

@@ -3,7 +3,6 @@
 #include "core/Format.h"
 #include "engine/markup/Binder.h"
 #include "foundation/GameInfo.h"
-#include "foundation/MUtil.h"
 #include "gear/GearUI.h"
 #include "gear/rows/InvenGearListItem.h"
 #include "gear/rows/OptionInfoListItem.h"
@@ -53,7 +52,7 @@ void GearOptionPopup::Create(SortID kind, uint64_t idx)
 void GearOptionPopup::Init(SortID kind, uint64_t idx)
 {
     Open();
-    ratioBtnGO->SetActive(MUtil::GetLanguageCode() == "KO");
+    ratioBtnGO->SetActive(GameInfo::Current().OffersItemOdds());
     _invenGear = Inventory::Instance().GetGear(kind, idx);
     GearOptionCount = int(OptionRatioData::Collect(kind).size());
     gearItem->Set(*_invenGear);

@@ -180,15 +180,12 @@ void Inventory::SetOnEqiupInfo(const InvenEquippedInfo& info)
 float Inventory::GearDamage(FishSortType fishType, float fishStrength) const
 {
     const ServerFormulaData& formula = GameManager::FormulaData();
-    const std::array gradeFactors{formula.DamageDiffGearType0, formula.DamageDiffGearType1, formula.DamageDiffGearType2,
-                                  formula.DamageDiffGearType3};
-    const std::array exponents{formula.DamageDiffPowType0, formula.DamageDiffPowType1, formula.DamageDiffPowType2,
-                               formula.DamageDiffPowType3};
     const auto damageGear = [&](const EncInvenGear* gear) {
-        return gear ? Rules::DamageGear{gradeFactors.at(gear->Grade()), gear->Strength()} : Rules::DamageGear{};
+        return gear ? Rules::DamageGear{formula.GearDamageFactor(gear->Grade()), gear->Strength()}
+                    : Rules::DamageGear{};
     };
     return Rules::GearDamage(damageGear(equippedRod.get()), damageGear(equippedLine.get()),
-                             exponents.at(static_cast<size_t>(fishType)), fishStrength);
+                             formula.DamageExponent(static_cast<int>(fishType)), fishStrength);
 }
 
 } // namespace tw

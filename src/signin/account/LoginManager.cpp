@@ -10,6 +10,7 @@
 #include "foundation/UtcTime.h"
 #include "net/NetworkManager.h"
 #include "platform/CrashReporter.h"
+#include "platform/DeviceService.h"
 #include "platform/IdentityService.h"
 #include "platform/Platform.h"
 #include "platform/PreferenceStore.h"
@@ -126,6 +127,7 @@ void LoginManager::ClearUserAccountData(bool initAccount)
 
     Platform::Preferences().DeleteAll();
     Platform::Secrets().Delete(KeyText(PrefKey::AppleRefreshToken));
+    Platform::Device().SetKeepAwake(GameManager::ScreenLock());
     StageManager::Instance().SetCurrentFisheryID(StageManager::FIRST_FISHERY_ID);
     SetSocialType(kind);
     SetUserID(userID);

@@ -22,6 +22,14 @@ IdentityProvider ProviderOf(SocialTypeID kind)
     return kind == SocialTypeID::GOOGLE ? IdentityProvider::GOOGLE : IdentityProvider::FACEBOOK;
 }
 
+LinkedAccount ReadLinkedAccount(const Reply& reply)
+{
+    auto account = reply.json.As<LinkedAccount>();
+    // Storing an empty id would cut the player off from their account.
+    if (account.userID.empty()) throw JsonError("\"userID\" is missing");
+    return account;
+}
+
 } // namespace
 
 void LoginManager::Awake()
@@ -151,7 +159,7 @@ void LoginManager::OnCheckID(const Reply& reply)
     if (reply.Ok() || reply.ret == LINKED_HERE)
         SendSocialIDs(Packet::LINK_ACCOUNT, _authSocialType, [this](const Reply& link) { OnSyncID(link); });
     else if (reply.ret == LINKED_ELSEWHERE)
-        AccountSyncPopup::Create(_authSocialType, reply.json.As<LinkedAccount>());
+        AccountSyncPopup::Create(_authSocialType, ReadLinkedAccount(reply));
     else
         SignOut(_authSocialType);
 }
@@ -160,7 +168,7 @@ void LoginManager::OnSyncID(const Reply& reply)
 {
     if (!reply.Ok()) return SignOut(_authSocialType);
 
-    const auto account = reply.json.As<LinkedAccount>();
+    const auto account = ReadLinkedAccount(reply);
     SetUserID(account.userID);
     SetNickName(account.userName);
     UserData::Instance().SetProfileID(account.pictureID);

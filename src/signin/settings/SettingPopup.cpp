@@ -15,6 +15,7 @@
 #include "platform/Platform.h"
 #include "player/user/UserData.h"
 #include "signin/account/LoginManager.h"
+#include "signin/settings/LegalPopup.h"
 #include "ui/UIManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/ToastManager.h"
@@ -69,7 +70,7 @@ TW_BEHAVIOUR(SettingPopup, AnimatedPopup)
     TW_FIELDS(bgmToggle, seToggle, vibToggle, screenToggle, unitSwitchTrans, langPopupGo, notiPopupGo, freeCardpackNoti,
               champInfoNoti, energyFullNoti, pushNoti, nightNoti);
     TW_FIELDS(useNameText, userIDText, userProfile, loginBtnGO, logoutBtnGO, socialTypeIcon, verText, ratioItemInfoGO,
-              languageBtnGO, languageToggleList);
+              supportBtnGO, languageBtnGO, languageToggleList);
     TW_HANDLERS(BGMToggle, SEToggle, VibToggle, ScreenToggle, OnClickUnitSwitch, OnClickLang, OnClickLanguage,
                 OnCloseLang);
     TW_HANDLERS(OnClickNoti, OnChangeToggle_freeCardpackNoti, OnChangeToggle_champInfoNoti,
@@ -90,7 +91,8 @@ void SettingPopup::Init()
     userIDText->SetText(LoginManager::UserID());
     userProfile->SetSprite(UIManager::ProfileIconName(UserData::Instance().ProfileID()));
     verText->SetText(GameManager::GameVersionStr());
-    ratioItemInfoGO->SetActive(MUtil::GetLanguageCode() == "KO");
+    ratioItemInfoGO->SetActive(GameInfo::Current().OffersItemOdds());
+    supportBtnGO->SetActive(!GameInfo::Current().supportMail.empty());
     languageBtnGO->SetActive(GameManager::RegionView());
     InitSwitches();
     InitUnitSwitch();
@@ -272,7 +274,7 @@ void SettingPopup::OnSendMailBtn()
 void SettingPopup::OnClickViewTerm()
 {
     const GameInfo& info = GameInfo::Current();
-    Platform::Device().OpenWebAddress(Localization::Language() == "KO" ? info.koreanTermsURL : info.globalTermsURL);
+    LegalPopup::ShowPageOrText(Localization::Language() == "KO" ? info.koreanTermsURL : info.globalTermsURL);
 }
 
 void SettingPopup::OnClickRatioItemInfo()

@@ -73,6 +73,7 @@ private:
     Ref<Image> socialTypeIcon;
     Ref<FixedText> verText;
     Ref<Node> ratioItemInfoGO;
+    Ref<Node> supportBtnGO;
     Ref<Node> languageBtnGO;
 
     /// Each is named by its language's code.

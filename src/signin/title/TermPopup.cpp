@@ -7,9 +7,9 @@
 #include "foundation/GameInfo.h"
 #include "foundation/Localization.h"
 #include "foundation/MUtil.h"
-#include "platform/DeviceService.h"
 #include "platform/Platform.h"
 #include "platform/PreferenceStore.h"
+#include "signin/settings/LegalPopup.h"
 #include "signin/settings/PushConsent.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/ToastManager.h"
@@ -23,8 +23,9 @@ constexpr std::string_view AGREE_PRIVACY = "AGREE_PRIVACY";
 
 void OpenBoardPage(int page)
 {
-    Platform::Device().OpenWebAddress(
-        Format("{0}/gb5/bbs/board.php?bo_table=tdwhrl_terms&wr_id={1}", GameInfo::Current().webHost, page));
+    const std::string& host = GameInfo::Current().webHost;
+    LegalPopup::ShowPageOrText(
+        host.empty() ? "" : Format("{0}/gb5/bbs/board.php?bo_table=tdwhrl_terms&wr_id={1}", host, page));
 }
 
 } // namespace
