@@ -26,6 +26,7 @@ Game::Game(Cipher cipher)
     WireGear();
     WireLobby();
     WireSignIn();
+    WireStore();
     Instantiate("UIRoot", Scene::Root());
 }
 

@@ -80,9 +80,19 @@ void Session::Quit()
     game.reset();
 }
 
+/// They would cover the lobby in every test. One that wants its offer switches it on again in `arrange`.
+static void KeepStarterPacksClosed()
+{
+    constexpr int FISHERY_STEP = 100;
+    constexpr int LAST_FISHERY = 1300;
+    for (int fishery = FISHERY_STEP; fishery <= LAST_FISHERY; fishery += FISHERY_STEP)
+        Platform::Preferences().SetInt(KeyText(PrefKey::ShowStarterPack_, fishery), 0);
+}
+
 void Session::StartInLobby(const std::function<void(server::Arranger&)>& arrange)
 {
     Launch();
+    KeepStarterPacksClosed();
     if (arrange) {
         Prefs::SetString(PrefKey::UserID, server::Arranger::NewAccount(Server()));
         server::Arranger account = Account();
@@ -99,8 +109,12 @@ void Session::Restart()
 
 void Session::WaitForLobby()
 {
-    WaitUntil([] { return StackedUI::mainUI && StackManager::Contains(*StackedUI::mainUI); }, "the lobby",
-              BOOT_PATIENCE);
+    const auto entered = [] {
+        // Each login arms the special offer, which would cover the lobby from level 2 on.
+        Prefs::SetInt(PrefKey::ShowSpecialPack, 0);
+        return StackedUI::mainUI && StackManager::Contains(*StackedUI::mainUI);
+    };
+    WaitUntil(entered, "the lobby", BOOT_PATIENCE);
     Settle();
 }
 

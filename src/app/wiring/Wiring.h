@@ -18,6 +18,9 @@ void WireGear();
 /// The aquarium, the box-stacking game and the fishery's stars.
 void WireFishery();
 
+/// The store and the season pass.
+void WireStore();
+
 /// The title, the account and the screens of the stand-in services.
 void WireSignIn();
 

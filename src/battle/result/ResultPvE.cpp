@@ -22,6 +22,7 @@
 #include "player/pass/SeasonPass.h"
 #include "player/quest/Quest.h"
 #include "player/user/UserData.h"
+#include "store/offers/BannerBaitInfo.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/FixedText.h"
@@ -83,6 +84,7 @@ void AdvanceQuests(const FishAttribute& fish)
     if (fish.isQuestFish() && quest.UpdateQuestMain(quest.CurrentMainQuestID(), 1))
         MainUI::Instance()->quickMainQuestInfo->Refresh();
     quest.UpdateQuestDaily(DAILY_BY_RARITY.at(size_t(fish.FishType())));
+    MainUI::Instance()->targetBaitInfo->CheckTargetBait(fish.FishID());
 }
 
 void ApplySale(ResultPvE::ProcessType ptype, const CaughtFish& fish, const SaleReply& reply)

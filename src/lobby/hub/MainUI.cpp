@@ -17,6 +17,10 @@
 #include "lobby/quick/QuickMainQuestInfo.h"
 #include "player/quest/Quest.h"
 #include "player/user/UserData.h"
+#include "store/free/AdFreeItemInfo.h"
+#include "store/offers/BannerBaitInfo.h"
+#include "store/offers/BannerPackInfo.h"
+#include "store/pass/PassInfo.h"
 #include "tutorial/GuideManager.h"
 #include "ui/UIHooks.h"
 #include "ui/UIManager.h"
@@ -42,6 +46,9 @@ TW_BEHAVIOUR(MainUI, StackedUI)
 
     TW_FIELDS(quickBaitInfo);
 
+    TW_FIELDS(passInfo, freeCardpackInfo, freeGachaInfo, targetBaitInfo, starterPackInfo, legendPackInfo);
+
+    TW_HANDLERS(OnClickFreeCardpack, OnClickFreeGacha);
     TW_HANDLERS(OnStartCasting, OnClickGear, OnClickBait, OnClickAquarium, OnClickStore, OnClickFisherySelect);
     TW_HANDLERS(OnClickFisheryStar, OnClickFisheryRanking, OnClickFishMission, OnClickUserInfo, OnClickMenu);
     TW_HANDLERS(OnClickAttendance, OnClickMinigame_Recycling);
@@ -72,7 +79,9 @@ void MainUI::Init()
     InitStore();
     InitMyChampRanking();
     InitGameEvent();
+    passInfo->Set();
     expItemInfo->UpdateItem();
+    UpdateOffers(GameManager::gameMode());
     Open();
 }
 
@@ -116,6 +125,7 @@ void MainUI::SetGameMode(GameMode mode)
 
     rival ? quickMainQuestInfo->SetDisable() : quickMainQuestInfo->SetEnable();
     quickDailyQuestInfo->SetActive(!rival);
+    UpdateOffers(mode);
 
     if (rival) {
         fishingFestaInfo->SetEnable(FishingFestaInfo::ViewType::BATTLE);

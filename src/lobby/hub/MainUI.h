@@ -137,7 +137,9 @@ private:
     void SetSingleMenuButtonDot(Node& dot, bool on);
     void CheckBaitUpgrade();
     void CheckStoreDot();
+    void UpdateOffers(GameMode mode);
     PopupFlag ChoosePopup();
+    void OfferSpecialPack();
     void OnSyncMyQuestMain();
 
     void OnClickBait();
@@ -149,6 +151,8 @@ private:
     void OnClickAttendance();
     void OnClickFisherySelect();
     void OnClickMenu();
+    void OnClickFreeCardpack();
+    void OnClickFreeGacha();
 
     std::vector<Ref<LockedUI>> lockedUIList;
     Ref<Node> fishMissionDot;

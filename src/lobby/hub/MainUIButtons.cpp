@@ -11,6 +11,7 @@
 #include "lobby/events/AttendancePopup.h"
 #include "lobby/hub/MainUI.h"
 #include "lobby/hub/MenuSelectUI.h"
+#include "store/free/FreeRewards.h"
 #include "ui/UIManager.h"
 #include "ui/popups/PopupManager.h"
 
@@ -104,6 +105,16 @@ void MainUI::OnClickMinigame_Recycling()
 void MainUI::OnClickFisherySelect()
 {
     fisherySelectUI->Show();
+}
+
+void MainUI::OnClickFreeCardpack()
+{
+    FreeRewards::TakeCardpack();
+}
+
+void MainUI::OnClickFreeGacha()
+{
+    FreeRewards::TakeGacha();
 }
 
 void MainUI::OnClickMenu()

@@ -13,6 +13,8 @@
 #include "player/store/Store.h"
 #include "player/user/UserData.h"
 #include "signin/notice/ServerNoticePopup.h"
+#include "store/offers/BannerPackInfo.h"
+#include "store/offers/BannerPopups.h"
 #include "ui/UIManager.h"
 
 namespace tw {
@@ -64,8 +66,11 @@ void MainUI::CreatePopup(PopupFlag flag)
 
     case PopupFlag::SERVER_NOTICE: return ServerNoticePopup::Create(GameManager::ServerNoticeList().front());
 
-    case PopupFlag::STARTER_PACK: Store::Instance().SetStarterPackStoreShow(false); return;
-    case PopupFlag::SPECIAL_PACK: Store::SetSpecialPackShow(false); return;
+    case PopupFlag::STARTER_PACK:
+        Store::Instance().SetStarterPackStoreShow(false);
+        if (starterPackInfo->Initialized()) starterPackInfo->OnClickBanner();
+        return;
+    case PopupFlag::SPECIAL_PACK: return OfferSpecialPack();
     case PopupFlag::LEVEL_UP:
         LevelUpPopup::Create();
         UIManager::Instance()->SetTouchBlock(false);
@@ -82,6 +87,13 @@ void MainUI::CreatePopup(PopupFlag flag)
     case PopupFlag::NONE:
     case PopupFlag::ALL: return;
     }
+}
+
+void MainUI::OfferSpecialPack()
+{
+    Store::SetSpecialPackShow(false);
+    if (legendPackInfo->Initialized()) return legendPackInfo->OnClickBanner();
+    if (const auto product = Store::Instance().SpecialPackStore()) BannerPackPopup::Create(product);
 }
 
 void MainUI::OnSyncMyQuestMain()

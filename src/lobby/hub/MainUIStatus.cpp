@@ -1,4 +1,5 @@
 // The part of MainUI that keeps its banners and red dots in step with the models.
+#include "data/GameManager.h"
 #include "data/StageManager.h"
 #include "engine/motion/Animator.h"
 #include "fishery/select/FisherySelectUI.h"
@@ -8,11 +9,15 @@
 #include "lobby/hub/MainUI.h"
 #include "lobby/hub/SingleMenu.h"
 #include "lobby/profile/UserInfoUI.h"
+#include "player/ads/AdsManager.h"
 #include "player/contest/Contest.h"
 #include "player/event/GameEventManager.h"
 #include "player/fishery/FisheryStar.h"
 #include "player/inventory/Inventory.h"
 #include "player/store/Store.h"
+#include "store/free/AdFreeItemInfo.h"
+#include "store/offers/BannerPackInfo.h"
+#include "store/pass/PassInfo.h"
 
 namespace tw {
 
@@ -25,11 +30,32 @@ SharedList<EncInvenBaitEx> BaitsHere()
 
 } // namespace
 
-void MainUI::InitStore() {}
+void MainUI::InitStore()
+{
+    starterPackInfo->SetActive(false);
+    legendPackInfo->SetActive(false);
+    for (const auto& product : Store::Instance().BannerPackStore())
+        (product->IsStarterPack() ? starterPackInfo : legendPackInfo)->Set(product);
+}
 
-void MainUI::UpdateAdFreeItem(AdType) {}
+void MainUI::UpdateOffers(GameMode mode)
+{
+    UpdateAdFreeItem(AdType::FREE_BAIT);
+    UpdateAdFreeItem(AdType::FREE_GACHA);
+    for (const auto& banner : {starterPackInfo, legendPackInfo})
+        mode == GameMode::RIVAL ? banner->SetActive(false) : banner->Refresh();
+}
 
-void MainUI::UpdateSeasonPassAlarm() {}
+void MainUI::UpdateAdFreeItem(AdType type)
+{
+    if (type == AdType::FREE_BAIT) freeCardpackInfo->Set(type);
+    if (type == AdType::FREE_GACHA) freeGachaInfo->Set(type);
+}
+
+void MainUI::UpdateSeasonPassAlarm()
+{
+    passInfo->CheckAlarm();
+}
 
 void MainUI::InitMyChampRanking() {}
 
