@@ -88,6 +88,18 @@ TEST_F(Tour, CommonPopups)
     Shot("common-transition", 0.15f);
 }
 
+TEST_F(Tour, DeveloperOverlay)
+{
+    StartInLobby();
+    Instantiate("InfoDisplay", *UIManager::Instance()->CurrentRoot());
+    Tap("InfoDisplay/toggle");
+    Tap("InfoDisplay/patternText");
+    Type("100 40 60");
+    Tap("InfoDisplay/vibrate");
+    Shot("developer-overlay");
+    Tap("InfoDisplay/stop");
+}
+
 TEST_F(Play, EveryTemplateLoads)
 {
     Launch();
