@@ -26,6 +26,7 @@
 #include "player/event/GameEventManager.h"
 #include "player/inventory/Inventory.h"
 #include "player/user/UserData.h"
+#include "ui/UIHooks.h"
 #include "ui/sound/Vibration.h"
 
 namespace tw {
@@ -71,6 +72,21 @@ float Battle::stunDuration()
 float Battle::feverAreaPlusValue()
 {
     return GameManager::FormulaData().crazyArea;
+}
+
+void Battle::Awake()
+{
+    SingletonBehaviour::Awake();
+    UIHooks::Current().destroyMap.Connect(this, &Battle::Leave);
+}
+
+void Battle::Leave()
+{
+    battleState = READY;
+    Time::SetScale(1);
+    Vibration::Instance()->Cancel();
+    SetActive(false);
+    DestroyNode();
 }
 
 void Battle::OnEnable()

@@ -97,10 +97,15 @@ public:
     Ref<Node> lureSplash;
 
 private:
+    void Awake() override;
     void OnEnable() override;
     void Start() override;
 
     void OnFlickCast();
+
+    /// The scene is being left, perhaps in the middle of a fight. Nothing of the battle can do without the map or the
+    /// HUD.
+    void Leave();
 
     void SendReport();
     Json Report() const;

@@ -1,6 +1,7 @@
 #include "battle/BattleUI.h"
 #include "battle/camera/CameraMovement.h"
 #include "battle/ceremony/RotateAround.h"
+#include "battle/developer/FishTestInfo.h"
 #include "battle/fish/Fish.h"
 #include "battle/fish/FishData.h"
 #include "battle/fish/FishInfo.h"
@@ -12,6 +13,7 @@
 #include "data/GameManager.h"
 #include "data/StageManager.h"
 #include "driver/Angler.h"
+#include "engine/markup/Template.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/world/Camera.h"
@@ -19,6 +21,7 @@
 #include "engine/world/LineRenderer.h"
 #include "player/user/UserData.h"
 #include "support/Play.h"
+#include "ui/UIManager.h"
 
 namespace tw {
 namespace {
@@ -336,6 +339,43 @@ TEST_F(Fight, ATapSpinsTheDisplayedFish)
     TapAt(View().thisCam().WorldToScreen(Body().fishBody->Position()));
     Wait(1);
     EXPECT_GT(RotateAround::Instance()->GetNode().LocalEuler().y, 15);
+}
+
+TEST_F(Fight, LeavingForTheTitleInMidJumpEndsTheBattleWithTheScene)
+{
+    Start();
+    HookAFish(HAMMERHEAD);
+    Hooked().ChangeState(FishBattleState::JUMP);
+    UIManager::Instance()->GoTitle();
+    WaitUntil([] { return UIManager::Instance()->OnEntry(); }, "the title");
+    Frames(2);
+    EXPECT_EQ(Battle::Instance(), nullptr);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    WaitForLobby();
+    ClosePopups();
+    HookAFish();
+}
+
+TEST_F(Fight, TheDevelopersOverlayForcesAFishOfThisFisheryOnly)
+{
+    Start();
+    ASSERT_EQ(FishTestInfo::Current(), nullptr);
+    Instantiate("InfoDisplay", BattleUI::Instance()->GetNode());
+    Tap("InfoDisplay/toggle");
+    Tap("FishTestInfo/fish");
+    for (const auto& [field, text] : {std::pair{"FishTestInfo/fishID", "18"}, {"FishTestInfo/ratio", "0.1"}}) {
+        Tap(field);
+        Type(text);
+    }
+    Tap("FishTestInfo/fish");
+    Hooked().OnCast();
+    EXPECT_EQ(Hooked().attribute->FishID(), HAMMERHEAD);
+    EXPECT_EQ(Hooked().attribute->Ratio(), FishTestInfo::LEAST_RATIO);
+
+    FishTestInfo::Current()->OnEndEditFishID("9999");
+    Hooked().OnCast();
+    EXPECT_EQ(Hooked().attribute->FishType(), FishSortType::COMMON);
 }
 
 } // namespace

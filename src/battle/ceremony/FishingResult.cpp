@@ -17,7 +17,9 @@ namespace tw {
 
 namespace {
 constexpr float FIRST_PUSH = 10;
-}
+/// A tall fish is shown smaller, to take no more than this share of the screen's height.
+constexpr float TALLEST_SHARE = 0.78f;
+} // namespace
 
 TW_BEHAVIOUR(FishingResult, Behaviour)
 {
@@ -30,6 +32,7 @@ void FishingResult::SetResult()
     Fish& fish = *FishLineRenderer::Instance()->fish;
     const FishScaler& scaler = Fish::ScaleOf(fish.fishInfo->fishID());
     fish.SetEnabled(false);
+    fishHeight = fish.fishInfo->Model().Size().y * scaler.finalJumpScale;
     SetResultEnable(true);
 
     fish.fishBody->SetParent(fishPoint.Get(), true);
@@ -80,7 +83,8 @@ Vec3 FishingResult::StagePosition() const
 {
     const Vec2 canvas = Canvas::Extent();
     const float heightAtUnitRange = 2 * std::tan(glm::radians(displayCamera->FieldOfView()) / 2);
-    const float range = canvas.y / (fishLength * heightAtUnitRange);
+    const float unit = std::min(fishLength, canvas.y * TALLEST_SHARE / fishHeight);
+    const float range = canvas.y / (unit * heightAtUnitRange);
     return displayCamera->ScreenToWorld({(canvas.x - panelWidth) / 2, canvas.y / 2, range});
 }
 

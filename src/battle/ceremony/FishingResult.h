@@ -39,6 +39,7 @@ private:
     Ref<Node> fishPoint;
     Ref<Node> root;
     Ref<RotateAround> rat;
+    float fishHeight = 1;
 };
 
 } // namespace tw
