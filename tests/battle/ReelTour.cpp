@@ -24,7 +24,7 @@ TEST_F(Tour, ReelFight)
     CastAndWaitForBite(MAHI_MAHI);
     Shot("fight-bite", 2.4f);
     TapAt(Reach("reel/knob"));
-    WaitFor("spot");
+    WaitFor("FeverArea");
 
     FishData& fish = *Battle::Instance()->fishData;
     fish.StopAllRoutines();
