@@ -86,6 +86,18 @@ TEST_F(Play, TheBonusCellLosesItsLockWithPremiumAndFollowsThePearls)
     EXPECT_FALSE(IsShowing("SeasonPassUI/030/bonus/claimable"));
 }
 
+TEST_F(Play, AnEndedSeasonClosesTheScreenAndLeadsToTheNext)
+{
+    StartInLobby();
+    const int64_t end = SeasonPass::Instance().EndTime();
+    SkipTime(end - UtcTime::NowMillis());
+    OpenMenu(MenuID::SEASONPASS, "LEVEL");
+    EXPECT_FALSE(IsShowing("SeasonPassUI"));
+    Tap("PopupComponent/okButton");
+    WaitFor("SeasonPassUI");
+    EXPECT_GT(SeasonPass::Instance().EndTime(), end);
+}
+
 TEST_F(Play, TheOpenPassDropsYesterdaysQuestsAndLastSeasonsLevels)
 {
     StartInLobby([](server::Arranger& account) { GivePearls(account, 330); });

@@ -123,6 +123,24 @@ TEST_F(Play, RunningShortLeadsToTheStoreAndBackToTheSamePopup)
     EXPECT_THAT(Store::Instance().BannerPackStore(), SizeIs(1));
 }
 
+TEST_F(Play, GoldBoughtForAnUpgradeServesInThePopupThatWasLeft)
+{
+    constexpr uint16_t BAIT = 102;
+    StartInLobby([](server::Arranger& account) {
+        account.Give(SortID::BAIT, 3, BAIT);
+        account.EquipBait(BAIT);
+        account.Set(SortID::GOLD, 0);
+    });
+    Tap("MainUI/quickBait/upgrade");
+    Tap("BaitUpgradePopup/upgrade");
+    Tap("PopupComponent/yesButton");
+    Tap("StoreUI/60002/buy");
+    TakeReward();
+    Back();
+    Tap("BaitUpgradePopup/upgrade");
+    WaitUntil([] { return Inventory::Instance().GetBaitByID(BAIT)->Level() == 2; }, "the upgrade");
+}
+
 TEST_F(Play, TheLegendPackOffersItselfOnceAndItsBannerEndsWithIt)
 {
     StartInLobby([](server::Arranger& account) { account.ReachLevel(2); });
