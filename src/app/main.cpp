@@ -111,8 +111,17 @@ int Play(const Options& options)
     Dress(window);
 
     Game game(cipher);
-    RunMainLoop(game, window, [&] { return options.quitInLobby && (faulted || LobbyIsShowing()); });
-    return options.quitInLobby && (faulted || !LobbyIsShowing()) ? EXIT_FAILURE : EXIT_SUCCESS;
+    if (!options.quitInLobby) {
+        RunMainLoop(game, window, [] { return false; });
+        return EXIT_SUCCESS;
+    }
+    RunMainLoop(game, window, [] {
+        if (Screen::DrawnFrames() == 1) std::cout << "The first frame is drawn." << std::endl;
+        return faulted || LobbyIsShowing();
+    });
+    if (faulted || !LobbyIsShowing()) return EXIT_FAILURE;
+    std::cout << "The lobby is showing." << std::endl;
+    return EXIT_SUCCESS;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Measures a request's round trip on loopback against the least that any server would have to do for it.
 
+#include "../bench/Report.h"
 #include "core/Cipher.h"
 #include "server/Arranger.h"
 #include "server/EmbeddedServer.h"
@@ -9,7 +10,6 @@
 #include <httplib.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <thread>
 
 namespace {
@@ -23,15 +23,9 @@ constexpr double BUDGET = 3;
 
 double Microseconds(const std::function<void()>& action)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = WallMillis();
     action();
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values)
-{
-    std::ranges::sort(values);
-    return values[values.size() / 2];
+    return 1000 * (WallMillis() - start);
 }
 
 std::string Exchange(const std::string& address, Endpoint endpoint, const std::string& body)
@@ -137,13 +131,12 @@ bool Measure(const std::filesystem::path& folder)
     }
 
     const double unit = Median(bare);
-    const auto print = [&](std::string_view name, double time) {
-        fmt::print("{:<28} {:6.0f} us {:5.2f} x\n", name, time, time / unit);
-    };
-    print("empty exchange and commit", unit);
-    for (const auto& [packet, times] : byPacket) print(fmt::format("request {}", packet), Median(times));
-    print(fmt::format("all requests (budget {} x)", BUDGET), Median(all));
-    return Median(all) <= BUDGET * unit;
+    std::string note = fmt::format("{:.0f} us to {:.0f};", Median(all), unit);
+    for (const auto& [packet, times] : byPacket) note += fmt::format(" {}: {:.0f},", packet, Median(times));
+    note += fmt::format(" start and stop: {:.0f}", MedianStartAndStop(folder / "empty"));
+    Report report;
+    report.Row("a request's median round trip", Median(all) / unit, BUDGET, "x bare", note);
+    return report.AllPassed();
 }
 
 } // namespace
@@ -152,7 +145,6 @@ int main()
 {
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("tidewhirl-bench-{}", getpid());
     const bool isWithinBudget = Measure(folder);
-    fmt::print("{:<28} {:6.0f} us\n", "start and stop", MedianStartAndStop(folder));
     std::filesystem::remove_all(folder);
     return isWithinBudget ? EXIT_SUCCESS : EXIT_FAILURE;
 }

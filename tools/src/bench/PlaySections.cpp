@@ -1,0 +1,181 @@
+#include "Rig.h"
+#include "Sections.h"
+#include "driver/Angler.h"
+#include "engine/markup/Template.h"
+#include "engine/scene/Time.h"
+#include "ui/UIManager.h"
+#include "ui/stack/StackedUI.h"
+
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+#include <fstream>
+
+namespace tw {
+
+namespace {
+
+constexpr float SCENE_SECONDS = 5;
+constexpr double KIB_PER_MIB = 1024;
+
+struct Opening {
+    MenuID menu;
+    std::string_view value;
+};
+
+constexpr Opening SCREENS[] = {
+    {MenuID::GEAR, "ROD"},          {MenuID::BAIT, "100"},           {MenuID::AQUARIUM, "100"},
+    {MenuID::FISHERYSTAR, "100"},   {MenuID::FISHERYRANKING, "100"}, {MenuID::GAME_RECYCLING, ""},
+    {MenuID::STORE, "SPECIAL"},     {MenuID::MYINFO, "DETAIL"},      {MenuID::CHAMP, ""},
+    {MenuID::WORLDRANKING, "WEEK"}, {MenuID::RIVAL, "MATCH"},        {MenuID::SEASONPASS, "LEVEL"},
+};
+
+/// Goes to the fishery whose lobby costs the most work, and gives its id.
+uint16_t TravelToHeaviest(Rig& rig)
+{
+    std::map<double, uint16_t> byCost;
+    for (const uint16_t fishery : Rig::Fisheries() | std::views::reverse) {
+        rig.Travel(fishery);
+        rig.ClosePopups();
+        byCost[Median(rig.RecordSeconds(0.5f).processorMillis)] = fishery;
+    }
+    const uint16_t heaviest = byCost.rbegin()->second;
+    if (heaviest != Rig::Fisheries().front()) rig.Travel(heaviest);
+    rig.ClosePopups();
+    return heaviest;
+}
+
+/// Records each scene that has a frame budget, once it has finished opening.
+void ForEachScene(Rig& rig, const std::function<void(const std::string&, const Recording&)>& report)
+{
+    const auto steady = [&] {
+        rig.RecordSeconds(1.5f);
+        return rig.RecordSeconds(SCENE_SECONDS);
+    };
+    rig.Tap("MainUI/aquarium");
+    report("full aquarium", steady());
+    rig.Tap("AquariumUI/wake");
+    rig.Tap("AquariumUI/menu");
+    report("full aquarium, shelf open", steady());
+    rig.ClosePopups();
+
+    const uint16_t fishery = TravelToHeaviest(rig);
+    report(fmt::format("lobby of {}", fishery), steady());
+    rig.Record([] { HookAFish(); });
+    report(fmt::format("fight at {}", fishery), rig.Record([] { Angler().Fight(); }));
+}
+
+/// Sixty cards of five widgets each.
+Node& ShowWidgets()
+{
+    std::string markup = R"(<Grid columns="10" cell="120 110" gap="6" opaque="true">)";
+    for (int card = 0; card < 60; ++card) {
+        markup += fmt::format(R"(<Panel style="card" flow="COLUMN" padding="s"><Image sprite="menu_gear" grow="1"/>
+            <Text style="body" literal="Card {}"/><Button color="gold" radius="8" height="24">
+            <Text style="body" text="common_ok"/></Button></Panel>)",
+                              card);
+    }
+    return Instantiate(Template::Parse(markup + "</Grid>"), UIManager::Instance()->OverlayRoot());
+}
+
+double ResidentMib()
+{
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * double(sysconf(_SC_PAGESIZE)) / (KIB_PER_MIB * KIB_PER_MIB);
+}
+
+double PeakMib()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / KIB_PER_MIB;
+}
+
+} // namespace
+
+void Sections::Frames(Report& report)
+{
+    Rig rig;
+    rig.Start();
+    ForEachScene(rig, [&](const std::string& scene, const Recording& frames) {
+        const double fill = Median(frames.fillMillis);
+        const double median = Median(frames.millis);
+        const double slow = Percentile(frames.millis, 0.99);
+        report.Row(scene + ": median frame", median / fill, 9, "x fill",
+                   fmt::format("{:.1f} ms to {:.2f}; all threads {:.1f} ms to {:.2f}", median, fill,
+                               Median(frames.processorMillis), Median(frames.fillProcessorMillis)));
+        report.Row(scene + ": 99th percentile", slow / fill, 18, "x fill", fmt::format("{:.1f} ms", slow));
+    });
+}
+
+void Sections::GameSide(Report& report)
+{
+    setenv("GALLIUM_NOOP", "1", true);
+    const auto print = [&](const std::string& scene, const Recording& frames, double millis, double calls) {
+        report.Row(scene + ": game-side CPU", Median(frames.processorMillis), millis, "ms");
+        report.Row(scene + ": draw calls", Median(frames.drawCalls), calls, "",
+                   fmt::format("at most {}", std::ranges::max(frames.drawCalls)));
+    };
+    Rig rig;
+    rig.Start();
+    Node& widgets = ShowWidgets();
+    print("300 widgets", rig.RecordSeconds(SCENE_SECONDS), 0.5, 30);
+    widgets.DestroyNode();
+    ForEachScene(rig, [&](const std::string& scene, const Recording& frames) { print(scene, frames, 1, 60); });
+}
+
+void Sections::Screens(Report& report)
+{
+    Rig rig;
+    rig.Start();
+    const auto measure = [&](std::string_view name, const std::function<void()>& open) {
+        const Recording frames = rig.Record([&] {
+            open();
+            rig.Wait(2);
+        });
+        if (StackManager::Peek() == StackedUI::mainUI.Get())
+            throw std::runtime_error(fmt::format("{} stays shut", name));
+        report.Row(fmt::format("opening {}: longest frame", name), frames.Longest(), 50, "ms",
+                   fmt::format("then {:.1f} ms a frame", Median(frames.millis)));
+        rig.ClosePopups();
+    };
+    for (const auto& [menu, value] : SCREENS)
+        if (Menus::Find(menu))
+            measure(EnumName(menu), [&] { UIManager::Instance()->OpenStackedUI(menu, std::string(value)); });
+    for (const std::string tile : {"fishery", "menu"})
+        measure("the " + tile + " panel", [&] { rig.Tap("MainUI/" + tile); });
+    report.Row("peak memory over all screens", PeakMib(), 200, "MiB");
+}
+
+void Sections::Travel(Report& report)
+{
+    constexpr size_t CHANGES = 100;
+
+    Rig rig;
+    rig.Start();
+    const std::vector<uint16_t> fisheries = Rig::Fisheries();
+    std::map<uint16_t, std::vector<double>> seconds;
+    std::vector<double> resident;
+    // A first round fills the caches; the growth is that from the second round to the last.
+    for (size_t change = 1; change <= fisheries.size() + CHANGES; ++change) {
+        const uint16_t fishery = fisheries[change % fisheries.size()];
+        double waited = 0;
+        for (const double millis : rig.Record([&] { rig.Travel(fishery); }).millis)
+            waited += std::max(millis / 1000, double(Time::FRAME));
+        seconds[fishery].push_back(waited);
+        rig.ClosePopups();
+        if (change > fisheries.size()) resident.push_back(ResidentMib());
+    }
+
+    const auto slowest = std::ranges::max_element(seconds, {}, [](const auto& entry) { return Median(entry.second); });
+    report.Row(fmt::format("changing to the slowest fishery, {}", slowest->first), Median(slowest->second), 1, "s");
+    report.Row("peak memory over 100 changes", PeakMib(), 200, "MiB");
+    const auto round = std::ssize(fisheries);
+    const double before = Median({resident.begin(), resident.begin() + round});
+    const double after = Median({resident.end() - round, resident.end()});
+    report.Row("growth over 100 changes", 100 * (after / before - 1), 5, "%",
+               fmt::format("{:.0f} to {:.0f} MiB", before, after));
+}
+
+} // namespace tw

@@ -1,0 +1,44 @@
+#include "Report.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <stdexcept>
+
+namespace tw {
+
+void Report::Row(std::string_view name, double measured, double budget, std::string_view unit, std::string_view note)
+{
+    const bool passed = measured <= budget;
+    allPassed &= passed;
+    const int decimals = measured < 10 && measured != int(measured) ? 2 : 0;
+    fmt::print("{:<44} {:9.{}f} {:7g} {:<6} {}  {}\n", name, measured, decimals, budget, unit, passed ? "pass" : "MISS",
+               note);
+    std::fflush(stdout);
+}
+
+double Percentile(std::vector<double> values, double share)
+{
+    if (values.empty()) throw std::runtime_error("nothing was measured");
+    std::ranges::sort(values);
+    return values[size_t(share * double(values.size() - 1))];
+}
+
+double Median(std::vector<double> values)
+{
+    return Percentile(std::move(values), 0.5);
+}
+
+double WallMillis()
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double ProcessorMillis()
+{
+    return 1000.0 * double(std::clock()) / CLOCKS_PER_SEC;
+}
+
+} // namespace tw

@@ -1,0 +1,110 @@
+#include "Rig.h"
+
+#include "Report.h"
+#include "data/GameManager.h"
+#include "engine/gfx/Draw.h"
+#include "engine/scene/Scene.h"
+#include "server/account/Fisheries.h"
+#include "ui/UIManager.h"
+#include "ui/stack/StackedUI.h"
+
+#include <fmt/format.h>
+
+namespace tw {
+
+namespace {
+
+constexpr uint16_t LAST_FISHERY = 1300;
+constexpr uint8_t LARGEST_TANK = 20;
+
+void Furnish(server::Arranger& account)
+{
+    account.SkipTutorial();
+    account.OpenFishery(LAST_FISHERY);
+    account.Edit([](server::Account& stored) { server::OpenFisheries(stored).front().tankSize = LARGEST_TANK; });
+    for (uint16_t fishID = 1; fishID <= LARGEST_TANK; ++fishID) account.KeepFish(fishID);
+}
+
+void FillScreen()
+{
+    DrawFullScreen(Material{"world/overlay WHOLE"}.Set("uColor", Color::BLACK));
+    Gpu::Finish();
+}
+
+} // namespace
+
+Rig::Rig() : Window({.vsync = false, .offscreen = true})
+{
+    onFault = [](std::string_view what) {
+        fmt::print(stderr, "the game is at fault: {}\n", what);
+        std::_Exit(EXIT_FAILURE);
+    };
+}
+
+void Rig::Start()
+{
+    // Connected before the game's own listeners, so that a frame's time includes its input and its replies.
+    Scene::OnFrameStart().Connect([this] {
+        frameStart = WallMillis();
+        frameProcessorStart = ProcessorMillis();
+    });
+    StartInLobby(Furnish);
+    ClosePopups();
+    display.emplace().KeepFramesShort();
+    Scene::Root().StartRoutine(DrawFrames());
+    RecordSeconds(1);
+}
+
+Routine Rig::DrawFrames()
+{
+    while (true) {
+        co_await EndOfFrame();
+        if (recording) FinishFrame();
+    }
+}
+
+void Rig::FinishFrame()
+{
+    const long callsBefore = Gpu::DrawCalls();
+    display->Draw();
+    Gpu::Finish();
+    const double drawn = WallMillis();
+    const double processorDrawn = ProcessorMillis();
+    recording->millis.push_back(drawn - frameStart);
+    recording->processorMillis.push_back(processorDrawn - frameProcessorStart);
+    recording->drawCalls.push_back(double(Gpu::DrawCalls() - callsBefore));
+
+    FillScreen();
+    recording->fillMillis.push_back(WallMillis() - drawn);
+    recording->fillProcessorMillis.push_back(ProcessorMillis() - processorDrawn);
+}
+
+Recording Rig::Record(const std::function<void()>& play)
+{
+    recording.emplace();
+    play();
+    exchanges.clear();
+    return *std::exchange(recording, std::nullopt);
+}
+
+Recording Rig::RecordSeconds(float seconds)
+{
+    return Record([=] { Wait(seconds); });
+}
+
+std::vector<uint16_t> Rig::Fisheries()
+{
+    std::vector<uint16_t> ids;
+    for (const auto& row : GameManager::ServerGD().LevelUpFisheryOpen) ids.push_back(row.fisheryID());
+    return ids;
+}
+
+void Rig::Travel(uint16_t fisheryID)
+{
+    const Ref<StackedUI> left = StackedUI::mainUI;
+    UIManager::Instance()->GoBattle(fisheryID, GameMode::PVE);
+    WaitUntil([&] { return !left; }, "the old lobby to go");
+    WaitForLobby();
+}
+
+} // namespace tw

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "driver/Session.h"
+#include "platform/Window.h"
+
+namespace tw {
+
+/// What a stretch of frames cost, with one entry for each frame.
+struct Recording {
+    std::vector<double> millis;
+    std::vector<double> processorMillis;
+    std::vector<double> drawCalls;
+
+    /// Of the flat fill of the screen that followed the frame.
+    std::vector<double> fillMillis;
+    std::vector<double> fillProcessorMillis;
+
+    double Longest() const { return std::ranges::max(millis); }
+};
+
+/// The game of a player who has everything open, in an offscreen window. While it records, each frame that the driver
+/// runs is drawn to its last pixel and timed.
+class Rig : private Window, public Session {
+public:
+    Rig();
+
+    /// Starts in the first fishery's lobby, with its tank as full as can be.
+    void Start();
+
+    Recording Record(const std::function<void()>& play);
+    Recording RecordSeconds(float seconds);
+
+    static std::vector<uint16_t> Fisheries();
+
+    /// Returns once that fishery's lobby is showing.
+    void Travel(uint16_t fisheryID);
+
+private:
+    Routine DrawFrames();
+    void FinishFrame();
+
+    std::optional<Display> display;
+    std::optional<Recording> recording;
+    double frameStart = 0;
+    double frameProcessorStart = 0;
+};
+
+} // namespace tw
