@@ -133,7 +133,7 @@ void GearUI::OnClickEquip()
 void GearUI::OnEquipEnd(SortID kind, uint64_t idx, bool accepted)
 {
     bChangingGear = false;
-    if (!accepted) return;
+    if (!accepted) return onEquipRefused();
     GearShelf& shelf = Shelf(GearTabOf(kind));
     shelf.SetEquipped(idx);
     shelf.UpdateItem(idx);

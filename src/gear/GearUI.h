@@ -43,6 +43,8 @@ public:
     /// Refuses while an equip request waits for its reply.
     void Back() override;
 
+    Signal<> onEquipRefused;
+
 private:
     void OnEnable() override;
 

@@ -56,7 +56,7 @@ struct Settings {
     /// 0 for rewarded adverts only, 1 for interstitial ones as well.
     uint8_t adView = 0;
     /// Whether new accounts begin with the tutorial.
-    bool tutorial = false;
+    bool tutorial = true;
 
     TW_JSON_FIELDS(status, message, updateURL, maintenance, closing, notices, adView, tutorial)
 };

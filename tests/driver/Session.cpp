@@ -38,6 +38,7 @@ Session::Session()
     serverOptions.key = Cipher::RandomKey();
     serverOptions.clock = [this] { return Now(); };
     serverOptions.seed = 1;
+    serverOptions.settings.tutorial = false;
 }
 
 Session::~Session()

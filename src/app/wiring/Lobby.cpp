@@ -36,6 +36,9 @@ void WireLobby()
     Menus::Register<MyinfoUI, MyinfoUI::Tabs>(MenuID::MYINFO, "MyinfoUI_Canvas", &MyinfoUI::Init, &MyinfoUI::InitTab);
     UIHooks::Current().openHelp.Connect(UIManualPopup::Create);
     UIHooks::Current().backKeyLocks.push_back(GuideManager::IsPlaying);
+    UIHooks::Current().leavingForTitle.Connect([] {
+        if (GuideManager* guide = GuideManager::Instance()) guide->StopGuide();
+    });
 
     Quest::Instance().OnDailyQuestAlarm.Connect(ToLobby(&MainUI::SetDailyQuestDot));
     GameEventManager::Instance().OnEventEnded.Connect(ToLobby(OnEventEnded));

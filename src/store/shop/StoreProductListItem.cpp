@@ -135,6 +135,7 @@ void StoreProductListItem::SendBuy()
             ++item->buyCnt;
             if (row) row->OnEndReward();
         });
+        if (row && !reply.Ok()) row->onRefused();
     };
     Store::Instance().SendBuyProductItem(ProductID(), Store::NO_PURCHASE_TOKEN, _buyCount, onReward);
 }

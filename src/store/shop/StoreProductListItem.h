@@ -25,6 +25,9 @@ public:
 
     void OnClickBuy();
 
+    /// The server has refused a purchase.
+    Signal<> onRefused;
+
 private:
     void ShowRewards();
     void UpdateStock();

@@ -14,6 +14,7 @@
 #include "player/user/UserData.h"
 #include "store/Grants.h"
 #include "store/shop/StoreProductListItem.h"
+#include "tutorial/GuideManager.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/ToggleObject.h"
 
@@ -24,6 +25,11 @@ namespace {
 int IndexOf(StoreUI::Tabs tab)
 {
     return int(tab) - int(StoreUI::Tabs::SPECIAL);
+}
+
+void OnBuyGuideProduct()
+{
+    if (GuideManager* guide = GuideManager::Instance()) guide->NextGuideStep();
 }
 
 } // namespace
@@ -73,7 +79,7 @@ void StoreUI::InitProduct(Tabs tab)
     for (const auto& product : products) {
         StoreProductListItem& row = UITools::AddObject(*layoutGroupList.at(IndexOf(tab)), rowTemplate);
         row.SetName(std::to_string(product->productID));
-        row.Set(product, Grants::OpenWaitingCardpack);
+        row.Set(product, product->productID == ProductID::TUTORIAL ? OnBuyGuideProduct : Grants::OpenWaitingCardpack);
         storeProductList.emplace_back(&row);
     }
     SetFirstSaleTag();
@@ -101,11 +107,13 @@ void StoreUI::RefreshAdProduct()
     for (const auto& row : storeProductList) row->RefreshItem();
 }
 
-void StoreUI::OnClickGuideBuy()
+void StoreUI::OnClickGuideBuy(Action onRefused)
 {
     const auto row = std::ranges::find_if(storeProductList,
                                           [](const auto& each) { return each->ProductID() == ProductID::TUTORIAL; });
-    if (row != storeProductList.end()) (*row)->OnClickBuy();
+    if (row == storeProductList.end()) return onRefused();
+    (*row)->onRefused.Connect(std::move(onRefused));
+    (*row)->OnClickBuy();
 }
 
 void StoreUI::OnClickRatioItemInfo()

@@ -31,8 +31,8 @@ public:
     void SetFirstSaleTag();
     void RefreshAdProduct();
 
-    /// Buys the tutorial's product, if its row has been built.
-    void OnClickGuideBuy();
+    /// Buys the tutorial's product, or runs `onRefused` when it is not listed or the server will not sell it.
+    void OnClickGuideBuy(Action onRefused);
 
 private:
     void Awake() override;

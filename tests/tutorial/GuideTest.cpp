@@ -1,0 +1,246 @@
+#include "battle/BattleUI.h"
+#include "battle/fish/FishData.h"
+#include "battle/reel/FeverGauge.h"
+#include "battle/reel/FishStateIndicator.h"
+#include "core/rules/GuideRules.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/Localization.h"
+#include "player/inventory/Inventory.h"
+#include "player/user/UserData.h"
+#include "tutorial/GuideManager.h"
+#include "tutorial/Pupil.h"
+#include "tutorial/talk/TalkEvent.h"
+#include "ui/UIManager.h"
+#include "ui/stack/StackManager.h"
+
+namespace tw {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int REFUSED = 9;
+
+class Guide : public Play {
+protected:
+    Guide() { serverOptions.settings.tutorial = true; }
+
+    void StartAt(int32_t savedID)
+    {
+        StartInLobby([=](server::Arranger& account) { account.SetGuideStep(savedID); });
+    }
+
+    /// The values of that key in the requests that the server granted.
+    std::vector<int32_t> Granted(Endpoint endpoint, std::string_view key) const
+    {
+        std::vector<int32_t> values;
+        for (const Exchange& exchange : exchanges)
+            if (exchange.endpoint == endpoint && exchange.reply["ret"] == 1)
+                values.push_back(exchange.request.Get<int32_t>(key));
+        return values;
+    }
+
+    static void ExpectLine(std::string_view key) { EXPECT_EQ(TextOf("talkBox/text_talk"), Localization::Get(key)); }
+
+    static void ExpectGraduation()
+    {
+        EXPECT_EQ(GuideManager::SavedGuideID(), Rules::GUIDE_FINISHED);
+        EXPECT_EQ(Inventory::Instance().EquippedBait()->Level(), 2);
+        EXPECT_EQ(Inventory::Instance().EquippedLine()->GearType(), GearGradeType::B);
+    }
+
+    void LoseTheFish()
+    {
+        pupil.PlayUntil([] { return Battle::battleState == Battle::BATTLE; });
+        BattleUI::Instance()->fishStateIndicator->SetCurrentDistance(1000);
+    }
+
+    /// Has the next such request refused, and follows the error to the title and back.
+    void RefuseAndResume(Endpoint endpoint, int32_t resumesAt)
+    {
+        AnswerNext(endpoint, {{"ret", REFUSED}});
+        pupil.PlayUntil([] { return IsShowing("MessageBox"); });
+        EXPECT_THAT(TextsIn("MessageBox"), Contains(Localization::Get("networkerror")));
+        Tap("MessageBox/=OK");
+        WaitUntil([] { return UIManager::Instance()->OnEntry(); }, "the title");
+        WaitUntilGone("GuidePages");
+        WaitForLobby();
+        EXPECT_EQ(CurrentStep(), resumesAt);
+    }
+
+    Pupil pupil;
+};
+
+TEST_F(Guide, ANewPlayerIsLedThroughEveryGuide)
+{
+    StartInLobby();
+    pupil.PlayTo(111);
+    EXPECT_THAT(TextsIn("CatchResult"), Contains("Red Snapper"));
+    EXPECT_EQ(Battle::Instance()->fishData->attribute->Star(), 10);
+
+    pupil.PlayTo(1004);
+    EXPECT_FALSE(IsShowing("LockedUI[0]/blockingGo")) << "the items must be unlocked by now";
+    pupil.PlayToTheEnd();
+    ExpectGraduation();
+    EXPECT_TRUE(UserData::Instance().GetExpItem(ExpItemType::WEIGHT).Checked());
+    EXPECT_FALSE(Inventory::Instance().CheckCardpack());
+
+    std::vector<int32_t> saves;
+    for (const auto& point : Rules::GUIDE_SAVE_POINTS) saves.push_back(point.saved);
+    EXPECT_EQ(Granted(Packet::GUIDE_STEP, "guideStep"), saves);
+    WaitFor("LevelUpPopup");
+
+    Restart();
+    EXPECT_FALSE(GuideManager::IsPlaying());
+}
+
+TEST_F(Guide, ResumesFromEverySaveAndPaysNothingTwice)
+{
+    StartInLobby();
+    for (const auto& point : Rules::GUIDE_SAVE_POINTS) {
+        // A quit between a gift and its save plays the gift's step again.
+        if (point.reached == Rules::GUIDE_REWARD_BAIT || point.reached == Rules::GUIDE_REWARD_GOLD) {
+            pupil.PlayUntil([] { return IsShowing("GuideRewardPopup"); });
+            Restart();
+        }
+        pupil.PlayUntil([&] { return GuideManager::SavedGuideID() == point.saved; });
+        Restart();
+        ASSERT_EQ(CurrentStep(), point.saved == Rules::GUIDE_FINISHED ? 0 : point.saved);
+    }
+    ExpectGraduation();
+    EXPECT_THAT(Granted(Packet::GUIDE_REWARD, "rewardIdx"), ElementsAre(113, 611, 1002, 1102));
+}
+
+TEST_F(Guide, ARefusalLeadsToTheTitleAndTheTutorialResumes)
+{
+    StartAt(112);
+    RefuseAndResume(Packet::GUIDE_REWARD, 112);
+    RefuseAndResume(Packet::GUIDE_STEP, 112);
+    RefuseAndResume(Packet::BAIT_UPGRADE, 201);
+
+    Account().SetGuideStep(501);
+    Restart();
+    RefuseAndResume(Packet::BUY_PRODUCT, 601);
+    RefuseAndResume(Packet::EQUIP_GEAR, 601);
+    pupil.PlayTo(701);
+}
+
+TEST_F(Guide, AGiftThatCannotBeEquippedCanStillBeClosed)
+{
+    StartAt(112);
+    AnswerNext(Packet::EQUIP_GEAR, {{"ret", REFUSED}});
+    pupil.PlayUntil([] { return IsShowing("GuideRewardPopup/ok"); });
+    EXPECT_EQ(TextOf("GuideRewardPopup/ok"), "OK");
+    pupil.PlayTo(201);
+}
+
+TEST_F(Guide, TheFirstFightIsHeldForTheFeverAndALossLeadsToAnotherCast)
+{
+    StartInLobby();
+    pupil.style = Angler::Style::SLACK;
+    pupil.PlayTo(108);
+    EXPECT_TRUE(BattleUI::Instance()->BattleHold);
+    pupil.PlayUntil([] { return BattleUI::Instance()->feverGauge->Fevering(); });
+    EXPECT_EQ(CurrentStep(), 109);
+    LoseTheFish();
+    pupil.PlayTo(101);
+
+    // Neither weak nor strong, so that the fight is not held however far the fish is.
+    pupil.PlayUntil([] { return Battle::battleState == Battle::BATTLE; });
+    Battle::Instance()->fishData->currentHP = 0.35f * 2000;
+    LoseTheFish();
+    pupil.PlayUntil([] { return IsShowing("FailPopup"); });
+    EXPECT_EQ(CurrentStep(), 107);
+    pupil.PlayTo(101);
+
+    pupil.style = Angler::Style::HOLDING;
+    pupil.PlayTo(112);
+}
+
+TEST_F(Guide, ALossInALaterGuideLeadsToTheRetryTalkAndAnotherCast)
+{
+    StartAt(301);
+    for (const int32_t start : {301, 701, 801, 1007}) {
+        Account().SetGuideStep(start);
+        Restart();
+        LoseTheFish();
+        pupil.PlayTo(start);
+        ExpectLine("talk_1011_1");
+        pupil.PlayUntil([] { return Battle::battleState == Battle::CASTING; });
+    }
+}
+
+TEST_F(Guide, TheComboGuideRepeatsUntilFifteen)
+{
+    StartAt(801);
+    for (const auto& [combo, line, next] : {std::tuple(14, "talk_1035_1", 802), std::tuple(15, "talk_1034_1", 901)}) {
+        pupil.PlayUntil([] { return Battle::battleState == Battle::CEREMONY; });
+        EXPECT_GE(Battle::Instance()->fishData->comboCount, 20) << "the goal must come easily";
+        Battle::Instance()->fishData->comboCount = combo;
+        pupil.PlayTo(807);
+        ExpectLine(line);
+        pupil.PlayTo(808);
+        pupil.PlayUntil([] { return CurrentStep() != 808; });
+        EXPECT_EQ(CurrentStep(), next);
+    }
+}
+
+TEST_F(Guide, PagesAndTalksSwallowEveryOtherInput)
+{
+    StartAt(601);
+    const Vec2 bait = Find<Widget>("MainUI/bait").CanvasBounds().Center();
+    for (const int32_t step : {601, 602}) {
+        pupil.PlayTo(step);
+        Frames(3);
+        TapAt(bait);
+        Back();
+        Wait(1);
+        EXPECT_EQ(StackManager::StackCount(), 1);
+        EXPECT_EQ(CurrentStep(), step);
+    }
+}
+
+TEST_F(Guide, APageFollowsItsControlWhenTheWindowChanges)
+{
+    StartInLobby();
+    WaitFor("FocusPage/spot");
+    Canvas::SetScreenSize({1024, 768});
+    Frames(2);
+    const Vec2 offset =
+        Find<Widget>("FocusPage/spot").CanvasBounds().Center() - Find<Widget>("MainUI/cast").CanvasBounds().Center();
+    EXPECT_LT(glm::length(offset), 1);
+}
+
+TEST_F(Guide, ItsProductAdvancesNothingOutsideTheTutorial)
+{
+    StartAt(501);
+    pupil.PlayTo(506);
+    GuideManager::Instance()->StopGuide();
+    GuideManager::Instance()->HidePage();
+    Tap("StoreUI/40000/buy");
+    pupil.PlayUntil([] { return IsShowing("TackleBoxRewardPopup"); });
+    pupil.PlayUntil([] { return !IsShowing("TackleBoxRewardPopup"); });
+    EXPECT_THAT(Sent(Packet::GUIDE_STEP), IsEmpty());
+}
+
+// A talk that broke this rule would close without ending its step.
+TEST_F(Guide, EveryTalkOpensWithACharacterEndsWithCloseAndHasItsWords)
+{
+    using enum TalkEventData::EventType;
+    Launch();
+    const std::vector<TalkEvent> talks = LoadTalkEvents();
+    for (const TalkEvent& talk : talks) {
+        EXPECT_EQ(talk.data.front().eventType, Character) << talk.id;
+        EXPECT_EQ(talk.data.back().eventType, Close) << talk.id;
+        for (const TalkEventData& item : talk.data)
+            EXPECT_TRUE(item.eventType != Dialogue || Localization::Has(item.key)) << item.key;
+    }
+    for (const GuideData& guide : LoadGuideList())
+        for (const StepData& step : guide.stepList)
+            EXPECT_TRUE(step.stepKind != StepKind::TALK || std::ranges::count(talks, step.valueID, &TalkEvent::id))
+                << step.valueID;
+}
+
+} // namespace
+} // namespace tw
