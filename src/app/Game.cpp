@@ -25,6 +25,7 @@ Game::Game(Cipher cipher)
     WireFishery();
     WireGear();
     WireLobby();
+    WireRival();
     WireSignIn();
     WireStore();
     Instantiate("UIRoot", Scene::Root());

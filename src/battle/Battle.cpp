@@ -22,6 +22,7 @@
 #include "foundation/UITools.h"
 #include "lobby/hub/MainUI.h"
 #include "net/NetworkManager.h"
+#include "rival/match/RivalBattleInfo.h"
 #include "player/contest/Contest.h"
 #include "player/event/GameEventManager.h"
 #include "player/inventory/Inventory.h"
@@ -261,6 +262,7 @@ void Battle::OnRivalResult(Battle* battle, const Reply& reply)
 
     Contest::Instance().UpdateBattleInfo(info.battleEndTime, info.score, info.fishScore1, info.fishScore2,
                                          info.fishScore3);
+    if (MainUI* lobby = MainUI::Instance()) lobby->rivalBattleInfo->SetFishInfo();
     if (info.eventStep <= 0) return;
     GameEventManager::Instance().UpdateFishingFesta(info.eventStep, info.eventCnt, info.eventStartTime,
                                                     info.eventEndTime);

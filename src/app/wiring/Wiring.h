@@ -18,6 +18,9 @@ void WireGear();
 /// The aquarium, the box-stacking game and the fishery's stars.
 void WireFishery();
 
+/// The rival screen, the championship and the rankings.
+void WireRival();
+
 /// The store and the season pass.
 void WireStore();
 

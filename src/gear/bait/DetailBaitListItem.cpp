@@ -9,6 +9,7 @@
 #include "gear/bait/BaitStatusInfo.h"
 #include "player/inventory/Inventory.h"
 #include "ui/lists/OptionalParts.h"
+#include "rival/ranking/FishRankingPopup.h"
 #include "ui/widgets/FishRecord.h"
 
 namespace tw {
@@ -17,6 +18,7 @@ TW_BEHAVIOUR(DetailBaitListItem, BaitListItem)
 {
     TW_OPTIONAL(levelZeroGo, baitStatusInfo, fishRecord, upgradeDisableGO, equipDisableGO, upgradeMaxGO);
     TW_OPTIONAL(goFishingGO, equippedGO, model3D);
+    TW_HANDLERS(OnClickFishrank);
 }
 
 void DetailBaitListItem::Set(const EncInvenBaitEx& bait)
@@ -40,6 +42,11 @@ void DetailBaitListItem::Set(const EncInvenBaitEx& bait)
 void DetailBaitListItem::SetEquipped(bool equipped)
 {
     ShowPart(equippedGO, equipped);
+}
+
+void DetailBaitListItem::OnClickFishrank()
+{
+    FishRankingPopup::Create(Inventory::Instance().GetBaitByID(id)->FishID());
 }
 
 void DetailBaitListItem::ShowModel(const EncInvenBaitEx& bait)

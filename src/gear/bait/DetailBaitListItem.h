@@ -19,6 +19,8 @@ public:
     void SetEquipped(bool equipped);
 
 private:
+    void OnClickFishrank();
+
     /// A fish that was never caught is a silhouette.
     void ShowModel(const EncInvenBaitEx& bait);
 

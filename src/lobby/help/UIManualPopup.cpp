@@ -3,6 +3,8 @@
 #include "engine/markup/Binder.h"
 #include "engine/ui/Text.h"
 #include "lobby/events/FestaOpenPopup.h"
+#include "player/contest/Contest.h"
+#include "rival/champ/ContestFishListItem.h"
 #include "ui/widgets/ToggleObject.h"
 
 namespace tw {
@@ -31,7 +33,7 @@ GUIDE PageOf(MenuID menu)
 
 TW_BEHAVIOUR(UIManualPopup, StackedPopup)
 {
-    TW_FIELDS(manualPage, endTime);
+    TW_FIELDS(manualPage, contestFish, endTime);
     TW_HANDLERS(OnEnableBack);
 }
 
@@ -47,6 +49,8 @@ void UIManualPopup::Init(MenuID menu_id)
     backEnabled = page != GUIDE::CHAMP_UI;
     if (page == GUIDE::NONE) return Back();
 
+    if (const auto champ = Contest::Instance().ChampInfo(); champ && page == GUIDE::CHAMP_UI)
+        contestFish->Set(champ->fishID1, champ->fishScore1);
     if (page == GUIDE::FISHINGFESTA_UI) ShowFestaEnd(*endTime);
     manualPage->SetToggleObject(int(page));
 }

@@ -5,6 +5,7 @@
 
 namespace tw {
 
+class ContestFishListItem;
 class Text;
 class ToggleObject;
 
@@ -38,6 +39,7 @@ private:
     void OnEnableBack() { backEnabled = true; }
 
     Ref<ToggleObject> manualPage;
+    Ref<ContestFishListItem> contestFish;
     Ref<Text> endTime;
 
     bool backEnabled = false;

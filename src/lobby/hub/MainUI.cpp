@@ -25,6 +25,9 @@
 #include "ui/UIHooks.h"
 #include "ui/UIManager.h"
 #include "ui/sound/SoundManager.h"
+#include "rival/champ/ChampInfo.h"
+#include "rival/match/RivalInfo.h"
+#include "rival/match/RivalBattleInfo.h"
 #include "ui/widgets/ToggleObject.h"
 
 namespace tw {
@@ -46,6 +49,7 @@ TW_BEHAVIOUR(MainUI, StackedUI)
 
     TW_FIELDS(quickBaitInfo);
 
+    TW_FIELDS(champInfo, rivalInfo, rivalBattleInfo);
     TW_FIELDS(passInfo, freeCardpackInfo, freeGachaInfo, targetBaitInfo, starterPackInfo, legendPackInfo);
 
     TW_HANDLERS(OnClickFreeCardpack, OnClickFreeGacha);
@@ -79,6 +83,7 @@ void MainUI::Init()
     InitStore();
     InitMyChampRanking();
     InitGameEvent();
+    rivalInfo->Set();
     passInfo->Set();
     expItemInfo->UpdateItem();
     UpdateOffers(GameManager::gameMode());
@@ -121,6 +126,7 @@ void MainUI::SetGameMode(GameMode mode)
 {
     const bool rival = mode == GameMode::RIVAL;
     topBarToggle->SetToggleObject(rival);
+    rival ? rivalBattleInfo->SetEnable() : rivalBattleInfo->SetDisable();
     for (const auto& group : {singleMenuGO, multiMenuGO, quickFishMissinGO, fisheryStarGO}) group->SetActive(!rival);
 
     rival ? quickMainQuestInfo->SetDisable() : quickMainQuestInfo->SetEnable();

@@ -13,6 +13,7 @@
 #include "lobby/hub/MenuSelectUI.h"
 #include "store/free/FreeRewards.h"
 #include "ui/UIManager.h"
+#include "rival/match/RivalBattleInfo.h"
 #include "ui/popups/PopupManager.h"
 
 namespace tw {
@@ -42,6 +43,7 @@ void MainUI::Back()
 {
     if (Battle::battleState == Battle::BATTLE) return BattleUI::Instance()->OnClickPauseBtn();
     if (Battle::battleState != Battle::READY) return;
+    if (GameManager::gameMode() == GameMode::RIVAL) return rivalBattleInfo->OnClickExitRivalBattle();
     AskToQuit();
 }
 

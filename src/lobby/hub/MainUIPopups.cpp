@@ -13,6 +13,7 @@
 #include "player/store/Store.h"
 #include "player/user/UserData.h"
 #include "signin/notice/ServerNoticePopup.h"
+#include "rival/champ/ChampInfo.h"
 #include "store/offers/BannerPackInfo.h"
 #include "store/offers/BannerPopups.h"
 #include "ui/UIManager.h"
@@ -50,6 +51,7 @@ MainUI::PopupFlag MainUI::ChoosePopup()
         return PopupFlag::LEVEL_UP;
     }
     if (Prefs::HasKey(PrefKey::OpenNewFisheryID)) return PopupFlag::FISHERY_OPEN;
+    if (champInfo->CheckChampShow()) return PopupFlag::MY_CHAMP;
     if (Quest::Instance().CheckQuestShow()) {
         const auto quest = Quest::Instance().CurrentMainQuest();
         quest->SetShowState(quest->State());
@@ -80,7 +82,7 @@ void MainUI::CreatePopup(PopupFlag flag)
         return Quest::Instance().SyncMyQuestMain(WhileAlive([this](const Reply&) { OnSyncMyQuestMain(); }));
     case PopupFlag::MAIN_QUEST: return MainQuestPopup::Create();
 
-    case PopupFlag::MY_CHAMP: return;
+    case PopupFlag::MY_CHAMP: return champInfo->ShowChamp();
 
     case PopupFlag::ATTENDANCE: return AttendancePopup::Create();
 

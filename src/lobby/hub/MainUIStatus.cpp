@@ -10,10 +10,11 @@
 #include "lobby/hub/SingleMenu.h"
 #include "lobby/profile/UserInfoUI.h"
 #include "player/ads/AdsManager.h"
-#include "player/contest/Contest.h"
 #include "player/event/GameEventManager.h"
 #include "player/fishery/FisheryStar.h"
 #include "player/inventory/Inventory.h"
+#include "rival/champ/ChampInfo.h"
+#include "rival/match/RivalInfo.h"
 #include "player/store/Store.h"
 #include "store/free/AdFreeItemInfo.h"
 #include "store/offers/BannerPackInfo.h"
@@ -57,16 +58,20 @@ void MainUI::UpdateSeasonPassAlarm()
     passInfo->CheckAlarm();
 }
 
-void MainUI::InitMyChampRanking() {}
+void MainUI::InitMyChampRanking()
+{
+    champInfo->Init();
+}
 
 void MainUI::UpdateChampStatus(Action onEnd)
 {
-    Contest::Instance().SyncMyChampRanking([onEnd](const Reply&) {
-        if (onEnd) onEnd();
-    });
+    champInfo->ResyncChampStatus(std::move(onEnd));
 }
 
-void MainUI::UpdateRivalStatus() {}
+void MainUI::UpdateRivalStatus()
+{
+    rivalInfo->ResyncStatus();
+}
 
 void MainUI::UpdateFisherySelect()
 {

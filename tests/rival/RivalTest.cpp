@@ -1,0 +1,277 @@
+#include "data/GameManager.h"
+#include "data/StageManager.h"
+#include "foundation/Localization.h"
+#include "player/user/UserData.h"
+#include "rival/Contests.h"
+#include "rival/match/RivalUserListItem.h"
+#include "server/account/Account.h"
+#include "server/contest/RivalLeague.h"
+
+#include <gmock/gmock.h>
+
+namespace tw {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+
+namespace {
+
+const RivalBattleData& CurrentBattle()
+{
+    return *Contest::Instance().RivalBattleInfo();
+}
+
+} // namespace
+
+TEST_F(Play, ARivalBattleAtAnotherFisheryEndsOnlyAfterTheFightThatOutlastsIt)
+{
+    StartInLobby([](server::Arranger& account) {
+        Contender(account);
+        account.OpenFishery(200);
+    });
+    OpenRivals(*this);
+    Account().Edit([](server::Account& account) {
+        std::vector<uint16_t> targets;
+        for (const auto* fish : GameManager::ServerGD().GetFishesOnFishery(200, FishSortType::COMMON))
+            targets.push_back(fish->FishID);
+        targets.resize(server::Challenge::TARGETS);
+        for (auto& match : server::SettledLeague(account).matches) match.challenge = {200, targets, 1};
+    });
+    StartRivalBattle(*this);
+    EXPECT_EQ(StageManager::Instance().CurrentFisheryID(), 200);
+
+    LandAFish(CurrentBattle().fish2Target);
+    Tap("CatchResult/sell");
+    ASSERT_GT(CurrentBattle().fishScore2, 0);
+    const std::string score = std::to_string(CurrentBattle().score);
+    EXPECT_EQ(TextOf("RivalBattleInfo/target[1]/pointText"), score);
+
+    HookAFish(CurrentBattle().fish1Target);
+    SkipTime(5 * server::MINUTE_MS);
+    ASSERT_EQ(Angler().Fight(), Battle::BattleResult::SUCCESS);
+    WaitForResult();
+    EXPECT_FALSE(IsShowing("RivalBattleOverPopup"));
+    Tap("CatchResult/sell");
+    EXPECT_EQ(TextOf("RivalBattleOverPopup/totalText"), score);
+    Tap("RivalBattleOverPopup/ok");
+    EXPECT_EQ(TextOf("RivalResultPopup/winText"), "1");
+    EXPECT_EQ(GameManager::gameMode(), GameMode::PVE);
+    EXPECT_EQ(StageManager::Instance().CurrentFisheryID(), 200);
+}
+
+TEST_F(Play, ARivalBattleResumesAfterARestartButNotOnceItWasLeft)
+{
+    StartInLobby(Contender);
+    OpenRivals(*this);
+    StartRivalBattle(*this);
+    const uint64_t battleIDX = CurrentBattle().battleIDX;
+    Restart();
+    OpenRivals(*this);
+    Tap("PopupComponent/=OK");
+    WaitFor("RivalBattleInfo/leave", 30);
+    EXPECT_EQ(CurrentBattle().battleIDX, battleIDX);
+
+    LeaveRivalBattle(*this);
+    Tap("RivalResultPopup/ok");
+    for (const Node* row : FindAll("RivalUI/RivalUserListItem"))
+        if (row->Get<RivalUserListItem>()->idx == battleIDX) row->Get<RivalUserListItem>()->OnClick();
+    Settle();
+    EXPECT_TRUE(IsShowing("RivalUI/lost"));
+    EXPECT_EQ(GameManager::gameMode(), GameMode::PVE);
+}
+
+TEST_F(Play, ARivalRetryCostsJewelsAndSurvivesEveryAnswer)
+{
+    StartInLobby(Contender);
+    OpenRivals(*this);
+    StartRivalBattle(*this);
+    const uint64_t first = CurrentBattle().battleIDX;
+    const auto requestsOfRetry = [this](std::initializer_list<int> codes) {
+        const size_t before = Sent(Packet::RIVAL_START).size();
+        for (const int ret : codes) AnswerNext(Packet::RIVAL_START, {{"ret", ret}});
+        Tap("RivalBattleInfo/retry");
+        Tap("RivalBattleRetryPopup/retry");
+        WaitUntilGone("RivalBattleRetryPopup");
+        return Sent(Packet::RIVAL_START).size() - before;
+    };
+    EXPECT_EQ(requestsOfRetry({7}), 1u);
+    EXPECT_EQ(requestsOfRetry({2, 2}), 2u);
+    EXPECT_EQ(CurrentBattle().battleIDX, first);
+
+    EXPECT_EQ(requestsOfRetry({2}), 2u);
+    EXPECT_NE(CurrentBattle().battleIDX, first);
+    EXPECT_EQ(UserData::Instance().Jewel(), 100 - GameManager::Constants().RivalRetryCost);
+
+    requestsOfRetry({4});
+    WaitFor("RivalBattleOverPopup/ok");
+}
+
+TEST_F(Play, ADaysRivalResultsAndTierAreShownOnce)
+{
+    StartInLobby(Contender);
+    OpenRivals(*this);
+    StartRivalBattle(*this);
+    Account().Edit([](server::Account& account) { server::SettledLeague(account).battlePoints = 150; });
+    SkipToEndOf(*this, server::DAYS);
+    Restart();
+    OpenRivals(*this);
+    EXPECT_EQ(TextOf("RivalResultPopup/loseText"), "1");
+    Tap("RivalResultPopup/ok");
+    PressKey(Key::BACK);
+    WaitFor("RivalTierChangePopup/tapGO");
+    EXPECT_EQ(TextOf("RivalTierChangePopup/upper"), "Bronze");
+    Back();
+
+    OpenRivals(*this);
+    Settle();
+    EXPECT_EQ(TextOf("RivalUI/tierText"), "Bronze");
+    EXPECT_FALSE(IsShowing("RivalResultPopup") || IsShowing("RivalTierChangePopup"));
+}
+
+TEST_F(Play, EachRivalTierIsFetchedOnceAndAShorterOneHidesTheSurplusRows)
+{
+    StartInLobby(Contender);
+    OpenRivals(*this);
+    Tap("RivalUI/rankingTab");
+    EXPECT_TRUE(IsShowing("RivalUI/iron/mine"));
+    const size_t full = FindAll("RivalUI/list/RivalRankListItem").size();
+    AnswerNext(Packet::RIVAL_RANKING, {{"ret", 1},
+                                       {"tierResetTime", UtcTime::NowMillis() + server::DAY_MS},
+                                       {"RivalRanking", std::vector{Json{{"ranking", 1}, {"userTier", 5}}}}});
+    Tap("RivalUI/dia");
+    EXPECT_EQ(FindAll("RivalUI/list/RivalRankListItem").size(), 1u);
+    Tap("RivalUI/iron");
+    EXPECT_EQ(FindAll("RivalUI/list/RivalRankListItem").size(), full);
+    EXPECT_EQ(Sent(Packet::RIVAL_RANKING).size(), 2u);
+}
+
+TEST_F(Play, RivalCoinsBuyFromTheRivalStore)
+{
+    StartInLobby(Contender);
+    ClosePopups();
+    OpenMenu(MenuID::RIVAL, "STORE");
+    Tap("RivalUI/StoreProductListItem/buy");
+    if (IsShowing("PopupComponent")) Tap("PopupComponent/=Yes");
+    const int64_t left = Account().Holding(SortID::RP);
+    EXPECT_LT(left, 500);
+    EXPECT_EQ(TextOf("RivalUI/rcoin"), std::to_string(left));
+}
+
+TEST_F(Play, TheRivalSettlementClosesTheScreenOnceItIsOnTop)
+{
+    StartInLobby(Contender);
+    OpenRivals(*this);
+    Tap("RivalUI/challenge");
+    SkipToEndOf(*this, server::DAYS, -50 * server::SECOND_MS);
+    Tap("PopupComponent/=OK");
+    Wait(1);
+    EXPECT_TRUE(IsShowing("RivalStartPopup"));
+    Back();
+    WaitUntilGone("RivalUI");
+    WaitFor("RivalInfo/calculateTimer");
+}
+
+TEST_F(Play, AChampionshipPaysItsEntryAndItsPrizeOnce)
+{
+    StartInLobby(Contender);
+    EnterChampionship(*this);
+    EXPECT_EQ(UserData::Instance().Jewel(), 110);
+    const uint16_t target = Contest::Instance().ChampInfo()->fishID1;
+    Account().LandFish(target, 2);
+    ClosePopups();
+    Tap("MainUI/ChampInfo");
+    EXPECT_NE(TextOf("ChampUI/myRanking/pointText"), "0");
+    EXPECT_EQ(UserData::Instance().Jewel(), 110);
+
+    SkipToEndOf(*this, server::CHAMPIONSHIPS);
+    Restart();
+    ClosePopups();
+    const int64_t paid = UserData::Instance().Jewel();
+    EXPECT_GT(paid, 110);
+    EXPECT_EQ(paid, Account().Holding(SortID::JEWEL));
+    Restart();
+    ClosePopups();
+    EXPECT_EQ(Sent(Packet::CHAMP_RESULT).size(), 1u);
+    EXPECT_EQ(UserData::Instance().Jewel(), paid);
+}
+
+TEST_F(Play, AChampionshipResultThatCannotBeFetchedIsRaisedOnce)
+{
+    AnswerNext(Packet::MY_CHAMP, {{"ret", 1}, {"endChampIndex", 9}});
+    AnswerNext(Packet::CHAMP_RESULT, {{"ret", 7}});
+    StartInLobby(Contender);
+    ClosePopups();
+    EXPECT_EQ(Sent(Packet::CHAMP_RESULT).size(), 1u);
+
+    // The player never took part, says the server, and the banner learns that too.
+    Tap("MainUI/ChampInfo");
+    WaitFor("ChampResultPopup/noEntryGO");
+    Back();
+    EXPECT_FALSE(IsShowing("ChampInfo/rewardGO"));
+}
+
+TEST_F(Play, TheChampionshipRefusesALockedFisheryAndClosesWhenItsTimeIsUp)
+{
+    StartInLobby(Contender);
+    EnterChampionship(*this);
+    const uint16_t farFish = GameManager::ServerGD().GetFishesOnFishery(1300).front()->FishID;
+    AnswerNext(Packet::CHAMP_INFO,
+               {{"ret", 1}, {"fishID1", farFish}, {"myRank", -1}, {"endTime", UtcTime::NowMillis() + server::MINUTE_MS}});
+    OpenMenu(MenuID::CHAMP);
+    Settle();
+    EXPECT_EQ(FindAll("ChampUI/ContestFishListItem").size(), 1u);
+    EXPECT_FALSE(IsShowing("ChampUI/list/ContestUserListItem"));
+    EXPECT_EQ(TextOf("ChampUI/myRanking/rankBadge"), "-");
+    Tap("ChampUI/go");
+    WaitFor("ToastElement/=" + std::string(Localization::Get("unopenedfishery")));
+
+    Tap("ChampUI/help");
+    SkipTime(server::MINUTE_MS);
+    Wait(3);
+    EXPECT_TRUE(IsShowing("ChampUI") && IsShowing("UIManualPopup"));
+    Back();
+    WaitUntilGone("ChampUI");
+
+    const size_t syncs = Sent(Packet::MY_CHAMP).size();
+    AnswerNext(Packet::CHAMP_INFO, {{"ret", 1}, {"endTime", 1}});
+    Tap("MainUI/ChampInfo");
+    WaitUntilGone("ChampUI");
+    EXPECT_EQ(Sent(Packet::MY_CHAMP).size(), syncs);
+}
+
+TEST_F(Play, TheWorldRankingScrollsThroughAHundredRanksBothWays)
+{
+    StartInLobby(Contender);
+    ClosePopups();
+    OpenMenu(MenuID::WORLDRANKING, "WEEK");
+    const Vec2 list = Reach("WorldRankingUI/list");
+    const auto top = TextsIn("WorldRankingUI/list");
+    const auto scroll = [list](float notches) {
+        for (int i = 0; i < 120; ++i) Wheel(list, notches);
+        Wait(1);
+    };
+    scroll(-3);
+    EXPECT_THAT(TextsIn("WorldRankingUI/list/100/rankBadge"), Contains("100"));
+    scroll(3);
+    EXPECT_EQ(TextsIn("WorldRankingUI/list"), top);
+
+    Tap("WorldRankingUI/last");
+    Tap("WorldRankingUI/week");
+    EXPECT_EQ(Sent(Packet::WORLD_RANKING).size(), 2u);
+}
+
+TEST_F(Play, ARecordIsInBothFishRankings)
+{
+    StartInLobby(Contender);
+    ClosePopups();
+    Account().LandFish(GameManager::ServerGD().GetFishesOnFishery(100).front()->FishID, 9);
+    OpenMenu(MenuID::FISHERYRANKING, "100");
+    const std::string me = RankerInfo::MyStanding(0, 0).userName;
+    const std::string points = TextOf("FisheryRankingUI/001/scoreText");
+    EXPECT_EQ(TextOf("FisheryRankingUI/001/rankerInfo"), me);
+    Tap("FisheryRankingUI/rankingGrid/001");
+    EXPECT_THAT(TextsIn("FishRankingPopup/list/1"), IsSupersetOf({me, points}));
+    EXPECT_THAT(TextsIn("FishRankingPopup/myRanking"), Contains(points));
+}
+
+} // namespace tw
