@@ -22,12 +22,12 @@
 #include "foundation/UITools.h"
 #include "lobby/hub/MainUI.h"
 #include "net/NetworkManager.h"
-#include "rival/match/RivalBattleInfo.h"
 #include "player/contest/Contest.h"
 #include "player/event/GameEventManager.h"
 #include "player/inventory/Inventory.h"
 #include "player/user/UserData.h"
 #include "ui/UIHooks.h"
+#include "rival/match/RivalBattleInfo.h"
 #include "ui/sound/Vibration.h"
 
 namespace tw {

@@ -54,6 +54,17 @@ inline void EnterChampionship(Session& session)
     }
 }
 
+/// From the championship's screen to its first target, which is landed and sold.
+inline void ScoreInChampionship(Session& session)
+{
+    session.Tap("ChampUI/go");
+    session.WaitUntilGone("ChampUI");
+    session.WaitForLobby();
+    session.ClosePopups();
+    LandAFish(Contest::Instance().ChampInfo()->fishID1);
+    session.Tap("CatchResult/sell");
+}
+
 /// Moves the clocks to that long after the end of the cycle's current period.
 inline void SkipToEndOf(Session& session, server::Cycle cycle, int64_t offset = server::MINUTE_MS)
 {

@@ -68,6 +68,7 @@ TEST_F(Play, ARivalBattleResumesAfterARestartButNotOnceItWasLeft)
     Restart();
     OpenRivals(*this);
     Tap("PopupComponent/=OK");
+    for (auto& e : exchanges) if (e.endpoint == Packet::RIVAL_BATTLE) std::cout << "DBG " << e.reply.Dump() << UtcTime::NowMillis() << int(GameManager::gameMode()) << StageManager::Instance().CurrentFisheryID() << "\n";
     WaitFor("RivalBattleInfo/leave", 30);
     EXPECT_EQ(CurrentBattle().battleIDX, battleIDX);
 
@@ -117,7 +118,7 @@ TEST_F(Play, ADaysRivalResultsAndTierAreShownOnce)
     OpenRivals(*this);
     EXPECT_EQ(TextOf("RivalResultPopup/loseText"), "1");
     Tap("RivalResultPopup/ok");
-    PressKey(Key::BACK);
+    PressKey(Key::ESCAPE);
     WaitFor("RivalTierChangePopup/tapGO");
     EXPECT_EQ(TextOf("RivalTierChangePopup/upper"), "Bronze");
     Back();
@@ -176,8 +177,7 @@ TEST_F(Play, AChampionshipPaysItsEntryAndItsPrizeOnce)
     StartInLobby(Contender);
     EnterChampionship(*this);
     EXPECT_EQ(UserData::Instance().Jewel(), 110);
-    const uint16_t target = Contest::Instance().ChampInfo()->fishID1;
-    Account().LandFish(target, 2);
+    ScoreInChampionship(*this);
     ClosePopups();
     Tap("MainUI/ChampInfo");
     EXPECT_NE(TextOf("ChampUI/myRanking/pointText"), "0");
@@ -215,8 +215,9 @@ TEST_F(Play, TheChampionshipRefusesALockedFisheryAndClosesWhenItsTimeIsUp)
     StartInLobby(Contender);
     EnterChampionship(*this);
     const uint16_t farFish = GameManager::ServerGD().GetFishesOnFishery(1300).front()->FishID;
-    AnswerNext(Packet::CHAMP_INFO,
-               {{"ret", 1}, {"fishID1", farFish}, {"myRank", -1}, {"endTime", UtcTime::NowMillis() + server::MINUTE_MS}});
+    AnswerNext(
+        Packet::CHAMP_INFO,
+        {{"ret", 1}, {"fishID1", farFish}, {"myRank", -1}, {"endTime", UtcTime::NowMillis() + server::MINUTE_MS}});
     OpenMenu(MenuID::CHAMP);
     Settle();
     EXPECT_EQ(FindAll("ChampUI/ContestFishListItem").size(), 1u);

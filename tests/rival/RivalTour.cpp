@@ -38,14 +38,20 @@ TEST_F(Tour, RivalNews)
 {
     StartInLobby(Contender);
     const auto member = [](int ranking, int myScore) {
-        return Json{{"userName", "Marlin Mae"}, {"pictureID", ranking}, {"countryCode", "NOR"},
-                    {"ranking", ranking},       {"score", 640},         {"myScore", myScore},
-                    {"getRP", 10},              {"getBP", myScore > 640 ? 20 : -8},
+        return Json{{"userName", "Marlin Mae"},
+                    {"pictureID", ranking},
+                    {"countryCode", "NOR"},
+                    {"ranking", ranking},
+                    {"score", 640},
+                    {"myScore", myScore},
+                    {"getRP", 10},
+                    {"getBP", myScore > 640 ? 20 : -8},
                     {"battleEndTime", ranking == 3 ? UtcTime::NowMillis() + 4 * server::MINUTE_MS : 0}};
     };
     const std::vector group{member(1, 905), member(2, 310), member(3, -2), member(4, -2), member(5, -1)};
     for (const auto& [tier, name] : {std::pair{4, "up"}, {3, "held"}, {2, "down"}}) {
-        AnswerNext(Packet::RIVAL_MATCH, {{"ret", 1}, {"myTier", tier}, {"oBattleDay", "20260101"}, {"RivalGroup", group}});
+        AnswerNext(Packet::RIVAL_MATCH,
+                   {{"ret", 1}, {"myTier", tier}, {"oBattleDay", "20260101"}, {"RivalGroup", group}});
         AnswerNext(Packet::RIVAL_MATCH_RESULT,
                    {{"ret", 1}, {"oldTier", 3}, {"myTier", tier}, {"RivalGroup", std::vector{group[0], group[1]}}});
         OpenRivals(*this);
@@ -67,20 +73,19 @@ TEST_F(Tour, Championship)
     Tap("ChampUI/result");
     Shot("champ_no_entry");
     Back();
-    Account().LandFish(Contest::Instance().ChampInfo()->fishID1, 2);
-    OpenMenu(MenuID::CHAMP);
+    ScoreInChampionship(*this);
+    ClosePopups();
+    Tap("MainUI/ChampInfo");
     Tap("ChampUI/list/gift");
     Shot("champ");
     Tap("ChampUI/help");
     Shot("champ_help");
     SkipToEndOf(*this, server::CHAMPIONSHIPS);
     Restart();
-    OpenMenu(MenuID::CHAMP);
-    ClosePopups();
-    AnswerNext(Packet::CHAMP_INFO, {{"ret", 1}, {"endTime", UtcTime::NowMillis() + server::HOUR_MS}});
-    Tap("MainUI/ChampInfo");
-    Tap("ChampUI/result");
+    WaitFor("ChampResultPopup");
     Shot("champ_result", 3);
+    Tap("ChampResultPopup/ok");
+    Shot("champ_prize", 2);
 }
 
 TEST_F(Tour, Rankings)

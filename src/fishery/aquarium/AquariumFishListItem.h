@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fishery/records/FishListItem.h"
+#include "ui/lists/FishListItem.h"
 
 namespace tw {
 

@@ -8,8 +8,8 @@
 #include "foundation/SceneObjectUtil.h"
 #include "gear/bait/BaitStatusInfo.h"
 #include "player/inventory/Inventory.h"
-#include "ui/lists/OptionalParts.h"
 #include "rival/ranking/FishRankingPopup.h"
+#include "ui/lists/OptionalParts.h"
 #include "ui/widgets/FishRecord.h"
 
 namespace tw {

@@ -17,6 +17,9 @@
 #include "lobby/quick/QuickMainQuestInfo.h"
 #include "player/quest/Quest.h"
 #include "player/user/UserData.h"
+#include "rival/champ/ChampInfo.h"
+#include "rival/match/RivalBattleInfo.h"
+#include "rival/match/RivalInfo.h"
 #include "store/free/AdFreeItemInfo.h"
 #include "store/offers/BannerBaitInfo.h"
 #include "store/offers/BannerPackInfo.h"
@@ -25,9 +28,6 @@
 #include "ui/UIHooks.h"
 #include "ui/UIManager.h"
 #include "ui/sound/SoundManager.h"
-#include "rival/champ/ChampInfo.h"
-#include "rival/match/RivalInfo.h"
-#include "rival/match/RivalBattleInfo.h"
 #include "ui/widgets/ToggleObject.h"
 
 namespace tw {

@@ -11,9 +11,9 @@
 #include "lobby/events/AttendancePopup.h"
 #include "lobby/hub/MainUI.h"
 #include "lobby/hub/MenuSelectUI.h"
+#include "rival/match/RivalBattleInfo.h"
 #include "store/free/FreeRewards.h"
 #include "ui/UIManager.h"
-#include "rival/match/RivalBattleInfo.h"
 #include "ui/popups/PopupManager.h"
 
 namespace tw {

@@ -14,10 +14,10 @@
 #include "rival/champ/ChampResultPopup.h"
 #include "rival/champ/ContestFishListItem.h"
 #include "rival/champ/ContestUserListItem.h"
+#include "store/offers/BannerBaitInfo.h"
 #include "ui/lists/Rows.h"
 #include "ui/popups/RewardPopup.h"
 #include "ui/popups/ToastManager.h"
-#include "store/offers/BannerBaitInfo.h"
 #include "ui/widgets/TextTimer.h"
 
 namespace tw {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fishery/records/FishListItem.h"
 #include "player/contest/RivalBattleData.h"
+#include "ui/lists/FishListItem.h"
 
 namespace tw {
 

@@ -63,8 +63,9 @@ void RivalBattleOverPopup::EndBattle()
 void RivalBattleOverPopup::OnClickExitRivalBattle()
 {
     if (!ButtonActivity() || std::exchange(processingExit, true)) return;
-    NetworkManager::Instance()->SendWithDictionary(Packet::RIVAL_LEAVE, {{"battleIDX", battleIDX}},
-                                                   WhileAlive([this](const Reply& reply) { OnExitRivalBattle(reply); }));
+    NetworkManager::Instance()->SendWithDictionary(
+        Packet::RIVAL_LEAVE, {{"battleIDX", battleIDX}},
+        WhileAlive([this](const Reply& reply) { OnExitRivalBattle(reply); }));
 }
 
 void RivalBattleOverPopup::OnExitRivalBattle(const Reply& reply)

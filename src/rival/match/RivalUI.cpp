@@ -19,10 +19,10 @@
 #include "rival/match/RivalResultPopup.h"
 #include "rival/match/RivalStartPopup.h"
 #include "rival/match/RivalUserListItem.h"
+#include "store/shop/StoreProductListItem.h"
 #include "ui/lists/Rows.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/widgets/TextTimer.h"
-#include "store/shop/StoreProductListItem.h"
 #include "ui/widgets/ToggleObject.h"
 
 namespace tw {
@@ -104,9 +104,9 @@ void RivalUI::OnSyncRival(const Reply& reply)
 void RivalUI::ShowCalculatePopup()
 {
     ShowMessage("contestcalculate", WhileAlive([this] {
-        onBack.Connect([] { MainUI::Instance()->UpdateRivalStatus(); });
-        Leave();
-    }));
+                    onBack.Connect([] { MainUI::Instance()->UpdateRivalStatus(); });
+                    Leave();
+                }));
 }
 
 void RivalUI::InitRivalUserList()
@@ -137,7 +137,8 @@ void RivalUI::OnCheckBattleResult(const Reply& reply)
     const auto results = reply.json.As<RivalMatchResultForSerialize>().RivalGroup;
     if (!results.empty()) return resultPopup->Init(results);
 
-    const auto row = std::ranges::find_if(userList, [](const auto& each) { return each->Status() == RivalStatus::ING; });
+    const auto row =
+        std::ranges::find_if(userList, [](const auto& each) { return each->Status() == RivalStatus::ING; });
     if (row == userList.end()) return;
     const RivalMatchData& rival = (*row)->MatchData();
     SetInitialized(false);

@@ -65,7 +65,8 @@ TW_BEHAVIOUR(RivalRankerInfo, Behaviour)
 void RivalRankerInfo::Set(const RivalMatchForSerialize& match, const std::vector<Ref<RivalUserListItem>>& rows)
 {
     const auto count = [&rows](RivalStatus status) {
-        return std::to_string(std::ranges::count_if(rows, [status](const auto& row) { return row->Status() == status; }));
+        return std::to_string(
+            std::ranges::count_if(rows, [status](const auto& row) { return row->Status() == status; }));
     };
     const auto mine = std::ranges::find(match.RivalGroup, LoginManager::UserID(), &RivalMatchData::userID);
     const bool listed = mine != match.RivalGroup.end();

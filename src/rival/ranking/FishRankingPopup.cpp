@@ -56,8 +56,9 @@ void FishRankingPopup::Init(uint16_t fishID)
     ShowModel(fishID);
     infScrollRanking->OnScrollChanged.Connect(
         this, [this](const std::vector<Node*>& rows, bool) { RefillRows<FishRankingUserListItem>(rows, fishRanking); });
-    NetworkManager::Instance()->SendWithDictionary(Packet::FISH_RANKING, {{"fishID", fishID}},
-                                                   WhileAlive([this](const Reply& reply) { OnSyncFishRanking(reply); }));
+    NetworkManager::Instance()->SendWithDictionary(
+        Packet::FISH_RANKING, {{"fishID", fishID}},
+        WhileAlive([this](const Reply& reply) { OnSyncFishRanking(reply); }));
 }
 
 void FishRankingPopup::ShowModel(uint16_t fishID)

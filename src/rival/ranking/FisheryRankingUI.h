@@ -1,9 +1,9 @@
 #pragma once
 
-#include "fishery/records/FishListItem.h"
 #include "net/Reply.h"
 #include "rival/ContestScreen.h"
 #include "rival/ranking/RankerInfo.h"
+#include "ui/lists/FishListItem.h"
 
 #include <map>
 

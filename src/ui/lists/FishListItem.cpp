@@ -1,4 +1,4 @@
-#include "fishery/records/FishListItem.h"
+#include "ui/lists/FishListItem.h"
 
 #include "engine/markup/Binder.h"
 #include "engine/ui/Image.h"
