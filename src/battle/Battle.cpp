@@ -26,8 +26,8 @@
 #include "player/event/GameEventManager.h"
 #include "player/inventory/Inventory.h"
 #include "player/user/UserData.h"
-#include "ui/UIHooks.h"
 #include "rival/match/RivalBattleInfo.h"
+#include "ui/UIHooks.h"
 #include "ui/sound/Vibration.h"
 
 namespace tw {

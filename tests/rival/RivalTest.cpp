@@ -68,7 +68,6 @@ TEST_F(Play, ARivalBattleResumesAfterARestartButNotOnceItWasLeft)
     Restart();
     OpenRivals(*this);
     Tap("PopupComponent/=OK");
-    for (auto& e : exchanges) if (e.endpoint == Packet::RIVAL_BATTLE) std::cout << "DBG " << e.reply.Dump() << UtcTime::NowMillis() << int(GameManager::gameMode()) << StageManager::Instance().CurrentFisheryID() << "\n";
     WaitFor("RivalBattleInfo/leave", 30);
     EXPECT_EQ(CurrentBattle().battleIDX, battleIDX);
 

@@ -20,6 +20,7 @@
 #include "rival/match/RivalStartPopup.h"
 #include "rival/match/RivalUserListItem.h"
 #include "store/shop/StoreProductListItem.h"
+#include "ui/UIManager.h"
 #include "ui/lists/Rows.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/widgets/TextTimer.h"
@@ -153,6 +154,13 @@ void RivalUI::OnCheckMatchInfo(const Reply& reply)
     const auto rival = std::ranges::find(matchInfo.RivalGroup, battleIDX, &RivalMatchData::battleIDX);
     if (rival == matchInfo.RivalGroup.end()) return;
     RivalBattle::Restore(rival->userID, *rival, reply);
+    StartRoutine(OfferToResume());
+}
+
+// The way into the battle is a transition, which would be dropped during the fade that opens this screen.
+Routine RivalUI::OfferToResume()
+{
+    co_await Until([] { return !UIManager::Instance()->IsFading(); });
     ShowMessage("rival_continue", RivalBattle::Resume);
 }
 

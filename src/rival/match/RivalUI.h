@@ -40,6 +40,7 @@ private:
     void ShowNews();
     void OnCheckBattleResult(const Reply& reply);
     void OnCheckMatchInfo(const Reply& reply);
+    Routine OfferToResume();
     void OnShowMatchResult(const Reply& reply);
     void OnClickBattleStart(const RivalUserListItem& row);
     void SyncStore();
