@@ -47,6 +47,11 @@ void GuideManager::SetSavedGuideID(int32_t guideID)
     savedGuideID = guideID;
 }
 
+bool GuideManager::IsUnfinished()
+{
+    return savedGuideID != Rules::GUIDE_NONE && savedGuideID != Rules::GUIDE_FINISHED;
+}
+
 void GuideManager::Awake()
 {
     SingletonBehaviour::Awake();
@@ -66,7 +71,7 @@ int32_t GuideManager::CurrentGuideID() const
 
 bool GuideManager::StartGuide()
 {
-    if (savedGuideID == Rules::GUIDE_NONE || savedGuideID == Rules::GUIDE_FINISHED) return false;
+    if (!IsUnfinished()) return false;
     if (isPlaying) return true;
     if (!guidePages) guidePages = &Instantiate<GuidePages>("GuideLayer", UIManager::Instance()->GuideRoot());
     JumpTo(savedGuideID);

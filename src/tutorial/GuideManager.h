@@ -21,6 +21,9 @@ public:
     static int32_t SavedGuideID();
     static void SetSavedGuideID(int32_t guideID);
 
+    /// Whether the player has yet to finish the tutorial. The lobby keeps its own pointing hands away until then.
+    static bool IsUnfinished();
+
     /// Whether a guide is playing; false outside the fishing scene.
     static bool IsPlaying() { return Instance() && Instance()->CheckPlaying(); }
 

@@ -14,6 +14,8 @@ TEST_F(Tour, Tutorial)
     const auto shoot = [&](const std::string& sight) {
         if (seen.insert(sight).second) Shot(Format("tutorial-{0:D2}-{1}", int(seen.size()), sight), 0.6f);
     };
+    // A skilled player wins the first fight before its lesson on the fever is due.
+    Pupil{.style = Angler::Style::SLACK, .reads = true, .onSight = shoot}.PlayTo(111);
     Pupil{.reads = true, .onSight = shoot}.PlayToTheEnd();
 }
 

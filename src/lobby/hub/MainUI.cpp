@@ -146,7 +146,7 @@ void MainUI::SetGameMode(GameMode mode)
 void MainUI::Update()
 {
     if (!IsTop() || UserData::Instance().Energy() < 1) return;
-    if (Input::PointerHeld() || Input::PointerWentDown() || Input::AnyKeyDown())
+    if (Input::PointerHeld() || Input::PointerWentDown() || Input::AnyKeyDown() || GuideManager::IsUnfinished())
         ResetIdleHint();
     else if (UtcTime::NowMillis() - touchTime > IDLE_MILLIS)
         startGuideGO->SetActive(true);

@@ -10,6 +10,7 @@
 #include "lobby/quest/QuestBait.h"
 #include "player/inventory/Inventory.h"
 #include "player/quest/Quest.h"
+#include "tutorial/GuideManager.h"
 #include "ui/UIHooks.h"
 #include "ui/UIManager.h"
 #include "ui/widgets/FixedText.h"
@@ -59,7 +60,8 @@ void QuickMainQuestInfo::Refresh()
         getRewardGO->SetActive(state == QuestState::DONE);
     }
     RefreshQuickEquip();
-    getRewardGuideGO->SetActive(quests.CurrentMainQuestID() == GET_REWARD_QUEST_ID && state == QuestState::DONE);
+    getRewardGuideGO->SetActive(quests.CurrentMainQuestID() == GET_REWARD_QUEST_ID && state == QuestState::DONE &&
+                                !GuideManager::IsUnfinished());
 }
 
 void QuickMainQuestInfo::RefreshQuickEquip()
