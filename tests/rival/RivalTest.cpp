@@ -1,11 +1,13 @@
 #include "data/GameManager.h"
 #include "data/StageManager.h"
 #include "foundation/Localization.h"
+#include "player/inventory/Inventory.h"
 #include "player/user/UserData.h"
 #include "rival/Contests.h"
 #include "rival/match/RivalUserListItem.h"
 #include "server/account/Account.h"
 #include "server/contest/RivalLeague.h"
+#include "ui/UIManager.h"
 
 #include <gmock/gmock.h>
 
@@ -104,6 +106,22 @@ TEST_F(Play, ARivalRetryCostsJewelsAndSurvivesEveryAnswer)
 
     requestsOfRetry({4});
     WaitFor("RivalBattleOverPopup/ok");
+}
+
+TEST_F(Play, TheRivalPanelPutsATargetsBaitOnTheHook)
+{
+    StartInLobby(Contender);
+    for (const uint16_t fisheryID : {100, 200})
+        for (const auto& bait : Inventory::Instance().GetBaitOnFishery(fisheryID))
+            if (!bait->IsFisheryBait()) Account().Give(SortID::BAIT, 1, bait->ID());
+    Restart();
+    OpenRivals(*this);
+    StartRivalBattle(*this);
+    Tap("RivalBattleInfo/target[0]/equip");
+    Tap("RivalBattleInfo/target[1]/equip");
+    EXPECT_EQ(Inventory::Instance().EquippedBait()->FishID(), CurrentBattle().fish2Target);
+    EXPECT_TRUE(IsShowing("RivalBattleInfo/target[1]/equipped"));
+    EXPECT_TRUE(IsShowing("RivalBattleInfo/target[0]/equip"));
 }
 
 TEST_F(Play, ADaysRivalResultsAndTierAreShownOnce)
@@ -258,6 +276,9 @@ TEST_F(Play, TheWorldRankingScrollsThroughAHundredRanksBothWays)
     Tap("WorldRankingUI/last");
     Tap("WorldRankingUI/week");
     EXPECT_EQ(Sent(Packet::WORLD_RANKING).size(), 2u);
+
+    SkipToEndOf(*this, server::WEEKS);
+    WaitUntilGone("WorldRankingUI");
 }
 
 TEST_F(Play, ARecordIsInBothFishRankings)
@@ -271,6 +292,12 @@ TEST_F(Play, ARecordIsInBothFishRankings)
     EXPECT_EQ(TextOf("FisheryRankingUI/001/rankerInfo"), me);
     Tap("FisheryRankingUI/rankingGrid/001");
     EXPECT_THAT(TextsIn("FishRankingPopup/list/1"), IsSupersetOf({me, points}));
+    EXPECT_THAT(TextsIn("FishRankingPopup/myRanking"), Contains(points));
+
+    ClosePopups();
+    OpenMenu(MenuID::BAIT, "100");
+    Tap("BaitUI/=" + UIManager::FishTitle(1));
+    Tap("BaitUI/fishRank");
     EXPECT_THAT(TextsIn("FishRankingPopup/myRanking"), Contains(points));
 }
 

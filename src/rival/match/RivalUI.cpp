@@ -6,12 +6,10 @@
 #include "foundation/PrefKey.h"
 #include "foundation/SceneObjectUtil.h"
 #include "foundation/UtcTime.h"
-#include "gear/packs/CardpackOpenPopup.h"
 #include "lobby/events/FishingFestaInfo.h"
 #include "lobby/hub/MainUI.h"
 #include "net/NetworkManager.h"
 #include "player/contest/Contest.h"
-#include "player/inventory/Inventory.h"
 #include "player/store/Store.h"
 #include "player/user/UserData.h"
 #include "rival/match/RivalBattle.h"
@@ -19,6 +17,7 @@
 #include "rival/match/RivalResultPopup.h"
 #include "rival/match/RivalStartPopup.h"
 #include "rival/match/RivalUserListItem.h"
+#include "store/Grants.h"
 #include "store/shop/StoreProductListItem.h"
 #include "ui/UIManager.h"
 #include "ui/lists/Rows.h"
@@ -37,11 +36,6 @@ void ShowMessage(std::string_view textKey, Action onOK)
 {
     PopupManager::Instance()->ShowPopup(Localization::Get("rival_title"), Localization::Get(textKey), PopupType::OK,
                                         std::move(onOK));
-}
-
-void OnBuyCardpack()
-{
-    if (Inventory::Instance().CheckCardpack()) CardpackOpenPopup::Create(Inventory::Instance().OpenCardpack());
 }
 
 } // namespace
@@ -194,7 +188,7 @@ void RivalUI::OnSyncStore(const Reply&)
     const auto rows = ShowRows(productList, products.size(), *productTrans, *productTemplate);
     for (size_t i = 0; i < rows.size(); ++i) {
         rows[i]->SetName(SceneObjectUtil::GetDecimalStringThree(int64_t(i)));
-        rows[i]->Set(products[i], OnBuyCardpack);
+        rows[i]->Set(products[i], Grants::OpenWaitingCardpack);
     }
 }
 
