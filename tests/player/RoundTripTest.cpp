@@ -117,7 +117,8 @@ private:
 
     int64_t now = Clock().now;
     const std::string key = Cipher::RandomKey();
-    server::GameServer gameServer{{.key = key, .clock = [this] { return now; }, .seed = 1}};
+    server::GameServer gameServer{
+        {.key = key, .clock = [this] { return now; }, .seed = 1, .settings = {.tutorial = false}}};
     std::string userID{NO_USER_ID};
 };
 

@@ -116,6 +116,7 @@ TEST_F(Linking, WithoutTheIdentityServiceTheButtonsEndTheAttemptAtOnce)
 struct OverSockets : Linking {
     void StartServerProgram()
     {
+        std::ofstream(save.Path() / "settings.json") << R"({"tutorial": false})";
         program.emplace(address, save.Path(), serverOptions.key);
         const std::string url = Format("http://{0}:{1}/", address, Port::ALL.back());
         for (int attempt = 0; Await(*curl.Send({url})).status == 0; ++attempt) {
