@@ -28,12 +28,11 @@ void ForEachShowing(const Node& parent, const Visit& visit)
     }
 }
 
-bool Matches(Node& node, std::string_view step)
+/// `type` is the class that the step names, if any.
+bool Matches(Node& node, std::string_view step, const TypeInfo* type)
 {
     if (step.starts_with('=')) return node.Get<Text>() && node.Get<Text>()->GetText() == step.substr(1);
-    if (node.Name() == step) return true;
-    const TypeInfo* type = TypeInfo::Find(step);
-    return type && type->isInstance(node);
+    return node.Name() == step || (type && type->isInstance(node));
 }
 
 std::vector<Node*> Narrow(const std::vector<Node*>& within, std::string_view step)
@@ -43,10 +42,11 @@ std::vector<Node*> Narrow(const std::vector<Node*>& within, std::string_view ste
         index = ParseNumber<size_t>(step.substr(open + 1, step.size() - open - 2));
         step = step.substr(0, open);
     }
+    const TypeInfo* type = TypeInfo::Find(step);
     std::vector<Node*> found;
     for (const Node* parent : within) {
         ForEachShowing(*parent, [&](Node& node) {
-            if (Matches(node, step) && !std::ranges::count(found, &node)) found.push_back(&node);
+            if (Matches(node, step, type) && !std::ranges::count(found, &node)) found.push_back(&node);
         });
     }
     if (!index) return found;

@@ -1,11 +1,11 @@
 #include "data/GameManager.h"
+#include "driver/Stacking.h"
 #include "fishery/recycling/BoxMaker.h"
 #include "fishery/recycling/RecyclingGame.h"
 #include "platform/AdsService.h"
 #include "player/event/GameEventManager.h"
 #include "player/user/UserData.h"
 #include "support/Play.h"
-#include "support/Stacking.h"
 
 namespace tw {
 

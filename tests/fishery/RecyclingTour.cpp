@@ -1,7 +1,7 @@
 #include "data/GameManager.h"
+#include "driver/Stacking.h"
 #include "net/Reply.h"
 #include "support/Play.h"
-#include "support/Stacking.h"
 
 namespace tw {
 

@@ -1,4 +1,5 @@
-#include "tutorial/Pupil.h"
+#include "driver/Pupil.h"
+#include "support/Play.h"
 
 #include <set>
 

@@ -1,4 +1,4 @@
-#include "support/Stacking.h"
+#include "driver/Stacking.h"
 
 #include "driver/Driver.h"
 #include "fishery/recycling/BoxMaker.h"

@@ -1,3 +1,6 @@
+#include "Fights.h"
+
+#include "Median.h"
 #include "battle/BattleUI.h"
 #include "battle/fish/FishData.h"
 #include "data/GameManager.h"
@@ -6,7 +9,6 @@
 #include "driver/Session.h"
 #include "player/user/UserData.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 namespace tw {
@@ -43,13 +45,6 @@ struct Tally {
     float Percent(std::ptrdiff_t count) const { return 100.0f * float(count) / float(results.size()); }
     float Percent(Result result) const { return Percent(std::ranges::count(results, result)); }
 };
-
-std::string Median(std::vector<float> values)
-{
-    if (values.empty()) return "-";
-    std::ranges::sort(values);
-    return fmt::format("{:.0f}", values[values.size() / 2]);
-}
 
 void Enter(Session& session, const Stage& stage)
 {
@@ -117,26 +112,19 @@ void Measure(const Stage& stage, int fights)
 }
 
 } // namespace
-} // namespace tw
 
-int main(int argc, char** argv)
+std::vector<std::string> FightStageNames()
 {
-    int fights = 40;
-    std::string only;
     std::vector<std::string> names;
-    for (const auto& stage : tw::STAGES) names.emplace_back(stage.name);
-
-    CLI::App options("Lets bots fight fish, and prints how that went. Seconds and combos are medians of the landed.");
-    options.add_option("--fights", fights, "Fights for each row")->check(CLI::PositiveNumber)->capture_default_str();
-    options.add_option("--stage", only, "Only this stage")->check(CLI::IsMember(names));
-    CLI11_PARSE(options, argc, argv);
-
-    try {
-        fmt::print("stage          bot      fish    landed seconds fever combo snapped escaped slipped\n");
-        for (const auto& stage : tw::STAGES)
-            if (only.empty() || only == stage.name) tw::Measure(stage, fights);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return EXIT_FAILURE;
-    }
+    for (const Stage& stage : STAGES) names.emplace_back(stage.name);
+    return names;
 }
+
+void MeasureFights(int fights, std::string_view onlyStage)
+{
+    fmt::print("stage          bot      fish    landed seconds fever combo snapped escaped slipped\n");
+    for (const Stage& stage : STAGES)
+        if (onlyStage.empty() || onlyStage == stage.name) Measure(stage, fights);
+}
+
+} // namespace tw

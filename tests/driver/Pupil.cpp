@@ -1,8 +1,8 @@
-#include "tutorial/Pupil.h"
+#include "driver/Pupil.h"
 
+#include "driver/Stacking.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Text.h"
-#include "support/Stacking.h"
 #include "tutorial/GuideManager.h"
 #include "tutorial/talk/TalkManager.h"
 #include "ui/stack/StackManager.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "driver/Angler.h"
-#include "support/Play.h"
 
 namespace tw {
 
