@@ -142,6 +142,11 @@ TEST_F(Guide, TheFirstFightIsHeldForTheFeverAndALossLeadsToAnotherCast)
     pupil.style = Angler::Style::SLACK;
     pupil.PlayTo(108);
     EXPECT_TRUE(BattleUI::Instance()->BattleHold);
+    Wait(1);
+    TapAt(WaitFor("reel/knob").Position());
+    Wait(1);
+    ExpectLine("talk_108_1");
+
     pupil.PlayUntil([] { return BattleUI::Instance()->feverGauge->Fevering(); });
     EXPECT_EQ(CurrentStep(), 109);
     LoseTheFish();
