@@ -100,6 +100,20 @@ TEST_F(AquariumPlay, ALockedFishSurvivesEverySaleAndARestart)
     WaitFor("Toasts/=There are no unlocked fish to sell.");
 }
 
+TEST_F(AquariumPlay, ALockReplyMarksOnlyTheFishThatWasSent)
+{
+    Visit(2, 5);
+    Tap("AquariumUI/AquariumFishListItem[0]");
+    network = [](Endpoint) { return Fate::LOST; };
+    TapAt(Reach("detailViewItem/lock"));
+    Wait(0.1f);
+    network = {};
+    TapAt(Reach("AquariumUI/AquariumFishListItem[1]"));
+    WaitFor("AquariumFishListItem[0]/lockedGO");
+    EXPECT_TRUE(IsShowing("AquariumFishListItem[1]/focusedGO"));
+    EXPECT_FALSE(IsShowing("detailViewItem/blockingSellGO"));
+}
+
 TEST_F(AquariumPlay, ASingleSaleClearsTheFocusWhetherOrNotItSucceeds)
 {
     Visit(2, 5);
@@ -166,6 +180,24 @@ TEST_F(AquariumPlay, AnExpansionNeedsItsPriceAndAnotherScreenGivesTheMapItsCamer
     OpenMenu(MenuID::FISHERYSTAR, "100");
     WaitUntilGone("AquariumUI");
     EXPECT_FALSE(Fog::Current().enabled);
+}
+
+TEST_F(AquariumPlay, TheTankAndItsMenuAreBackAfterATripToTheStore)
+{
+    Visit(2, 18, 0);
+    Tap("AquariumUI/expand");
+    Tap("AquariumExpandPopup/expand");
+    Tap("PopupComponent/yesButton");
+    WaitFor("StoreUI");
+    Back();
+    WaitFor("AquariumExpandPopup");
+    Back();
+
+    EXPECT_TRUE(Fog::Current().enabled);
+    EXPECT_EQ(Swimmers().size(), 2u);
+    EXPECT_FALSE(IsShowing("AquariumUI/shelf"));
+    Tap("AquariumUI/menu");
+    WaitFor("AquariumUI/shelf");
 }
 
 TEST_F(AquariumPlay, TheControlsHideWhileAFullTankSwimsOnInView)

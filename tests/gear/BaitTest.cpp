@@ -10,6 +10,7 @@
 #include "server/Arranger.h"
 #include "support/Play.h"
 #include "ui/MenuID.h"
+#include "engine/ui/Toggle.h"
 
 #include <gmock/gmock.h>
 
@@ -118,6 +119,17 @@ TEST_F(Baits, NothingIsSentOnceTheTopLevelIsReached)
     Find<BaitUpgradePopup>("BaitUpgradePopup").OnClickGuideUpgrade({});
     Wait(1);
     EXPECT_EQ(Sent(Packet::BAIT_UPGRADE).size(), 1u);
+}
+
+TEST_F(Baits, PiecesWonInTheStoreShowOnReturn)
+{
+    OpenScreen(0, 0);
+    Tap("BaitUI/store");
+    EXPECT_TRUE(Find<Toggle>("StoreUI/baitTab").IsOn());
+    Inventory::Instance().AddBait(Bait().IDX(), BLUE_TANG, 2, 2);
+    Back();
+    EXPECT_THAT(TextsIn("BaitUI/002"), Contains("2 / 2"));
+    EXPECT_TRUE(IsShowing("BaitUI/002/reddotGO"));
 }
 
 TEST_F(Baits, AnEquipReplyGoesByWhatWasSent)

@@ -6,6 +6,7 @@
 #include "player/inventory/Inventory.h"
 #include "player/user/UserData.h"
 #include "support/Play.h"
+#include "store/StoreSteps.h"
 
 namespace tw {
 
@@ -24,11 +25,11 @@ constexpr Color RED{1, 0, 0, 1};
 class Gear : public Play {
 protected:
     /// Opens the gear screen of an account that has these rods beside its first. Row "001" is `rods[0]`.
-    void OpenWithRods(std::vector<uint16_t> rodIDs, int64_t money = 100'000)
+    void OpenWithRods(std::vector<uint16_t> rodIDs, int64_t gold = 100'000, int64_t jewels = 100'000)
     {
         StartInLobby([&](server::Arranger& account) {
-            account.Set(SortID::GOLD, money);
-            account.Set(SortID::JEWEL, money);
+            account.Set(SortID::GOLD, gold);
+            account.Set(SortID::JEWEL, jewels);
             for (const uint16_t rodID : rodIDs) rods.push_back(account.Give(SortID::ROD, 1, rodID));
         });
         Tap("MainUI/gear");
@@ -182,7 +183,7 @@ TEST_F(Gear, ARefusedUpgradeKeepsItsPartsAndThePopupStaysUntilTheReply)
 
 TEST_F(Gear, APriceOutOfReachIsRedAndOffersTheStore)
 {
-    OpenWithRods({GRADE_C, GRADE_C, GRADE_C}, 99);
+    OpenWithRods({GRADE_C, GRADE_C, GRADE_C}, 99, 99);
     Tap("rodGrid/001");
     Tap("GearUI/upgrade");
     Tap("partsGrid/GearListItem[0]");
@@ -198,6 +199,39 @@ TEST_F(Gear, APriceOutOfReachIsRedAndOffersTheStore)
     Tap("PopupComponent/noButton");
     EXPECT_THAT(Sent(Packet::GEAR_UPGRADE), IsEmpty());
     EXPECT_THAT(Sent(Packet::GEAR_OPTION_CHANGE), IsEmpty());
+}
+
+TEST_F(Gear, GoldBoughtInTheStoreServesTheUpgradeThatWasLeftWaiting)
+{
+    OpenWithRods({GRADE_C, GRADE_C, GRADE_C}, 0);
+    Tap("rodGrid/001");
+    Tap("GearUI/upgrade");
+    for (const uint64_t part : {rods[1], rods[2]}) Tap(RowOf("partsGrid", part));
+    Tap("GearUpgradePopup/upgrade");
+    Tap("PopupComponent/yesButton");
+    Tap("StoreUI/60002/buy");
+    TakeReward();
+    Back();
+
+    EXPECT_EQ(Find<Text>("GearUpgradePopup/priceText").GetColor(), Color::WHITE);
+    Work("GearUpgradePopup/upgrade");
+    Back();
+    EXPECT_EQ(TextOf("rodGrid/001/levelText"), "LV 2");
+}
+
+TEST_F(Gear, WhatIsWonInTheStoreIsListedOnReturnAndTheFocusStays)
+{
+    OpenWithRods({GRADE_B});
+    Tap("rodGrid/001");
+    Tap("GearUI/store");
+    Tap("StoreUI/40101/buy");
+    TakeReward("TackleBoxRewardPopup");
+    Back();
+
+    EXPECT_TRUE(IsShowing("rodGrid/001/focusedGO"));
+    const size_t listedRods = IndexesIn("rodGrid").size();
+    Tap("GearUI/lineTab");
+    EXPECT_EQ(listedRods + IndexesIn("lineGrid").size(), 4u);
 }
 
 TEST_F(Gear, OptionsAreRerolledTwiceAndALockedOneIsKept)

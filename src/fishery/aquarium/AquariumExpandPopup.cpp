@@ -16,15 +16,6 @@
 
 namespace tw {
 
-namespace {
-
-void ShowToast(std::string_view key)
-{
-    ToastManager::Instance()->SetToast(Localization::Get(key));
-}
-
-} // namespace
-
 TW_BEHAVIOUR(AquariumExpandPopup, AnimatedPopup)
 {
     TW_FIELDS(nowSizeText, expandSizeText, costIcon, costText, offerGO, aniController);
@@ -111,10 +102,10 @@ void AquariumExpandPopup::OnCompleteExpand()
     expanding = false;
     aniController->SetBool("IsChange", false);
     if (Tank().Expandable()) {
-        ShowToast("expandcomplete");
+        ToastKey("expandcomplete");
         Achievements::Unlock(Achievements::achievement_maintenance);
     } else {
-        onBack.Connect([] { ShowToast("maxleveldesc"); });
+        onBack.Connect([] { ToastKey("maxleveldesc"); });
         Close();
     }
 }

@@ -164,7 +164,7 @@ void AquariumUI::OnClickExpand()
 void AquariumUI::OnClickSell()
 {
     if (Aquarium::Instance().GetAquariumUnlockFish(fisheryID).empty())
-        ToastManager::Instance()->SetToast(Localization::Get("allfishsellerr"));
+        ToastKey("allfishsellerr");
     else
         sellPopup->Init(fisheryID);
 }
@@ -182,7 +182,7 @@ void AquariumUI::OnLockFish(const Reply& reply)
     const bool locked = reply.json.Get<int32_t>("lockState") != 0;
     for (const auto& row : fishList)
         if (row->idx == fishIdx) row->SetLocked(locked);
-    detailViewItem->SetLocked(locked);
+    if (detailViewItem->idx == fishIdx) detailViewItem->SetLocked(locked);
 }
 
 void AquariumUI::OnClickFisherySelect()

@@ -66,7 +66,7 @@ void RecyclingGamePopup::OnClickStartGame()
     if (const int slot = CheckEnalbedSlot())
         UIManager::Instance()->OpenStackedUI(MenuID::GAME_RECYCLING, std::to_string(slot));
     else
-        ToastManager::Instance()->SetToast(Localization::Get("toast_minigame1_noslot"));
+        ToastKey("toast_minigame1_noslot");
 }
 
 void RecyclingGamePopup::OnClickGuideStartGame(Action onEnd)

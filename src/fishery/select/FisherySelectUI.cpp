@@ -29,7 +29,7 @@ TW_BEHAVIOUR(FisherySelectUI, CachedBehaviour)
 void FisherySelectUI::Show()
 {
     if (GameManager::gameMode() == GameMode::RIVAL)
-        return ToastManager::Instance()->SetToast(Localization::Get("rival_ristrict"));
+        return ToastKey("rival_ristrict");
     SetActive(true);
 }
 
@@ -98,7 +98,7 @@ void FisherySelectUI::OnClickGoBattle()
 {
     if (_selectedFisheryID == StageManager::Instance().CurrentFisheryID()) return Hide();
     if (Quest::Instance().GetFisheryLockStatus(_selectedFisheryID) == FisheryStatus::LOCKED)
-        return ToastManager::Instance()->SetToast(Localization::Get("unopenedfishery"));
+        return ToastKey("unopenedfishery");
 
     SaveShortcutToHost();
     UIManager::Instance()->GoBattle(_selectedFisheryID, GameMode::PVE);

@@ -90,7 +90,7 @@ void FisheryProgressListItem::OnClickDetail()
 void FisheryProgressListItem::OnClickGoFishery()
 {
     if (IsLocked())
-        ToastManager::Instance()->SetToast(Localization::Get("unopenedfishery"));
+        ToastKey("unopenedfishery");
     else
         UIManager::Instance()->GoBattle(id, GameMode::PVE);
 }

@@ -14,6 +14,7 @@
 #include "ui/UIManager.h"
 #include "ui/lists/Rows.h"
 #include "ui/sound/SoundManager.h"
+#include "store/shop/StoreUI.h"
 
 namespace tw {
 
@@ -22,7 +23,6 @@ namespace {
 /// The last two digits of a bait's id are its place in the grid.
 constexpr int BAIT_IDS_PER_FISHERY = 100;
 constexpr int GRID_ROWS = 2;
-constexpr uint16_t STORE_BAIT_TAB = 3;
 
 } // namespace
 
@@ -150,7 +150,7 @@ void BaitUI::OnClickFisherySelect()
 void BaitUI::OnClickGoBaitStore()
 {
     LogEvent(AnalyticsEvent::CLICK_MENU_BAITSTORE);
-    UIManager::Instance()->GoShortcutUI(ShortcutID::STORE, STORE_BAIT_TAB);
+    UIManager::Instance()->GoShortcutUI(ShortcutID::STORE, uint16_t(StoreUI::Tabs::BAIT));
 }
 
 } // namespace tw

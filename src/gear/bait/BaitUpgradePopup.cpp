@@ -36,11 +36,6 @@ bool Has(BaitUpgradePopup::UpgradeResult result, BaitUpgradePopup::UpgradeResult
     return result == failure || result == FAIL_ALL;
 }
 
-void Toast(std::string_view key)
-{
-    ToastManager::Instance()->SetToast(Localization::Get(key));
-}
-
 void TakeTotals(const Json& reply)
 {
     UserData& user = UserData::Instance();
@@ -152,7 +147,7 @@ void BaitUpgradePopup::OnClickUpgrade()
     else if (Has(_upgradeResult, FAIL_GOLD))
         AskBuyGold();
     else if (Has(_upgradeResult, FAIL_AMOUNT))
-        Toast("notenoughparts");
+        ToastKey("notenoughparts");
 }
 
 void BaitUpgradePopup::OnClickMultiUpgrade()
@@ -208,16 +203,16 @@ void BaitUpgradePopup::OnCompleteUpgrade(const Reply& reply)
     }
     upgrading.Stop();
     SetProcessingUpgrade(false);
-    if (reply.ret == RET_PIECES_SHORT) Toast("notenoughparts");
+    if (reply.ret == RET_PIECES_SHORT) ToastKey("notenoughparts");
     if (reply.ret == RET_GOLD_SHORT) AskBuyGold();
-    if (reply.ret == RET_TOP_LEVEL) Toast("nomoreupgrade");
+    if (reply.ret == RET_TOP_LEVEL) ToastKey("nomoreupgrade");
 }
 
 void BaitUpgradePopup::OnUpdateAni()
 {
     const bool reached = Inventory::Instance().UpgradeBait(*_invenBait, _upgradeLevel);
     RefreshItems();
-    if (reached) Toast("upgradecomplete");
+    if (reached) ToastKey("upgradecomplete");
 }
 
 void BaitUpgradePopup::RefreshItems()

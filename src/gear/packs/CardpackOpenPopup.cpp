@@ -246,7 +246,7 @@ void CardpackOpenPopup::Back()
     Inventory& inventory = Inventory::Instance();
     if (IsGear(cardpack.sortID)) {
         inventory.DeleteLastCardpack();
-        ToastManager::Instance()->SetToast(Localization::Get("reward_complete"));
+        ToastKey("reward_complete");
     }
     Quest::Instance().UpdateQuestDaily(QuestTypeID::DAILY_OPENCARDPACK);
 

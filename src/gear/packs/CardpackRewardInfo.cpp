@@ -50,28 +50,4 @@ void CardpackRewardInfo::ShowBonusCard(const ServerCardPackData& pack)
     WritePart(bonusCardAmountText, pack.BonusCardAmount());
 }
 
-TW_BEHAVIOUR(CardpackNameTag, Behaviour)
-{
-    TW_FIELDS(infoPopupGO, infoText);
-    TW_HANDLERS(OnClick, CloseInfo);
-}
-
-void CardpackNameTag::Init(SortID sortID)
-{
-    SetActive(IsCardPack(sortID));
-    if (!IsCardPack(sortID)) return;
-    CloseInfo();
-    infoText->SetText(Format("{0} ({1})", UIManager::CardpackTitle(sortID), UIManager::CardpackGrade(sortID)));
-}
-
-void CardpackNameTag::OnClick()
-{
-    if (ActiveSelf()) infoPopupGO->SetActive(!infoPopupGO->ActiveSelf());
-}
-
-void CardpackNameTag::CloseInfo()
-{
-    infoPopupGO->SetActive(false);
-}
-
 } // namespace tw

@@ -37,20 +37,4 @@ private:
     Ref<Text> bonusCardAmountText;
 };
 
-/// Covers a card pack, and names it in a box when tapped.
-class CardpackNameTag : public Behaviour {
-public:
-    static void Declare(Binder<CardpackNameTag>& bind);
-
-    /// Prepares it, closed. Anything but a card pack hides the whole tag.
-    void Init(SortID sortID);
-
-    void OnClick();
-    void CloseInfo();
-
-private:
-    Ref<Node> infoPopupGO;
-    Ref<Text> infoText;
-};
-
 } // namespace tw

@@ -2,17 +2,9 @@
 
 #include "engine/markup/Binder.h"
 #include "player/inventory/Inventory.h"
+#include "ui/lists/OptionalParts.h"
 
 namespace tw {
-
-namespace {
-
-void ShowMark(const Ref<Node>& mark, bool shown)
-{
-    if (mark) mark->SetActive(shown);
-}
-
-} // namespace
 
 TW_BEHAVIOUR(InvenGearListItem, GearListItem)
 {
@@ -24,38 +16,38 @@ void InvenGearListItem::Set(const EncUpgradableEquipment& gear)
     GearListItem::Set(gear);
     UpdateState(gear);
     UpdateComapreFlag();
-    ShowMark(upgradableGO, gear.Upgradable());
-    ShowMark(maxLevelGO, !gear.Upgradable());
+    ShowPart(upgradableGO, gear.Upgradable());
+    ShowPart(maxLevelGO, !gear.Upgradable());
 }
 
 void InvenGearListItem::UpdateState(const EncUpgradableEquipment& gear)
 {
     if (const auto* tackle = dynamic_cast<const EncInvenGear*>(&gear)) SetLocked(tackle->Locked());
     SetEquipped(gear.Equipped());
-    ShowMark(reddotGO, gear.CheckUpgradable());
+    ShowPart(reddotGO, gear.CheckUpgradable());
 }
 
 void InvenGearListItem::UpdateComapreFlag()
 {
     const auto inUse = Inventory::Instance().EquippedGear(sortid);
-    ShowMark(upGO, inUse && inUse->Strength() < StatsValue());
-    ShowMark(downGO, inUse && inUse->Strength() > StatsValue());
+    ShowPart(upGO, inUse && inUse->Strength() < StatsValue());
+    ShowPart(downGO, inUse && inUse->Strength() > StatsValue());
 }
 
 void InvenGearListItem::SetFocusing(bool focused)
 {
-    ShowMark(focusedGO, focused);
+    ShowPart(focusedGO, focused);
 }
 
 void InvenGearListItem::SetEquipped(bool equipped)
 {
-    ShowMark(equippedGO, equipped);
+    ShowPart(equippedGO, equipped);
 }
 
 void InvenGearListItem::SetLocked(bool locked)
 {
-    ShowMark(lockedGO, locked);
-    ShowMark(unlockedGO, !locked);
+    ShowPart(lockedGO, locked);
+    ShowPart(unlockedGO, !locked);
 }
 
 } // namespace tw

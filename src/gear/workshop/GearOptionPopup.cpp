@@ -15,6 +15,7 @@
 #include "player/inventory/Inventory.h"
 #include "player/user/UserData.h"
 #include "ui/widgets/AniController.h"
+#include "ui/popups/ToastManager.h"
 
 namespace tw {
 
@@ -79,7 +80,7 @@ void GearOptionPopup::OnClickChangeOption()
     if (!Ready()) return;
     SlotRows changing = optionChangeList;
     std::erase_if(changing, [](const auto& row) { return !row->Changeable(); });
-    if (changing.empty()) return Toast("option_all_locked");
+    if (changing.empty()) return ToastKey("option_all_locked");
     if (!spendingJewel->CheckAffordable()) return;
 
     BeginJob();
@@ -123,7 +124,7 @@ void GearOptionPopup::OnChangeOptionList()
     if (!Inventory::Instance().ChangeGear(*_invenGear, ChangedOptions)) return;
     InitOptionList();
     CalculateCost();
-    Toast("optioncomplete");
+    ToastKey("optioncomplete");
 }
 
 void GearOptionPopup::OnChangeInvenGear()

@@ -12,6 +12,7 @@
 #include "player/user/UserData.h"
 #include "ui/widgets/AniController.h"
 #include "ui/widgets/FixedText.h"
+#include "ui/popups/ToastManager.h"
 
 namespace tw {
 
@@ -84,8 +85,8 @@ void GearUpgradePopup::OnSelectedItem(GearUpgradeListItem& row)
 void GearUpgradePopup::OnClickUpgrade()
 {
     if (!Ready()) return;
-    if (!_invenGear->Upgradable()) return Toast("nomoreupgrade");
-    if (CheckCount() < _upgradeCost) return Toast("checkgearparts");
+    if (!_invenGear->Upgradable()) return ToastKey("nomoreupgrade");
+    if (CheckCount() < _upgradeCost) return ToastKey("checkgearparts");
     if (!spendingGold->CheckAffordable()) return;
 
     BeginJob();
@@ -124,14 +125,14 @@ void GearUpgradePopup::OnCompleteUpgrade(int ret, const SpentGear& parts, bool r
     EndJob();
     switch (ret) {
     case Ret::SUCCESS: RefreshItems(parts); break;
-    case RET_TOP_LEVEL: Toast("nomoreupgrade"); break;
+    case RET_TOP_LEVEL: ToastKey("nomoreupgrade"); break;
     case RET_NO_GOLD: spendingGold->AskToBuyMore(); break;
-    case RET_BAD_PARTS: Toast("checkgearparts"); break;
+    case RET_BAD_PARTS: ToastKey("checkgearparts"); break;
     default: break;
     }
     if (!rose) return;
     Celebrate();
-    Toast("upgradecomplete");
+    ToastKey("upgradecomplete");
 }
 
 void GearUpgradePopup::RefreshItems(const SpentGear& parts)

@@ -1,8 +1,6 @@
 #include "gear/workshop/WorkshopPopup.h"
 
 #include "engine/markup/Binder.h"
-#include "foundation/Localization.h"
-#include "ui/popups/ToastManager.h"
 #include "ui/sound/SoundManager.h"
 
 namespace tw {
@@ -40,11 +38,6 @@ void WorkshopPopup::Celebrate()
 {
     successFx->SetActive(false);
     successFx->SetActive(true);
-}
-
-void WorkshopPopup::Toast(std::string_view key)
-{
-    ToastManager::Instance()->SetToast(Localization::Get(key));
 }
 
 } // namespace tw

@@ -29,8 +29,6 @@ protected:
     /// Plays the effect that crowns a job.
     void Celebrate();
 
-    static void Toast(std::string_view key);
-
 private:
     void UpdateCover() { blockingBtnGO->SetActive(processing || unavailable); }
 

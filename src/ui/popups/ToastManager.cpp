@@ -5,6 +5,7 @@
 #include "foundation/UITools.h"
 #include "foundation/UtcTime.h"
 #include "ui/sound/SoundManager.h"
+#include "foundation/Localization.h"
 
 namespace tw {
 
@@ -76,6 +77,11 @@ ToastElement& ToastManager::FreeElement()
     for (const Ref<ToastElement>& toast : toasts)
         if (!toast->ActiveSelf()) return *toast;
     return *toasts.emplace_back(&UITools::AddObject(*currentRoot, *toasts.front()));
+}
+
+void ToastKey(std::string_view key)
+{
+    ToastManager::Instance()->SetToast(Localization::Get(key));
 }
 
 } // namespace tw

@@ -44,4 +44,7 @@ private:
     std::deque<std::string> mentq;
 };
 
+/// Shows the localised text of that key as a toast.
+void ToastKey(std::string_view key);
+
 } // namespace tw
