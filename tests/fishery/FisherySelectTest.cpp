@@ -11,6 +11,7 @@ namespace tw {
 TEST_F(Play, OnlyAnOpenFisheryIsTravelledToAndTheHostScreenReturnsThere)
 {
     StartInLobby([](server::Arranger& account) { account.OpenFishery(300); });
+    ClosePopups();
     Tap("MainUI/gear");
     Tap("GearUI/fishery");
     EXPECT_TRUE(IsShowing("FisherySelectUI/100/playing"));

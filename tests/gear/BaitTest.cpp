@@ -1,6 +1,7 @@
 #include "data/StageManager.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/world/ModelView.h"
 #include "gear/bait/BaitUI.h"
 #include "gear/bait/BaitUpgradePopup.h"
@@ -10,7 +11,6 @@
 #include "server/Arranger.h"
 #include "support/Play.h"
 #include "ui/MenuID.h"
-#include "engine/ui/Toggle.h"
 
 #include <gmock/gmock.h>
 
@@ -26,10 +26,10 @@ constexpr uint16_t BLUE_TANG = 102;
 
 class Baits : public Play {
 protected:
-    void OpenScreen(int pieces, int64_t gold, uint8_t level = 1)
+    void OpenScreen(int pieces, int64_t gold, uint8_t level = 1, uint16_t lastFishery = 100)
     {
         StartInLobby([=](server::Arranger& account) {
-            account.OpenFishery(200);
+            account.OpenFishery(lastFishery);
             account.Give(SortID::BAIT, 1, 100);
             account.Give(SortID::BAIT, 1, 101);
             account.Give(SortID::BAIT, pieces + 1, BLUE_TANG);
@@ -126,10 +126,10 @@ TEST_F(Baits, PiecesWonInTheStoreShowOnReturn)
     OpenScreen(0, 0);
     Tap("BaitUI/store");
     EXPECT_TRUE(Find<Toggle>("StoreUI/baitTab").IsOn());
-    Inventory::Instance().AddBait(Bait().IDX(), BLUE_TANG, 2, 2);
+    Inventory::Instance().AddBait(Inventory::Instance().GetBaitByID(101)->IDX(), 101, 2, 2);
     Back();
-    EXPECT_THAT(TextsIn("BaitUI/002"), Contains("2 / 2"));
-    EXPECT_TRUE(IsShowing("BaitUI/002/reddotGO"));
+    EXPECT_THAT(TextsIn("BaitUI/001"), Contains("2 / 2"));
+    EXPECT_TRUE(IsShowing("BaitUI/001/redDot"));
 }
 
 TEST_F(Baits, AnEquipReplyGoesByWhatWasSent)
@@ -176,7 +176,7 @@ TEST_F(Baits, TheFisherysOwnShowsItsStarsWithinTheirLevel)
 
 TEST_F(Baits, OpeningAgainShowsOnlyThatFisherysAndScrollsToTheOneAskedFor)
 {
-    OpenScreen(0, 0);
+    OpenScreen(0, 0, 1, 200);
     for (const uint16_t fishery : {200, 100}) {
         OpenMenu(MenuID::BAIT, std::to_string(fishery), std::to_string(fishery + 7));
         const std::vector<Node*> cells = FindAll("BaitUI/InvenBaitListItem");
@@ -190,7 +190,7 @@ TEST_F(Baits, OpeningAgainShowsOnlyThatFisherysAndScrollsToTheOneAskedFor)
 
 TEST_F(Baits, TheScreenOpensAgainAtTheFisheryTravelledTo)
 {
-    OpenScreen(0, 0);
+    OpenScreen(0, 0, 1, 200);
     Tap("BaitUI/fishery");
     Tap("fisherySelect/200");
     Tap("fisherySelect/go");

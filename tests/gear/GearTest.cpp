@@ -5,8 +5,8 @@
 #include "gear/rows/OptionInfoListItem.h"
 #include "player/inventory/Inventory.h"
 #include "player/user/UserData.h"
-#include "support/Play.h"
 #include "store/StoreSteps.h"
+#include "support/Play.h"
 
 namespace tw {
 

@@ -25,6 +25,7 @@ TEST_F(Tour, GearScreen)
         account.EquipGear(SortID::ROD, 102, 10);
         account.EquipGear(SortID::ROD, 102, 4);
     });
+    ClosePopups();
     Tap("MainUI/gear");
     Shot("gear-rods");
     Tap("GearUI/rodGrid/001");
@@ -46,6 +47,7 @@ TEST_F(Tour, GearScreen)
 TEST_F(Tour, GearWorkshop)
 {
     StartInLobby(StockTackle);
+    ClosePopups();
     Tap("MainUI/gear");
     Tap("GearUI/rodGrid/002");
     Tap("GearUI/upgrade");
@@ -83,6 +85,7 @@ TEST_F(Tour, FisherySelect)
         account.OpenFishery(400);
         account.LandFish(1, 1.4f);
     });
+    ClosePopups();
     Tap("MainUI/fishery");
     Shot("fishery-select");
     Tap("FisherySelectUI/1100");

@@ -28,8 +28,7 @@ TW_BEHAVIOUR(FisherySelectUI, CachedBehaviour)
 
 void FisherySelectUI::Show()
 {
-    if (GameManager::gameMode() == GameMode::RIVAL)
-        return ToastKey("rival_ristrict");
+    if (GameManager::gameMode() == GameMode::RIVAL) return ToastKey("rival_ristrict");
     SetActive(true);
 }
 

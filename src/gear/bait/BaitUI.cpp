@@ -11,10 +11,10 @@
 #include "gear/bait/DetailBaitListItem.h"
 #include "gear/bait/InvenBaitListItem.h"
 #include "player/inventory/Inventory.h"
+#include "store/shop/StoreUI.h"
 #include "ui/UIManager.h"
 #include "ui/lists/Rows.h"
 #include "ui/sound/SoundManager.h"
-#include "store/shop/StoreUI.h"
 
 namespace tw {
 

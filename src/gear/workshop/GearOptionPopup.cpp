@@ -14,8 +14,8 @@
 #include "platform/Platform.h"
 #include "player/inventory/Inventory.h"
 #include "player/user/UserData.h"
-#include "ui/widgets/AniController.h"
 #include "ui/popups/ToastManager.h"
+#include "ui/widgets/AniController.h"
 
 namespace tw {
 

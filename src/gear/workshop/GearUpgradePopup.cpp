@@ -10,9 +10,9 @@
 #include "player/inventory/Inventory.h"
 #include "player/store/Store.h"
 #include "player/user/UserData.h"
+#include "ui/popups/ToastManager.h"
 #include "ui/widgets/AniController.h"
 #include "ui/widgets/FixedText.h"
-#include "ui/popups/ToastManager.h"
 
 namespace tw {
 

@@ -2,10 +2,10 @@
 
 #include "engine/markup/Binder.h"
 #include "engine/ui/Text.h"
+#include "foundation/Localization.h"
 #include "foundation/UITools.h"
 #include "foundation/UtcTime.h"
 #include "ui/sound/SoundManager.h"
-#include "foundation/Localization.h"
 
 namespace tw {
 
