@@ -8,6 +8,8 @@
 #include "support/ServerProcess.h"
 #include "ui/UIManager.h"
 
+#include <fstream>
+
 namespace tw {
 
 namespace {
