@@ -102,6 +102,7 @@ TEST_F(Fight, AFightThatEndsInMidJumpLeavesNothingToTheNext)
     Start();
     for (const bool landed : {true, false}) {
         HookAFish(HAMMERHEAD);
+        View().StartFever();
         Hooked().ChangeState(FishBattleState::JUMP);
         Wait(0.5f);
         ASSERT_TRUE(View().Get<CameraEffects>()->RadialBlur());
@@ -123,6 +124,9 @@ TEST_F(Fight, AFightThatEndsInMidJumpLeavesNothingToTheNext)
         Wait(1);
         EXPECT_LT(Hooked().CurrentHPRatio(), 1) << "it takes no damage";
         EXPECT_GT(FishLineRenderer::Instance()->fishEndPoint->LocalPosition().z, depth) << "it does not run";
+        const float slackView = View().thisCam().FieldOfView();
+        View().SetTensionZoom(1);
+        EXPECT_LT(View().thisCam().FieldOfView(), slackView) << "the fever's zoom still holds the camera";
         Battle::Instance()->EndBattle(BattleResult::GIVE_UP);
         WaitForState(Battle::READY);
         ClosePopups();

@@ -11,6 +11,8 @@
 #include "battle/rod/FishLineRenderer.h"
 #include "data/GameManager.h"
 #include "driver/Angler.h"
+#include "engine/scene/Time.h"
+#include "player/user/UserData.h"
 #include "support/Play.h"
 #include "ui/widgets/ToggleObject.h"
 
@@ -106,6 +108,55 @@ TEST_F(Reel, TheTutorialsHoldStopsDistanceComboAndTheBreak)
     EXPECT_TRUE(Fighting());
     EXPECT_EQ(Hud().fishStateIndicator->CurrentDistance(), distance);
     EXPECT_EQ(Hooked().comboCount, 0);
+}
+
+TEST_F(Reel, TheTensionMovesAtThePaceOfTheStateAndAFreshPressEasesIntoASlowerOne)
+{
+    Start();
+    HookACalmFish();
+    const ServerFormulaData& table = GameManager::FormulaData();
+    TensionGauge& gauge = *Hud().tensionGauge;
+    const float step = table.TensionVariance * (Time::DeltaTime() / Battle::oneTick);
+    const auto paceFrom = [&](float ratio, bool press) {
+        SetTension(ratio);
+        gauge.SetGauge(ratio);
+        const float before = gauge.CurrentTension();
+        gauge.Pull(press);
+        return (gauge.CurrentTension() - before) / step;
+    };
+    constexpr float SLACK = 0.001f;
+    ASSERT_FALSE(Hud().spotGenerator->SpotAreaEnter());
+
+    Hooked().fishBattleState = FishBattleState::RAGE;
+    EXPECT_NEAR(paceFrom(0.2f, true), table.onRage.tensionInc, SLACK);
+    EXPECT_NEAR(paceFrom(0.8f, true), 0.896f, SLACK) << "the curve caps it near the top";
+    EXPECT_NEAR(paceFrom(0.2f, false), -table.onRage.tensionDec, SLACK);
+
+    Hooked().fishBattleState = FishBattleState::STUN;
+    const auto paceAfterQuarterSecond = [&] {
+        float pace = 0;
+        for (long frame = std::lround(0.25f / Time::DeltaTime()); frame > 0; --frame) pace = paceFrom(0.2f, true);
+        return pace;
+    };
+    EXPECT_NEAR(paceAfterQuarterSecond(), (table.onStun.tensionInc + table.onNormal.tensionInc) / 2, SLACK);
+    EXPECT_NEAR(paceAfterQuarterSecond(), table.onStun.tensionInc, SLACK);
+}
+
+TEST_F(Reel, APressWinsLineByTheTensionAndAReleaseLosesItByTheFishsSpeed)
+{
+    Start();
+    HookACalmFish();
+    const auto& tuning = GameManager::FormulaData().onNormal;
+    FishStateIndicator& marker = *Hud().fishStateIndicator;
+    const float ticks = Time::DeltaTime() / Battle::oneTick;
+    SetTension(0.5f);
+
+    marker.SetCurrentDistance(10);
+    marker.SetDistance(true);
+    EXPECT_EQ(marker.CurrentDistance(), 10 - tuning.pull * 0.5f * UserData::GearRate * ticks);
+    marker.SetCurrentDistance(10);
+    marker.SetDistance(false);
+    EXPECT_EQ(marker.CurrentDistance(), 10 + Hooked().attribute->EscapeSpeed() * tuning.escape * ticks);
 }
 
 TEST_F(Reel, DamageIsBestNearHalfTension)

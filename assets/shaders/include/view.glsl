@@ -33,5 +33,5 @@ vec4 Submerged(vec4 color, float height)
 {
     float under = saturate(-height * 30.0) * uWater.a;
     float clarity = saturate(1.0 + height * 0.55);
-    return mix(color, vec4(mix(uWater.rgb * 0.2, color.rgb, 0.4 * clarity), color.a * 0.9 * clarity), under);
+    return mix(color, vec4(mix(uWater.rgb * 0.2, color.rgb, 0.5 * clarity), color.a * 0.9 * clarity), under);
 }

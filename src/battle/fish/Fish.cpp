@@ -233,6 +233,8 @@ void Fish::StartFinalJump()
 {
     // The landing takes the fish out of a jump that is still under way.
     currentFish->SetActive(false);
+    // Doubled, so that the last leap is the loudest.
+    PlayJumpEffect();
     PlayJumpEffect();
     Vibration::Instance()->VibrateOnTime(GameManager::Constants().BattleVibrationTime);
 }

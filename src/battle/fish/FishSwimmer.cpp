@@ -62,9 +62,9 @@ void FishSwimmer::Release()
 
 FishSwimmer::Manner FishSwimmer::CurrentManner()
 {
-    constexpr Manner CRUISING{.effort = 0.6f, .thrash = 0.05f, .roll = 0, .depth = 0.27f};
-    constexpr Manner RAGING{.effort = 0.95f, .thrash = 0.45f, .roll = 0, .depth = 0.16f};
-    constexpr Manner BOLTING{.effort = 1, .thrash = 0.25f, .roll = 0, .depth = 0.1f};
+    constexpr Manner CRUISING{.effort = 0.6f, .thrash = 0.05f, .roll = 0, .depth = 0.1f};
+    constexpr Manner RAGING{.effort = 0.95f, .thrash = 0.45f, .roll = 0, .depth = 0.03f};
+    constexpr Manner BOLTING{.effort = 1, .thrash = 0.25f, .roll = 0, .depth = 0};
     constexpr Manner SPENT{.effort = 0.1f, .thrash = 0.1f, .roll = 55, .depth = 0.03f};
 
     const FishData& data = *Battle::Instance()->fishData;

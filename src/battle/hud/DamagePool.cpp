@@ -23,7 +23,7 @@ TW_BEHAVIOUR(CriticalPref, DamagePref) {}
 
 TW_BEHAVIOUR(DamagePool, Behaviour)
 {
-    TW_FIELDS(elementRoot, criticalRoot, damageTemplate, criticalTemplate, places);
+    TW_FIELDS(elementRoot, criticalRoot, damageTemplate, criticalTemplate, marker, places);
 }
 
 void DamagePool::Awake()
@@ -36,7 +36,7 @@ void DamagePool::Awake()
 void DamagePool::Show(Pool& pool, std::string_view value)
 {
     Node& label = pool.GetObject();
-    label.SetLocalPosition(places[shownCount++ % places.size()]->LocalPosition());
+    label.SetPosition(marker->Position() + places[shownCount++ % places.size()]->LocalPosition());
     label.Get<DamagePref>()->Init(value);
 }
 

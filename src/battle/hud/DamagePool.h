@@ -47,7 +47,8 @@ private:
     Ref<Node> criticalRoot;
     Ref<Node> damageTemplate;
     Ref<Node> criticalTemplate;
-    /// Numbers start at these places in turn, so that none covers the one before.
+    /// Numbers start at these places around the fish's marker in turn, so that none covers it or the one before.
+    Ref<Node> marker;
     std::vector<Ref<Node>> places;
 
     Pool damages{STARTING_LABELS};

@@ -77,7 +77,10 @@ void FishStateIndicator::Follow()
 {
     const Node* const body = FishLineRenderer::Instance()->fish->fishBody.Get();
     if (!body) return;
-    const Vec2 overFish = SceneObjectUtil::To3Dimention(CameraMovement::Instance()->thisCam(), body->Position());
+    // After a jump the fish comes up from far below, where the marker would hang over empty water.
+    Vec3 place = body->Position();
+    place.y = std::max(place.y, 0.0f);
+    const Vec2 overFish = SceneObjectUtil::To3Dimention(CameraMovement::Instance()->thisCam(), place);
     GetNode().SetPosition(Vec3(overFish, 0) + positionOffset);
 }
 

@@ -14,7 +14,7 @@ constexpr float ARROW_SCALE = 1.4f;
 
 TW_BEHAVIOUR(FleeIndicator, CachedBehaviour)
 {
-    TW_FIELDS(arrowAniGO, arrowTextGO, strikeTextGO, successClip);
+    TW_FIELDS(arrowAniGO, arrowTextGO, strikeTextGO, boltClip, successClip);
 }
 
 bool FleeIndicator::SetSwipe(int dir)
@@ -24,6 +24,7 @@ bool FleeIndicator::SetSwipe(int dir)
     if (std::abs(dir) != 1) return true;
     arrowAniGO->SetLocalScale({float(-dir) * ARROW_SCALE, ARROW_SCALE, 1});
     ShowArrow(true);
+    SoundManager::Instance()->PlayEffect(boltClip);
     bSwipeTime = true;
     return true;
 }

@@ -30,6 +30,7 @@ private:
     /// The words that go with the arrow, which must not be mirrored with it.
     Ref<Node> arrowTextGO;
     Ref<Node> strikeTextGO;
+    AudioClip boltClip;
     AudioClip successClip;
 
     bool bSwipeTime = false;

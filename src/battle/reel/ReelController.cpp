@@ -2,6 +2,7 @@
 
 #include "battle/Battle.h"
 #include "battle/BattleUI.h"
+#include "battle/CastingEnergy.h"
 #include "battle/fish/Fish.h"
 #include "battle/fish/FishData.h"
 #include "battle/hook/Hook.h"
@@ -16,7 +17,6 @@
 #include "battle/rod/FishLineRenderer.h"
 #include "battle/rod/RodController.h"
 #include "data/GameManager.h"
-#include "data/StageManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/markup/Binder.h"
 #include "engine/motion/Animator.h"
@@ -25,7 +25,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
 #include "foundation/UtcTime.h"
-#include "player/store/Store.h"
 #include "player/user/UserData.h"
 #include "ui/sound/Vibration.h"
 
@@ -54,11 +53,6 @@ FishData& HookedFish()
 Fish& FishView()
 {
     return *FishLineRenderer::Instance()->fish;
-}
-
-bool CastCostsEnergy()
-{
-    return GameManager::gameMode() == GameMode::PVE || GameManager::gameMode() == GameMode::RIVAL;
 }
 
 } // namespace
@@ -139,8 +133,7 @@ void ReelController::ShowPull()
 
 void ReelController::StartCasting()
 {
-    if (CastCostsEnergy() && UserData::Instance().Energy() < StageManager::Instance().CastingEnergy())
-        return Store::ShowAskBuyCurrency(SortID::ENERGY);
+    if (!CheckCastingEnergy()) return;
 
     Battle::Instance()->rodController->SetOnGyro(false);
     Battle::battleState = Battle::CASTING;

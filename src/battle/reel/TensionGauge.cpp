@@ -55,7 +55,7 @@ bool InFirstGuide()
 TW_BEHAVIOUR(TensionGauge, CachedBehaviour)
 {
     TW_FIELDS(warnRange, startRange, gauge, needleTrans, thumbTrans, feverTrans, dangerGO, warningTensionGO,
-              brokenLineGO, freezeGO, feezeEndGO, freezeEndClip);
+              brokenLineGO, freezeGO, feezeEndGO, dangerClip, freezeEndClip);
 }
 
 void TensionGauge::OnStartBattle()
@@ -189,6 +189,7 @@ void TensionGauge::SetGauge(float value)
 {
     gauge->SetFillAmount(value);
     for (const auto& marker : {needleTrans, thumbTrans, feverTrans}) marker->SetLocalPosition(GaugeEdgePosition());
+    if (value >= warnRange && !dangerGO->ActiveSelf()) SoundManager::Instance()->PlayEffect(dangerClip);
     dangerGO->SetActive(value >= warnRange);
     warningTensionGO->SetActive(value >= warnRange && value < 1);
     brokenLineGO->SetActive(value >= 1);

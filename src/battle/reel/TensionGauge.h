@@ -62,6 +62,7 @@ private:
     Ref<Node> brokenLineGO;
     Ref<Node> freezeGO;
     Ref<Node> feezeEndGO;
+    AudioClip dangerClip;
     AudioClip freezeEndClip;
 
     float currentTension = 0;

@@ -14,10 +14,12 @@ public:
 
 private:
     void Update() override;
+    Vec3 WantedOffset() const;
 
     Ref<Node> eye;
-    /// From the eye, as it sees it.
+    /// From the eye, as it sees it: with the line out, and in the lobby, whose buttons leave less room.
     Vec3 offset{0};
+    Vec3 restOffset{0};
     /// How fast the hands catch up, per second.
     float followRate = 0;
     std::optional<Vec3> position;

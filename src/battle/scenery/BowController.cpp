@@ -1,15 +1,12 @@
 #include "battle/scenery/BowController.h"
 
 #include "battle/Battle.h"
-#include "data/GameManager.h"
-#include "data/StageManager.h"
+#include "battle/CastingEnergy.h"
 #include "engine/markup/Binder.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
 #include "engine/world/Collider.h"
-#include "player/store/Store.h"
-#include "player/user/UserData.h"
 
 namespace tw {
 
@@ -45,11 +42,7 @@ void BowController::EnableArea()
 
 void BowController::Cast()
 {
-    if (Battle::battleState != Battle::READY) return;
-    const GameMode mode = GameManager::gameMode();
-    const bool costsEnergy = mode == GameMode::PVE || mode == GameMode::RIVAL;
-    if (costsEnergy && UserData::Instance().Energy() < StageManager::Instance().CastingEnergy())
-        return Store::ShowAskBuyCurrency(SortID::ENERGY);
+    if (Battle::battleState != Battle::READY || !CheckCastingEnergy()) return;
 
     Time::SetScale(1);
     onCast();
