@@ -306,6 +306,20 @@ TEST_F(Gear, SparesAreExchangedForRivalCoins)
     ExpectAFreshLoginToAgree();
 }
 
+TEST_F(Gear, TheExchangeLeadsToTheRivalStoreWhichShowsTheCoinsOfAnEarlierDay)
+{
+    StartInLobby([](server::Arranger& account) {
+        account.ReachLevel(5);
+        account.Set(SortID::RP, 77);
+    });
+    ClosePopups();
+    Tap("MainUI/gear");
+    Tap("GearUI/exchange");
+    Tap("GearExchangePopup/rivalStoreBtnGO");
+    WaitFor("RivalUI/=77");
+    EXPECT_THAT(Sent(Packet::RIVAL_STORE), SizeIs(1));
+}
+
 TEST_F(Gear, AnExchangeReplyRemovesWhatWasSentWhateverIsCheckedByThen)
 {
     OpenWithRods({GRADE_C, GRADE_B});
