@@ -1,11 +1,11 @@
 #include "platform/Window.h"
 
+#include "platform/Heap.h"
 #include "platform/PlatformError.h"
 
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fmt/format.h>
-#include <malloc.h>
 
 namespace tw {
 
@@ -48,17 +48,6 @@ void StartVideo(bool offscreen)
     if (offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!started) throw PlatformError(fmt::format("{} ({})", NO_DISPLAY, SDL_GetError()));
     if (!driverWasChosen && IsDriverUnseen()) throw PlatformError(NO_DISPLAY);
-}
-
-/// A software renderer takes and frees megabytes every frame. If the heap gave them back to the system each time,
-/// mapping them in again would cost several times as much as the triangles themselves.
-void KeepFreedMemory()
-{
-#ifdef __GLIBC__
-    constexpr int MEBIBYTE = 1 << 20;
-    mallopt(M_TRIM_THRESHOLD, 32 * MEBIBYTE);
-    mallopt(M_MMAP_THRESHOLD, 2 * MEBIBYTE);
-#endif
 }
 
 /// Xlib ends the process at a refused request, and SDL makes one while it probes a display that has no OpenGL driver.
@@ -158,7 +147,7 @@ Window::~Window()
 
 void Window::Open(const WindowOptions& options)
 {
-    KeepFreedMemory();
+    Heap::KeepFreedMemory();
     StartVideo(options.offscreen);
     AskForOpenGlEs3();
     const XErrorsIgnored whileProbing;
@@ -245,7 +234,10 @@ std::vector<InputEvent> Window::Poll()
 
 void Window::WaitForEvents(float seconds)
 {
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
+    // SDL's own wait wakes a thousand times a second when a sensor or a game controller is open.
+    constexpr int NAP_MILLIS = 50;
+    for (auto left = static_cast<int>(seconds * 1000); left > 0 && !SDL_PollEvent(nullptr); left -= NAP_MILLIS)
+        SDL_Delay(std::min(left, NAP_MILLIS));
 }
 
 InputEvent Window::PointerEvent(InputEvent::Type type, int x, int y) const

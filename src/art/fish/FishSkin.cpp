@@ -159,7 +159,7 @@ private:
 
 std::shared_ptr<Texture> MakeFishSkin(const FishRecipe& recipe, int width)
 {
-    return std::make_shared<Texture>(width, width / 2, TextureOptions{.mipmaps = true},
+    return std::make_shared<Texture>(width, width / 2, TextureOptions{.mipmaps = true, .blendMipmaps = false},
                                      [recipe](Texture& atlas) { SkinPainter(recipe, atlas); });
 }
 

@@ -5,6 +5,7 @@
 #include "art/scenery/Props.h"
 #include "core/Shutdown.h"
 #include "engine/gfx/Shapes.h"
+#include "platform/Heap.h"
 
 namespace tw {
 
@@ -123,6 +124,12 @@ MeshData Hemisphere(int columns, int rows)
     });
 }
 
+/// A full map leaves tens of megabytes of free heap behind; what a thumbnail leaves, the next one will want again.
+void TrimHeapAfter(float detail)
+{
+    if (detail >= 1) Heap::Trim();
+}
+
 /// Painted at once and not on first use, so that the texture keeps none of its material's own alive.
 std::shared_ptr<Texture> Painted(Vec2 size, const Material& material, TextureOptions options = {})
 {
@@ -132,10 +139,22 @@ std::shared_ptr<Texture> Painted(Vec2 size, const Material& material, TextureOpt
     return texture;
 }
 
+/// Mesa's software renderer holds on to the last target that it drew into, and to any that had to queue behind other
+/// work. A draft is too large to be left there.
+void ReleaseDrawnTargets()
+{
+    Gpu::Finish();
+    RenderTarget(1, 1, false).Draw([] { Gpu::Clear(Color::CLEAR, false); });
+    Gpu::Finish();
+}
+
 std::shared_ptr<Texture> Draft(Vec2 size, const std::function<void()>& draw)
 {
+    NoiseTile()->Id();
+    ReleaseDrawnTargets();
     auto texture = std::make_shared<Texture>(int(size.x), int(size.y));
     RenderTarget::DrawInto(*texture, true, draw);
+    ReleaseDrawnTargets();
     return texture;
 }
 
@@ -168,6 +187,7 @@ void Panorama::Paint()
     // The land comes first, so that its large draft is gone before the other textures take their memory.
     Landscape landscape(recipe, detail);
     landBand = Mesh(landscape.Band());
+    TrimHeapAfter(detail);
     land = Backdrop("scenery/land", {}, recipe)
                .SetTexture("uLand", PaintLand(landscape, detail))
                .Set("uSlopes", LAND_SLOPES);
@@ -200,7 +220,10 @@ void Panorama::DrawWater(const Viewpoint& viewpoint)
 
 void Panorama::Draw(const Viewpoint& viewpoint)
 {
-    if (!painted) Paint();
+    if (!painted) {
+        Paint();
+        TrimHeapAfter(detail);
+    }
     DrawWater(viewpoint);
     DrawMesh(dome, sky, Mat4(1), viewpoint);
     DrawMesh(landBand, land, Mat4(1), viewpoint);

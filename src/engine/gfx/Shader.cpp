@@ -2,6 +2,7 @@
 
 #include "core/Assets.h"
 #include "core/Shutdown.h"
+#include "platform/Heap.h"
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
@@ -129,6 +130,9 @@ Shader::Shader(std::string_view name)
 
     AttachStage(program.Id(), GL_VERTEX_SHADER, defines, source);
     AttachStage(program.Id(), GL_FRAGMENT_SHADER, defines, source);
+    // Mesa keeps a megabyte for each program and writes to little of it. The rest costs nothing if it is on fresh
+    // pages.
+    Heap::Trim();
     glLinkProgram(program.Id());
     GLint linked = GL_FALSE;
     glGetProgramiv(program.Id(), GL_LINK_STATUS, &linked);

@@ -10,6 +10,9 @@ namespace {
 constexpr int SHELF_STEP = 8;
 constexpr long FRAMES_KEPT = 2;
 
+constexpr int LARGE_SIDE = 300;
+constexpr long LARGE_FRAMES_KEPT = 30;
+
 /// The picture, premultiplied, inside a clear frame of one pixel.
 Bitmap Framed(const Bitmap& picture)
 {
@@ -46,10 +49,10 @@ std::optional<glm::ivec2> Atlas::Page::Reserve(glm::ivec2 size)
 {
     const int height = (size.y + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
     auto shelf = std::ranges::find_if(shelves, [&](const Shelf& s) {
-        return s.height >= height && s.height <= height * 3 / 2 && s.used + size.x <= PAGE_SIZE;
+        return s.height >= height && s.height <= height * 3 / 2 && s.used + size.x <= PAGE_SIZE.x;
     });
     if (shelf == shelves.end()) {
-        if (used + height > PAGE_SIZE) return std::nullopt;
+        if (used + height > PAGE_SIZE.y) return std::nullopt;
         shelf = shelves.insert(shelf, {std::exchange(used, used + height), height});
     }
     return glm::ivec2(std::exchange(shelf->used, shelf->used + size.x), shelf->top);
@@ -58,6 +61,11 @@ std::optional<glm::ivec2> Atlas::Page::Reserve(glm::ivec2 size)
 void Atlas::BeginFrame()
 {
     ++frame;
+    if (frame % LARGE_FRAMES_KEPT == 0) {
+        std::erase_if(entries, [&](const auto& entry) {
+            return entry.second.ownTexture && frame - entry.second.lastShown > LARGE_FRAMES_KEPT;
+        });
+    }
     if (pages.size() > pageLimit) DropStalePictures();
 }
 
@@ -89,19 +97,27 @@ Stamp Atlas::White()
     return {stamp->texture, {stamp->uv.Center(), stamp->uv.Center()}};
 }
 
+void Atlas::Entry::Put(Texture& texture, glm::ivec2 at, const Bitmap& framed)
+{
+    corner = at;
+    texture.Update(at.x, at.y, framed.width, framed.height, framed.pixels);
+    const Vec2 whole(texture.Width(), texture.Height());
+    const Vec2 topLeft = Vec2(at + 1) / whole;
+    const Vec2 size = Vec2(stamp.size) / whole;
+    stamp.texture = &texture;
+    stamp.uv = {topLeft + Vec2(0, size.y), topLeft + Vec2(size.x, 0)};
+}
+
 void Atlas::Store(Entry& entry, const Bitmap& framed)
 {
+    if (std::max(framed.width, framed.height) > LARGE_SIDE) {
+        entry.ownTexture = std::make_unique<Texture>(framed.width, framed.height);
+        return entry.Put(*entry.ownTexture, {0, 0}, framed);
+    }
     for (size_t i = 0;; ++i) {
         Page& page = i < pages.size() ? pages[i] : pages.emplace_back();
-        const auto corner = page.Reserve({framed.width, framed.height});
-        if (!corner) continue;
-        entry.corner = *corner;
-        entry.stamp.texture = page.target.ColorTexture().get();
-        entry.stamp.texture->Update(corner->x, corner->y, framed.width, framed.height, framed.pixels);
-        const Vec2 topLeft = Vec2(*corner + 1) / float(PAGE_SIZE);
-        const Vec2 size = Vec2(entry.stamp.size) / float(PAGE_SIZE);
-        entry.stamp.uv = {topLeft + Vec2(0, size.y), topLeft + Vec2(size.x, 0)};
-        return;
+        if (const auto corner = page.Reserve({framed.width, framed.height}))
+            return entry.Put(*page.target.ColorTexture(), *corner, framed);
     }
 }
 
@@ -123,7 +139,7 @@ void Atlas::DropStalePictures()
     for (const auto& [entry, framed] : kept) Store(*entry, framed);
     while (pages.size() > 1 && pages.back().used == 0) pages.pop_back();
 
-    const bool crowded = pages.back().used > PAGE_SIZE / 2;
+    const bool crowded = pages.back().used > PAGE_SIZE.y / 2;
     pageLimit = pages.size() + crowded;
 }
 

@@ -20,11 +20,12 @@ struct Stamp {
 };
 
 /// Keeps small pictures on a few large textures, each with a clear pixel all round it. When it outgrows its pages it
-/// keeps only what was shown lately, so its memory follows what one screen needs.
+/// keeps only what was shown lately, so its memory follows what one screen needs. A large picture has a texture to
+/// itself, which goes soon after it was last shown.
 class Atlas {
 public:
-    static constexpr int PAGE_SIZE = 2048;
-    static constexpr int MAX_PICTURE_SIZE = PAGE_SIZE - 2;
+    static constexpr glm::ivec2 PAGE_SIZE{2048, 1024};
+    static constexpr int MAX_PICTURE_SIZE = 2046;
 
     enum class Kind { WHITE, SPRITE, GLYPH, PANEL };
 
@@ -41,7 +42,7 @@ public:
 
     const Stamp* Find(const Key& key);
 
-    /// Takes a picture with straight alpha. One that is too large for a page is kept as empty.
+    /// Takes a picture with straight alpha. One beyond MAX_PICTURE_SIZE is kept as empty.
     const Stamp& Add(const Key& key, const Bitmap& picture, glm::ivec2 offset = {});
 
     /// A stamp that is opaque white wherever it is sampled.
@@ -55,7 +56,7 @@ private:
     };
 
     struct Page {
-        RenderTarget target{PAGE_SIZE, PAGE_SIZE, false};
+        RenderTarget target{PAGE_SIZE.x, PAGE_SIZE.y, false};
         std::vector<Shelf> shelves;
         int used = 0;
 
@@ -67,6 +68,9 @@ private:
         /// Of the clear frame around the picture.
         glm::ivec2 corner;
         long lastShown = 0;
+        std::unique_ptr<Texture> ownTexture;
+
+        void Put(Texture& texture, glm::ivec2 at, const Bitmap& framed);
     };
 
     struct KeyHash {

@@ -154,7 +154,6 @@ struct Painter::Parts {
         const bool shifted = layout.FontSize() * resolution <= GREATEST_SHIFTED_GLYPH;
         // Off the pixel grid the clear frame is drawn too, for soft edges.
         const float frame = brush.AtRest() ? 0 : 1;
-        const Vec2 uvFrame = Vec2(frame, -frame) / float(Atlas::PAGE_SIZE);
         for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
             const Vec2 exact = origin + glyph.position;
             const Vec2 pen = brush.Snap(exact);
@@ -163,6 +162,7 @@ struct Painter::Parts {
             if (!stamp.texture) continue;
             setColor(glyph, pen);
             const Rect pixels = Rect{stamp.offset, stamp.offset + stamp.size}.Grown(frame);
+            const Vec2 uvFrame = stamp.uv.Size() / Vec2(stamp.size) * frame;
             brush.Draw({pen + pixels.min / resolution, pen + pixels.max / resolution}, stamp.texture,
                        {stamp.uv.min - uvFrame, stamp.uv.max + uvFrame});
         }

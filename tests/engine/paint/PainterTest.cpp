@@ -106,9 +106,9 @@ TEST_F(Painting, AFullAtlasForgetsOnlyWhatIsNoLongerShown)
     const Sprite dropped = Flag("dropped");
     const auto draw = [&](const Sprite& sprite, float side) { painter.DrawSprite(sprite, {{0, 0}, Vec2(side)}); };
     Paint([&] { draw(dropped, 30); });
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 40; ++i) {
         Paint([&] {
-            draw(Flag("large"), 500);
+            draw(Flag("filler"), 140);
             draw(kept, 20);
         });
         ASSERT_EQ(At(10, 15), Color::RED);
@@ -117,6 +117,17 @@ TEST_F(Painting, AFullAtlasForgetsOnlyWhatIsNoLongerShown)
     Paint([&] { draw(dropped, 30); });
     EXPECT_EQ(std::ranges::count(rendered, 40), 1);
     EXPECT_EQ(std::ranges::count(rendered, 60), 2);
+}
+
+TEST_F(Painting, ALargePictureIsKeptWhileItShowsAndGoesSoonAfter)
+{
+    const Sprite large = Flag("large");
+    for (const int framesWithout : {0, 10, 70}) {
+        for (int i = 0; i < framesWithout; ++i) Paint([] {});
+        Paint([&] { painter.DrawSprite(large, {{0, 0}, Vec2(200)}); });
+        ASSERT_EQ(At(100, 150), Color::RED);
+        EXPECT_EQ(rendered.size(), framesWithout == 70 ? 2u : 1u);
+    }
 }
 
 TEST_F(Painting, ItPaintsAgainAfterAShutdown)

@@ -112,6 +112,7 @@ void Sections::Frames(Report& report)
 void Sections::GameSide(Report& report)
 {
     setenv("GALLIUM_NOOP", "1", true);
+    setenv("GALLIUM_THREAD", "0", true);
     const auto print = [&](const std::string& scene, const Recording& frames, double millis, double calls) {
         report.Row(scene + ": game-side CPU", Median(frames.processorMillis), millis, "ms");
         report.Row(scene + ": draw calls", Median(frames.drawCalls), calls, "",
@@ -134,17 +135,15 @@ void Sections::Screens(Report& report)
             open();
             rig.Wait(2);
         });
-        if (StackManager::Peek() == StackedUI::mainUI.Get())
-            throw std::runtime_error(fmt::format("{} stays shut", name));
         report.Row(fmt::format("opening {}: longest frame", name), frames.Longest(), 50, "ms",
                    fmt::format("then {:.1f} ms a frame", Median(frames.millis)));
-        rig.ClosePopups();
     };
-    for (const auto& [menu, value] : SCREENS)
-        if (Menus::Find(menu))
-            measure(EnumName(menu), [&] { UIManager::Instance()->OpenStackedUI(menu, std::string(value)); });
-    for (const std::string tile : {"fishery", "menu"})
-        measure("the " + tile + " panel", [&] { rig.Tap("MainUI/" + tile); });
+    for (const auto& [menu, value] : SCREENS) {
+        measure(EnumName(menu), [&] { UIManager::Instance()->OpenStackedUI(menu, std::string(value)); });
+        if (StackManager::Peek() == StackedUI::mainUI.Get()) throw std::runtime_error("that screen did not open");
+        rig.ClosePopups();
+    }
+    measure("the fisheries", [&] { rig.Tap("MainUI/fishery"); });
     report.Row("peak memory over all screens", PeakMib(), 200, "MiB");
 }
 

@@ -1,0 +1,23 @@
+#include "platform/Heap.h"
+
+#include <malloc.h>
+
+namespace tw {
+
+void Heap::KeepFreedMemory()
+{
+#ifdef __GLIBC__
+    constexpr int MEBIBYTE = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 32 * MEBIBYTE);
+    mallopt(M_MMAP_THRESHOLD, 2 * MEBIBYTE);
+#endif
+}
+
+void Heap::Trim()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+} // namespace tw
