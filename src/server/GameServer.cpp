@@ -3,6 +3,7 @@
 #include "core/Cipher.h"
 #include "core/Log.h"
 #include "server/Content.h"
+#include "server/account/Wallet.h"
 #include "server/requests/Routes.h"
 #include "server/storage/Database.h"
 #include "server/storage/Schema.h"
@@ -54,6 +55,18 @@ Json RunHandler(World& world, const Route& route, const Request& request)
     return keys;
 }
 
+/// Other requests may have come between a request and its resend, and the game takes a reply's totals as they stand.
+void BringUpToDate(Json& kept, World& world, const Request& request)
+{
+    if (kept.Has("serverTime")) kept["serverTime"] = world.now;
+    const auto id = Account::Find(world, request.UserID());
+    if (!id) return;
+    Account account(world, *id);
+    const Json totals = Totals(account);
+    for (const auto& [key, value] : totals.Members())
+        if (kept.Has(key)) kept[key] = value;
+}
+
 Json Answer(World& world, const Route& route, const Request& request, std::string_view text)
 {
     if (auto reply = OutageReply(world.settings.closing, Ret::CLOSING, world.now)) return *reply;
@@ -62,7 +75,7 @@ Json Answer(World& world, const Route& route, const Request& request, std::strin
     Database::Transaction transaction(world.database);
     const SentReply sent(world.database, route.endpoint.packet, request, text);
     if (auto reply = sent.Find()) {
-        if (reply->Has("serverTime")) (*reply)["serverTime"] = world.now;
+        BringUpToDate(*reply, world, request);
         return *reply;
     }
 

@@ -27,6 +27,7 @@ TEST_F(Server, AResendGetsTheSameReplyAndPaysNothingEvenAfterARestart)
     EXPECT_TRUE(Post(Packet::QUEST_SYNC, body).Has("questMain")) << "another packet with the same body is no resend";
     Ask(Packet::MINIGAME_REWARD, MINI_GAME);
     EXPECT_EQ(Gold(), Balance::STARTING_GOLD + 120);
+    EXPECT_EQ(Post(Packet::MINIGAME_REWARD, body)["userGold"], Gold()) << "a late resend must not turn the totals back";
 }
 
 TEST_F(Server, AResentFirstLoginMakesOneAccountAndTellsTheNewTime)

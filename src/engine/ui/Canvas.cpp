@@ -66,7 +66,7 @@ Widget* Canvas::PickWithin(Widget& widget, Vec2 pointInParent)
     const glm::mat2 axes(transform.x, transform.y);
     if (glm::determinant(axes) == 0) return nullptr;
     const Vec2 point = glm::inverse(axes) * (pointInParent - transform.origin);
-    const bool inside = widget.PlacedRect().Contains(point);
+    const bool inside = !widget.PlacedRect().Empty() && widget.PlacedRect().Contains(point);
     if (widget.clip && !inside) return nullptr;
 
     for (int i = widget.ChildCount() - 1; i >= 0; --i) {

@@ -181,9 +181,10 @@ Routine BaitUpgradePopup::StartUpgrade(bool bMulti)
 {
     SetProcessingUpgrade(true);
     UpgradeCompleted = false;
-    const ReplyHandler onRecv = [popup = Ref<BaitUpgradePopup>(this)](const Reply& reply) {
+    const ReplyHandler onRecv = [popup = Ref<BaitUpgradePopup>(this), bait = _invenBait](const Reply& reply) {
         if (reply.Ok()) TakeTotals(reply.json);
-        if (popup) popup->OnCompleteUpgrade(reply);
+        if (popup) return popup->OnCompleteUpgrade(reply);
+        if (reply.Ok()) Inventory::Instance().UpgradeBait(*bait, reply.json.Get<uint8_t>("baitLv"));
     };
     bMulti ? _invenBait->SendMultiUpgrade(onRecv) : _invenBait->SendUpgrade(onRecv);
 

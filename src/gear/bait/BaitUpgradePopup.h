@@ -55,7 +55,8 @@ private:
 
     void OnClickUpgrade();
     void OnClickMultiUpgrade();
-    bool Idle() const { return !ProcessingUpgrade && status != Status::HIDE; }
+    /// Not while it opens either: a close that was asked for then is still to come.
+    bool Idle() const { return !ProcessingUpgrade && ButtonActivity(); }
     void AskBuyGold();
     void SetProcessingUpgrade(bool processing);
     Routine StartUpgrade(bool bMulti);

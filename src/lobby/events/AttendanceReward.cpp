@@ -8,6 +8,7 @@
 #include "lobby/events/ClaimedRewards.h"
 #include "lobby/hub/MainUI.h"
 #include "player/event/GameEventManager.h"
+#include "player/inventory/Inventory.h"
 
 namespace tw {
 
@@ -39,10 +40,13 @@ void AttendanceReward::OnCompleteAni()
     const auto event = GameEventManager::Instance().MyAttendanceEvent();
     if (!event) return EndClaim(false);
 
-    const auto onReply = [cell = Ref<AttendanceReward>(this), rewards = _rewardPkg](const Reply& reply) {
+    // The server pays unclaimed earlier days along with this one, and those may hold a pack.
+    const bool paysEarlierDays = event->Count() > event->Step() + 1;
+    const auto onReply = [=, cell = Ref<AttendanceReward>(this), rewards = _rewardPkg](const Reply& reply) {
         if (cell) cell->EndClaim(reply.Ok());
         if (!reply.Ok()) return;
         if (MainUI* lobby = MainUI::Instance()) lobby->InitGameEvent();
+        if (paysEarlierDays) Inventory::Instance().SyncCardpack();
         ReceiveRewards(reply, rewards);
     };
     GameEventManager::Instance().SendMyEventReward(GameEventID::ATTENDANCE, event->Count(), onReply);
