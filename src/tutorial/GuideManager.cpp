@@ -58,6 +58,11 @@ void GuideManager::Awake()
     dataList = LoadGuideList();
 }
 
+void GuideManager::LateUpdate()
+{
+    if (guidePages) guidePages->SetBetweenPages(isPlaying && !currentPage);
+}
+
 void GuideManager::OnDestroy()
 {
     SingletonBehaviour::OnDestroy();

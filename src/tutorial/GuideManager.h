@@ -55,6 +55,7 @@ public:
 
 private:
     void Awake() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     StepData* GetStepData(GuideKind kind, int32_t step);

@@ -4,12 +4,14 @@
 #include "core/rules/GuideRules.h"
 #include "engine/markup/Binder.h"
 #include "engine/ui/Widget.h"
+#include "fishery/recycling/RecyclingGamePopup.h"
 #include "gear/GearUI.h"
 #include "gear/bait/BaitUpgradePopup.h"
 #include "gear/rows/InvenGearListItem.h"
 #include "lobby/profile/UserInfoUI.h"
 #include "player/inventory/Inventory.h"
 #include "player/user/UserData.h"
+#include "store/shop/StoreUI.h"
 #include "tutorial/FocusPage.h"
 #include "tutorial/GuideData.h"
 #include "ui/widgets/FixedText.h"
@@ -24,11 +26,20 @@ constexpr int32_t UPGRADE_BAIT = 205;
 constexpr int32_t SELECT_LINE = 606;
 constexpr int32_t SELECT_ITEM = 1004;
 
+bool GuidedScreenIsOnTop()
+{
+    const IStacked* const top = StackManager::Peek();
+    if (top == StackedUI::mainUI.Get())
+        return Battle::battleState == Battle::READY || Battle::battleState == Battle::RESULT;
+    return dynamic_cast<const StoreUI*>(top) || dynamic_cast<const GearUI*>(top) ||
+           dynamic_cast<const BaitUpgradePopup*>(top) || dynamic_cast<const RecyclingGamePopup*>(top);
+}
+
 } // namespace
 
 TW_BEHAVIOUR(GuidePages, Behaviour)
 {
-    TW_FIELDS(pageList, energyText, energyMaxText, chargeTimer, fishPriceText, spendingGoldText, itemCountText,
+    TW_FIELDS(pageList, shield, energyText, energyMaxText, chargeTimer, fishPriceText, spendingGoldText, itemCountText,
               invenGearItem);
 }
 
@@ -59,6 +70,11 @@ FocusPage* GuidePages::Show(const StepData& step, int32_t guideID)
 void GuidePages::SetFishPrice(int32_t price)
 {
     fishPriceText->SetValue(price);
+}
+
+void GuidePages::SetBetweenPages(bool between)
+{
+    shield->SetActive(between && GuidedScreenIsOnTop());
 }
 
 void GuidePages::ShowEnergy()

@@ -23,12 +23,17 @@ public:
 
     void SetFishPrice(int32_t price);
 
+    /// Between two pages, as while a request waits to be resent, keeps touches from the screens that the guide leads
+    /// through. Fights, games and reward popups stay the player's.
+    void SetBetweenPages(bool between);
+
 private:
     FocusPage* FindPage(std::string_view name) const;
     void ShowEnergy();
     void ShowNewLine(FocusPage& page);
 
     std::vector<Ref<FocusPage>> pageList;
+    Ref<Node> shield;
     Ref<FixedText> energyText;
     Ref<FixedText> energyMaxText;
     Ref<TextTimer> chargeTimer;

@@ -22,17 +22,32 @@ TalkEventData ReadItem(const XmlElement& element)
     return item;
 }
 
+TalkEvent ReadTalk(const XmlElement& element)
+{
+    using enum TalkEventData::EventType;
+    TalkEvent talk{ReadAttribute<int32_t>(element, "id")};
+    for (const XmlElement& item : element.children) talk.data.push_back(ReadItem(item));
+    if (talk.data.empty() || talk.data.front().eventType != Character || talk.data.back().eventType != Close)
+        element.Fail("a talk begins with a Character and ends with Close");
+    return talk;
+}
+
 } // namespace
+
+std::vector<TalkEvent> ReadTalkEvents(const XmlElement& script)
+{
+    std::vector<TalkEvent> talks;
+    for (const XmlElement& element : script.children) {
+        TalkEvent talk = ReadTalk(element);
+        if (std::ranges::count(talks, talk.id, &TalkEvent::id) > 0) element.Fail("another talk has this id");
+        talks.push_back(std::move(talk));
+    }
+    return talks;
+}
 
 std::vector<TalkEvent> LoadTalkEvents()
 {
-    const XmlElement script = XmlElement::Load("tutorial/talks.xml");
-    std::vector<TalkEvent> talks;
-    for (const XmlElement& element : script.children) {
-        TalkEvent& talk = talks.emplace_back(TalkEvent{ReadAttribute<int32_t>(element, "id")});
-        for (const XmlElement& item : element.children) talk.data.push_back(ReadItem(item));
-    }
-    return talks;
+    return ReadTalkEvents(XmlElement::Load("tutorial/talks.xml"));
 }
 
 } // namespace tw

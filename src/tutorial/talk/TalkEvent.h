@@ -8,6 +8,8 @@
 
 namespace tw {
 
+struct XmlElement;
+
 /// One thing that happens in a talk.
 struct TalkEventData {
     /// A character enters or changes, a line is said, or the talk ends.
@@ -38,6 +40,9 @@ struct TalkEvent {
     int32_t id = 0;
     std::vector<TalkEventData> data;
 };
+
+/// The talks below that element; throws AssetError, with the line of the mistake.
+std::vector<TalkEvent> ReadTalkEvents(const XmlElement& script);
 
 /// Every talk, from assets/tutorial/talks.xml; throws AssetError.
 std::vector<TalkEvent> LoadTalkEvents();
