@@ -23,8 +23,9 @@ TEST(TalkReader, AMistakeNamesItsLineAndItsReason)
     };
     for (const auto& [talk, reason] : cases) {
         const std::string script = "<Talks><Talk id=\"1\"><Character/><Close/></Talk>\n" + talk + "</Talks>";
-        EXPECT_THAT([&] { ReadTalkEvents(XmlElement::Parse(script, "t.xml")); },
-                    testing::ThrowsMessage<AssetError>(AllOf(testing::StartsWith("t.xml:2:"), testing::HasSubstr(reason))))
+        EXPECT_THAT(
+            [&] { ReadTalkEvents(XmlElement::Parse(script, "t.xml")); },
+            testing::ThrowsMessage<AssetError>(AllOf(testing::StartsWith("t.xml:2:"), testing::HasSubstr(reason))))
             << talk;
     }
 }
