@@ -60,6 +60,35 @@ TEST_F(Lobby, AMenuUnlocksAtItsVeryLevel)
     EXPECT_FALSE(IsShowing("MainUI/LockedUI/blockingGo/levelText"));
 }
 
+TEST_F(Lobby, EveryButtonLeadsSomewhereAndBackLeadsHome)
+{
+    const std::pair<std::string, std::string> ways[]{{"gear", "GearUI"},
+                                                     {"bait", "BaitUI"},
+                                                     {"aquarium", "AquariumUI"},
+                                                     {"store", "StoreUI"},
+                                                     {"profile", "MyinfoUI"},
+                                                     {"daily", "DailyQuestPopup"},
+                                                     {"stars", "FisheryStarUI"},
+                                                     {"missions", "FishMissionPopup"},
+                                                     {"ranking", "FisheryRankingUI"},
+                                                     {"minigame", "RecyclingGamePopup"},
+                                                     {"attendance", "AttendancePopup"},
+                                                     {"champ", "ChampUI"},
+                                                     {"rival", "RivalUI"},
+                                                     {"pass", "SeasonPassUI"},
+                                                     {"starterPack", "BannerPackPopup"},
+                                                     {"legendPack", "BannerPackPopup"},
+                                                     {"quickBait", "BaitUI"},
+                                                     {"items/help", "UIManualPopup"}};
+    Arrive([](server::Arranger& account) { account.ReachLevel(7); });
+    Tap("MainUI/fold");
+    for (const auto& [button, screen] : ways) {
+        Tap("MainUI/" + button);
+        WaitFor(screen);
+        ClosePopups();
+    }
+}
+
 TEST_F(Lobby, TheFoldedMenuGathersItsDotsAndIsRememberedOpen)
 {
     Arrive();

@@ -92,6 +92,54 @@ TEST_F(Progression, ARefusedQuestClaimHandsBackToTheLobby)
     EXPECT_EQ(Quest::Instance().CurrentMainQuestID(), 1002);
 }
 
+TEST_F(Progression, AQuestThatTheServerKeepsRefusingIsNotRaisedAgain)
+{
+    Arrive();
+    SetMainQuest(1001, true);
+    AnswerNext(Packet::MAIN_QUEST_REWARD, {{"ret", 3}});
+    Back();
+    EXPECT_TRUE(MainUI::Instance()->IsTop());
+
+    Tap("QuickMainQuest/claim");
+    TakeReward();
+    EXPECT_EQ(Quest::Instance().CurrentMainQuestID(), 1002);
+}
+
+TEST_F(Progression, AGearQuestThatWasDoneIsPaidAfterItsGearHasGone)
+{
+    Arrive();
+    SetMainQuest(1010, true);
+    Tap("MainQuestPopup/claim");
+    TakeReward();
+    EXPECT_EQ(Quest::Instance().CurrentMainQuestID(), 1011);
+}
+
+TEST_F(Progression, AQuestsShortcutLeadsToItsScreenAndBackLeadsToWhereItWasPressed)
+{
+    const std::pair<uint16_t, std::string> cases[]{
+        {1007, "FisheryStarUI"}, {1010, "GearUI/rodGrid"}, {1013, "GearUI/lineGrid"}};
+    Arrive();
+    for (const auto& [quest, screen] : cases) {
+        SetMainQuest(quest);
+        Tap("QuickMainQuest/quest");
+        Tap("MainQuestPopup/shortcut");
+        WaitFor(screen);
+        Back();
+        EXPECT_TRUE(MainUI::Instance()->IsTop()) << screen;
+    }
+
+    Tap("MainUI/fold");
+    Tap("MainUI/daily");
+    Tap("DailyQuestPopup/007/shortcut");
+    WaitFor("StoreUI/40111");
+    Back();
+    Tap("DailyQuestPopup/005/shortcut");
+    EXPECT_TRUE(MainUI::Instance()->IsTop());
+    Tap("MainUI/daily");
+    Tap("DailyQuestPopup/001/goFishing");
+    EXPECT_TRUE(MainUI::Instance()->IsTop());
+}
+
 TEST_F(Progression, GoFishingEquipsTheQuestsBaitOnlyWhenItIsNotOnTheHook)
 {
     Arrive([](server::Arranger& account) {

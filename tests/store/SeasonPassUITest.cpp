@@ -4,19 +4,13 @@
 #include "player/pass/SeasonPass.h"
 #include "player/user/UserData.h"
 #include "store/StoreSteps.h"
+#include "ui/UIManager.h"
 
 namespace tw {
 
 namespace {
 
 constexpr int32_t PEARLS_TO_THE_TOP = 4350;
-
-void OpenNewPass()
-{
-    Driver::Tap("MainUI/pass");
-    Driver::Wait(1.5f);
-    if (Driver::IsShowing("PassStartPopup")) Driver::Back();
-}
 
 void FinishFirstDailyQuest()
 {
@@ -38,7 +32,7 @@ TEST_F(Play, APassQuestALevelRewardAndAPremiumRewardAreClaimedForGood)
 {
     StartInLobby(FillPurse);
     FinishFirstDailyQuest();
-    OpenNewPass();
+    EnterFromBanner("pass");
     Tap("SeasonPassUI/dailyTab");
     Tap("SeasonPassUI/000/claim");
     Wait(1);
@@ -67,7 +61,7 @@ TEST_F(Play, APassQuestALevelRewardAndAPremiumRewardAreClaimedForGood)
 TEST_F(Play, TheBonusCellLosesItsLockWithPremiumAndFollowsThePearls)
 {
     StartInLobby(FillPurse);
-    OpenNewPass();
+    EnterFromBanner("pass");
     Tap("SeasonPassUI/030/bonus");
     BuyPremium();
     EXPECT_FALSE(IsShowing("SeasonPassUI/030/bonus/locked"));
@@ -98,11 +92,65 @@ TEST_F(Play, AnEndedSeasonClosesTheScreenAndLeadsToTheNext)
     EXPECT_GT(SeasonPass::Instance().EndTime(), end);
 }
 
+TEST_F(Play, AfterMidnightThePassReloadsOnceAndCountsTheNewDay)
+{
+    StartInLobby();
+    EnterFromBanner("pass");
+    Back();
+    SkipTime(GameManager::DayInitTime() - UtcTime::NowMillis() + 1);
+    Tap("MainUI/pass");
+    Tap("PopupComponent/okButton");
+    Back();
+
+    FinishFirstDailyQuest();
+    Tap("MainUI/pass");
+    ASSERT_FALSE(IsShowing("PopupComponent"));
+    Tap("SeasonPassUI/dailyTab");
+    Tap("SeasonPassUI/000/claim");
+    EXPECT_EQ(SeasonPass::Instance().NowPassXp(), 15);
+}
+
+TEST_F(Play, APassQuestLeadsToItsContestOrToItsFisheryWithItsBait)
+{
+    constexpr uint16_t RARE_BAIT = 111;
+    StartInLobby([](server::Arranger& account) {
+        GivePearls(account, 0); // Starts the season while the first fishery is the newest.
+        account.ReachLevel(10);
+        account.Give(SortID::BAIT, 1, RARE_BAIT);
+    });
+    ClosePopups();
+    EnterFromBanner("pass");
+    Tap("SeasonPassUI/dailyTab");
+    Tap("SeasonPassUI/004/shortcut");
+    WaitFor("RivalUI");
+    ClosePopups();
+    Tap("MainUI/pass");
+    Tap("SeasonPassUI/dailyTab");
+    Tap("SeasonPassUI/003/shortcut");
+    EXPECT_FALSE(IsShowing("SeasonPassUI"));
+
+    UIManager::Instance()->GoBattle(200, GameMode::PVE);
+    Wait(3);
+    ClosePopups();
+    Tap("MainUI/pass");
+    Tap("SeasonPassUI/dailyTab");
+    Tap("SeasonPassUI/002/goFishing");
+    WaitUntil([] { return Inventory::Instance().EquippedBait() == Inventory::Instance().GetBaitByID(RARE_BAIT); },
+              "the rare bait");
+    ClosePopups();
+
+    Tap("MainUI/pass");
+    Tap("SeasonPassUI/dailyTab");
+    Tap("SeasonPassUI/000/goFishing");
+    EXPECT_FALSE(IsShowing("SeasonPassUI"));
+    EXPECT_TRUE(Inventory::Instance().EquippedBait()->IsFisheryBait());
+}
+
 TEST_F(Play, TheOpenPassDropsYesterdaysQuestsAndLastSeasonsLevels)
 {
     StartInLobby([](server::Arranger& account) { GivePearls(account, 330); });
     FinishFirstDailyQuest();
-    OpenNewPass();
+    EnterFromBanner("pass");
     Tap("SeasonPassUI/dailyTab");
     WaitFor("SeasonPassUI/000/claim");
 

@@ -3,6 +3,7 @@
 #include "server/account/Account.h"
 #include "server/store/SeasonPass.h"
 #include "support/Play.h"
+#include "ui/stack/StackManager.h"
 
 namespace tw {
 
@@ -23,6 +24,14 @@ inline void TakeReward(const std::string& popup = "RewardPopup")
     Driver::WaitFor(popup);
     Driver::Wait(4);
     Driver::Tap(popup + "/ok");
+}
+
+/// Opens that screen from its lobby banner, and closes whatever greets a newcomer there.
+inline void EnterFromBanner(const std::string& banner)
+{
+    Driver::Tap("MainUI/" + banner);
+    for (Driver::Wait(1.5f); StackManager::Peek()->StackKind() == IStacked::Kind::POPUP; Driver::Wait(1.5f))
+        Driver::Back();
 }
 
 } // namespace tw

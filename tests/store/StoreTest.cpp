@@ -208,6 +208,27 @@ TEST_F(Play, MissingTheQuestFishBringsAnOfferOfItsBaitUntilThatRunsOut)
     WaitUntilGone("MainUI/baitOffer");
 }
 
+TEST_F(Play, TheChampionshipsBaitOfferIsBoughtOnce)
+{
+    StartInLobby([](server::Arranger& account) {
+        FillPurse(account);
+        account.ReachLevel(2);
+    });
+    ClosePopups();
+    EnterFromBanner("champ");
+    Tap("ChampUI/BannerBaitInfo");
+    Tap("BannerBaitPopup/buy");
+    TakeReward();
+    WaitFor("CardpackOpenPopup");
+    EXPECT_FALSE(IsShowing("ChampUI/BannerBaitInfo"));
+
+    Restart();
+    ClosePopups();
+    Tap("MainUI/champ");
+    WaitFor("ChampUI/footer");
+    EXPECT_FALSE(IsShowing("ChampUI/BannerBaitInfo"));
+}
+
 TEST_F(Play, TheFreeBoxCountsDownAndComesBack)
 {
     StartInLobby();

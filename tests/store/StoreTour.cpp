@@ -33,8 +33,8 @@ TEST_F(Tour, Store)
 
 TEST_F(Tour, StoreOffers)
 {
-    StartInLobby(FillPurse);
-    Shot("offers-lobby");
+    StartInLobby([](server::Arranger& account) { account.ReachLevel(7); });
+    ClosePopups();
     Tap("MainUI/starterPack");
     Shot("offers-starter");
     Back();
@@ -50,8 +50,13 @@ TEST_F(Tour, StoreOffers)
                                    .CostValue = "25",
                                    .nameKey = "0"};
     MainUI::Instance()->targetBaitInfo->Set(offer.Converted());
+    Tap("MainUI/fold");
+    Shot("offers-lobby");
     Tap("MainUI/baitOffer");
     Shot("offers-bait");
+    Back();
+    EnterFromBanner("champ");
+    Shot("offers-championship");
 }
 
 TEST_F(Tour, StorePassGreeting)

@@ -1,10 +1,9 @@
 #include "lobby/events/AttendanceRewardListItem.h"
 
-#include "data/GameManager.h"
 #include "engine/markup/Binder.h"
 #include "engine/ui/Image.h"
 #include "gear/packs/CardpackInfo.h"
-#include "ui/UIManager.h"
+#include "ui/lists/RewardTitles.h"
 
 namespace tw {
 
@@ -12,24 +11,6 @@ namespace {
 
 constexpr float LEGEND_PACK_SCALE = 0.5f;
 constexpr float PACK_SCALE = 0.2f;
-
-uint16_t FisheryOfGear(const RewardItemData& item)
-{
-    const ServerGameData& tables = GameManager::ServerGD();
-    const auto fisheryOf = [](const auto* row) -> uint16_t { return row ? row->FisheryID : ANY_FISHERY; };
-    if (item.sortID == SortID::ROD) return fisheryOf(tables.GetRodDataByID(item.itemID));
-    if (item.sortID == SortID::LINE) return fisheryOf(tables.GetLineDataByID(item.itemID));
-    return fisheryOf(tables.GetBaitDataByID(item.itemID));
-}
-
-std::string LongTitleOf(const RewardItemData& item)
-{
-    if (IsCardPack(item.sortID)) return UIManager::FisheryTitleWithIndex(item.itemID);
-
-    const std::string name = RewardListItem::TitleOf(item);
-    if (IsGear(item.sortID)) return Format("{0} ({1})", name, UIManager::FisheryTitleWithIndex(FisheryOfGear(item)));
-    return IsExpItem(item.sortID) ? Format("{0} {1}", Localization::Get("consumable_item"), name) : name;
-}
 
 } // namespace
 
@@ -43,7 +24,7 @@ void AttendanceRewardListItem::Init(const RewardItemData& item, bool bigIcon)
 {
     if (item.sortID == SortID::NONE) return SetActive(false);
     RewardListItem::Init(item, bigIcon);
-    rewardTitle = LongTitleOf(item);
+    rewardTitle = TagTitleOf(item);
 
     const bool isPack = IsCardPack(item.sortID);
     getIcon->SetActive(!isPack);

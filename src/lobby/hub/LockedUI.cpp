@@ -9,13 +9,16 @@ namespace tw {
 
 TW_BEHAVIOUR(LockedUI, Behaviour)
 {
-    TW_FIELDS(level, blockingGo);
+    TW_FIELDS(level, menu, blockingGo);
     TW_OPTIONAL(levelText);
 }
 
 void LockedUI::Refresh()
 {
-    blockingGo->SetActive(UserData::Instance().Level() < level);
+    const bool locked = UserData::Instance().Level() < level;
+    blockingGo->SetActive(locked);
+    // Unseen but active, so that it keeps its room and its clocks.
+    menu->SetAlpha(locked ? 0 : 1);
     if (levelText) levelText->SetText(Format("LV {0}", level));
 }
 

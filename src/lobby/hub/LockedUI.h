@@ -5,8 +5,9 @@
 namespace tw {
 
 class Text;
+class Widget;
 
-/// A menu of the lobby that opens at a player level, and the cover that lies over it until then.
+/// A menu of the lobby that opens at a player level, and the cover that stands in its place until then.
 class LockedUI : public Behaviour {
 public:
     static void Declare(Binder<LockedUI>& bind);
@@ -16,6 +17,7 @@ public:
     int level = 0;
 
 private:
+    Ref<Widget> menu;
     Ref<Node> blockingGo;
     Ref<Text> levelText;
 };

@@ -35,6 +35,14 @@ void RefreshQuickPanel()
     if (MainUI* lobby = MainUI::Instance()) lobby->quickMainQuestInfo->Refresh();
 }
 
+/// Keeps the lobby from raising a refused quest again: closing that popup would claim it, and so on without end.
+void MarkAnnounced(const ServerQuestMainData& row)
+{
+    const auto quest = Quest::Instance().CurrentMainQuest();
+    if (!quest || quest->ID() != row.questID()) return;
+    if (quest->DoneQuest() || Inventory::Instance().CheckQuestInven(row)) quest->SetShowState(QuestState::DONE);
+}
+
 void AddGearReward(const RewardItemData& reward, const Json& reply)
 {
     Inventory& inventory = Inventory::Instance();
@@ -102,14 +110,15 @@ void MainQuestListItem::Claim(Action onRefused)
     const auto onReply = [row = Ref<MainQuestListItem>(this), quest = _data, onRefused](const Reply& reply) {
         if (row) row->bRewardOn = false;
         if (reply.Ok() || reply.ret == RET_ALREADY_PAID) return OnReward(reply, *quest);
-        if (reply.ret == RET_OUT_OF_STEP) {
-            Quest::Instance().SyncMyQuestMain([row, onRefused](const Reply&) {
-                if (row) row->OnResyncQuest();
-                if (onRefused) onRefused();
-            });
-        } else if (onRefused) {
-            onRefused();
-        }
+        const auto endRefusal = [quest, onRefused] {
+            MarkAnnounced(*quest);
+            if (onRefused) onRefused();
+        };
+        if (reply.ret != RET_OUT_OF_STEP) return endRefusal();
+        Quest::Instance().SyncMyQuestMain([row, endRefusal](const Reply&) {
+            if (row) row->OnResyncQuest();
+            endRefusal();
+        });
     };
     NetworkManager::Instance()->SendWithDictionary(
         Packet::MAIN_QUEST_REWARD, {{"mainQuestID", _data->questID()}, {"FisheryID", _data->fisheryID()}}, onReply);

@@ -2,6 +2,7 @@
 
 #include "data/GameManager.h"
 #include "foundation/Localization.h"
+#include "foundation/UtcTime.h"
 #include "net/NetworkManager.h"
 #include "player/CallOnce.h"
 #include "player/PlayerHost.h"
@@ -52,6 +53,14 @@ SharedList<EncPassQuest> BuildQuests(const std::vector<const ServerPassQuestData
     return quests;
 }
 
+/// Only a login moves DayInitTime on, so after midnight it can lie in the past.
+int64_t NextDayBoundary()
+{
+    const int64_t known = GameManager::DayInitTime();
+    const int64_t overdue = UtcTime::NowMillis() - known;
+    return overdue < 0 ? known : known + (overdue / MILLIS_PER_DAY + 1) * MILLIS_PER_DAY;
+}
+
 std::shared_ptr<EncPassQuest> FindQuest(const SharedList<EncPassQuest>& quests, uint16_t questId)
 {
     return FindFirst(quests, [questId](const EncPassQuest& quest) { return quest.ID() == questId; });
@@ -82,10 +91,10 @@ void SeasonPass::ApplySeason(const Json& reply)
     SetPassLevel(data.passLv, data.pearlExp, data.nextPearlExp);
     startTime = data.startTime;
     endTime = data.endTime;
+    dailyEndTime = NextDayBoundary();
 
     const ServerGameData& tables = GameManager::ServerGD();
-    questDaily = BuildQuests(tables.GetPassQuestDailyData(fisheryID), data.passDailyQuestInfo, endTime,
-                             GameManager::DayInitTime());
+    questDaily = BuildQuests(tables.GetPassQuestDailyData(fisheryID), data.passDailyQuestInfo, endTime, dailyEndTime);
     questSeason = BuildQuests(tables.GetPassQuestSeasonData(fisheryID), data.passSeasonQuestInfo, endTime, endTime);
     SetClaims(data.UserPassLevelUPReward);
     premiumProduct = data.passStoreData.empty() ? nullptr : data.passStoreData.front().Converted();

@@ -46,6 +46,9 @@ public:
     int64_t StartTime() const { return startTime; }
     int64_t EndTime() const { return endTime; }
 
+    /// When the daily quests of the last sync end.
+    int64_t DailyEndTime() const { return dailyEndTime; }
+
     /// The level, the pearls collected within it, and the pearls that the next one needs.
     int32_t PassLevel() const { return passLv; }
     int32_t NowPassXp() const { return pearlExp; }
@@ -103,6 +106,7 @@ private:
     uint16_t fisheryID = 0;
     int64_t startTime = 0;
     int64_t endTime = 0;
+    int64_t dailyEndTime = 0;
     bool premium = false;
     int32_t bounsRewardCost = 0;
     int32_t passLv = 0;

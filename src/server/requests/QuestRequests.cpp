@@ -114,7 +114,9 @@ Json ClaimMainQuest(Account& account, const Request& request)
     Fishery& fishery = Require(FindFishery(account, request.Get<uint16_t>("FisheryID")), OUT_OF_STEP);
     Require(quest.fisheryID() == fishery.id, OUT_OF_STEP);
     if (quest.questID() < fishery.questID) return WithCode(ALREADY_PAID, Totals(account));
-    Require(quest.questID() == fishery.questID && MeetsGoal(account, quest).value_or(fishery.questDone), OUT_OF_STEP);
+    // A goal that was met stays met, even if the gear that met it has gone since.
+    const bool isDone = fishery.questDone || MeetsGoal(account, quest).value_or(false);
+    Require(quest.questID() == fishery.questID && isDone, OUT_OF_STEP);
     ++fishery.questID;
     fishery.questDone = false;
 

@@ -14,6 +14,7 @@
 #include "store/shop/TackleBoxRewardPopup.h"
 #include "ui/UIManager.h"
 #include "ui/lists/OptionalParts.h"
+#include "ui/lists/RewardTitles.h"
 #include "ui/popups/RewardPopup.h"
 
 namespace tw {
@@ -21,7 +22,6 @@ namespace tw {
 namespace {
 
 constexpr int ALREADY_CLAIMED = 2;
-constexpr int FISHERY_ID_STEP = 100;
 
 struct PassRewardItemForSerialize : UserGameInfo {
     int32_t passLv = 0;
@@ -32,29 +32,6 @@ struct PassRewardItemForSerialize : UserGameInfo {
 
     TW_JSON_DERIVED_FIELDS(UserGameInfo, passLv, pearlExp, nextPearlExp, rewardItem, rewardMultiBox)
 };
-
-/// 0 for anything but a known rod, line or bait.
-uint16_t FisheryOfGear(const RewardItemData& item)
-{
-    const ServerGameData& tables = GameManager::ServerGD();
-    const auto fisheryOf = [](const auto* row) { return row ? row->FisheryID : uint16_t{0}; };
-    if (item.sortID == SortID::ROD) return fisheryOf(tables.GetRodDataByID(item.itemID));
-    if (item.sortID == SortID::LINE) return fisheryOf(tables.GetLineDataByID(item.itemID));
-    return item.sortID == SortID::BAIT ? fisheryOf(tables.GetBaitDataByID(item.itemID)) : 0;
-}
-
-std::string NumberedFishery(uint16_t fisheryID)
-{
-    return Format("{0}. {1}", fisheryID / FISHERY_ID_STEP, UIManager::FisheryTitle(fisheryID));
-}
-
-std::string TagTitle(const RewardItemData& item)
-{
-    const std::string name = RewardListItem::TitleOf(item);
-    if (const uint16_t fisheryID = FisheryOfGear(item)) return Format("{0} ({1})", name, NumberedFishery(fisheryID));
-    if (IsExpItem(item.sortID)) return Format("{0} {1}", Localization::Get("consumable_item"), name);
-    return IsCardPack(item.sortID) && item.itemID != ANY_FISHERY ? NumberedFishery(item.itemID) : name;
-}
 
 RewardPkgData TakeRewards(const RewardItemData& promised, const PassRewardItemForSerialize& claim)
 {
@@ -119,7 +96,7 @@ void PassRewardListItem::Init(const RewardItemData& item, bool bigIcon)
 {
     if (item.sortID == SortID::NONE) return SetActive(false);
     RewardListItem::Init(item, bigIcon);
-    rewardTitle = TagTitle(item);
+    rewardTitle = TagTitleOf(item);
 
     const uint16_t fisheryID = FisheryOfGear(item);
     mapIcon->SetActive(fisheryID != 0);

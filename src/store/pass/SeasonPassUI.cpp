@@ -76,7 +76,7 @@ void SeasonPassUI::Init(Tabs tab)
 
 void SeasonPassUI::StartDailyTimer()
 {
-    dailyQuestTimer->StartTimer(GameManager::DayInitTime(), Resync, Timer_Display_Type::MULTI_DAY);
+    dailyQuestTimer->StartTimer(SeasonPass::Instance().DailyEndTime(), Resync, Timer_Display_Type::MULTI_DAY);
 }
 
 void SeasonPassUI::ShowSeason()
@@ -109,7 +109,7 @@ void SeasonPassUI::Resync()
 void SeasonPassUI::Reload()
 {
     _bChagnedAlarm = true;
-    if (GameManager::DayInitTime() > UtcTime::NowMillis()) StartDailyTimer();
+    if (SeasonPass::Instance().DailyEndTime() > UtcTime::NowMillis()) StartDailyTimer();
     ShowSeason();
     InitDailyQuest();
     InitTab(Tabs::LEVEL);
