@@ -39,7 +39,13 @@ constexpr int64_t LevelXp(int level)
 constexpr int32_t CatchXp(int rarity, int stars, int fisheryNumber)
 {
     constexpr std::array BY_RARITY{10, 18, 35, 70};
-    return (BY_RARITY.at(static_cast<size_t>(rarity)) + stars) * (85 + 15 * fisheryNumber) / 100;
+    return (BY_RARITY.at(static_cast<size_t>(rarity)) + stars) * (75 + 25 * fisheryNumber) / 100;
+}
+
+/// The gold that a fishery's own goods cost in the store, which keeps step with what its fish sell for.
+constexpr int32_t FisheryGoldPrice(int32_t firstPrice, int fisheryNumber)
+{
+    return firstPrice * (65 + 35 * fisheryNumber) / 100;
 }
 
 /// Reaching a level pays these, and LEVEL_UP_ITEMS of each battle item in turn.

@@ -6,14 +6,33 @@
 
 namespace tw {
 
+namespace {
+
+Vec2 SineAndCosine(float angle)
+{
+    return {std::sin(angle), std::cos(angle)};
+}
+
+} // namespace
+
 TW_BEHAVIOUR(MakeWave, Behaviour)
 {
     TW_FIELDS(scale, speed, waveDistance, distance);
 }
 
-float MakeWave::GetWaveYPos(float x, float z) const
+float MakeWave::GetWaveYPos(const Place& place, Vec2 timePhase) const
 {
-    return scale * std::sin((std::sin(x) + float(Time::Now()) * speed + z) / waveDistance);
+    return scale * (place.phase.x * timePhase.y + place.phase.y * timePhase.x);
+}
+
+void MakeWave::Locate(const Mat4& toWorld)
+{
+    locatedAt = toWorld;
+    places.clear();
+    for (const Vec3& vertex : originalVertices) {
+        const Vec3 world = toWorld * Vec4(vertex, 1);
+        places.push_back({world, SineAndCosine((std::sin(world.x) + world.z) / waveDistance)});
+    }
 }
 
 void MakeWave::Start()
@@ -28,11 +47,12 @@ void MakeWave::FixedUpdate()
     if (originalVertices.empty() || !viewCamera) return;
     const Vec3 eye = viewCamera->GetNode().Position();
     const Mat4 toWorld = GetNode().WorldMatrix();
+    if (locatedAt != toWorld) Locate(toWorld);
+    const Vec2 timePhase = SineAndCosine(float(Time::Now()) * speed / waveDistance);
     const Vec3 up = glm::inverse(toWorld)[1];
     MeshData& mesh = waterMesh->Edit();
     for (size_t i = 0; i < originalVertices.size(); ++i) {
-        const Vec3 world = toWorld * Vec4(originalVertices[i], 1);
-        const float lift = glm::distance(world, eye) < distance ? GetWaveYPos(world.x, world.z) : 0;
+        const float lift = glm::distance(places[i].world, eye) < distance ? GetWaveYPos(places[i], timePhase) : 0;
         mesh.vertices[i].position = originalVertices[i] + up * lift;
     }
     mesh.RecalculateNormals();

@@ -10,12 +10,20 @@ class MakeWave : public Behaviour {
 public:
     static void Declare(Binder<MakeWave>& bind);
 
-    /// How far the wave now lifts that point of the world.
-    float GetWaveYPos(float x, float z) const;
-
 private:
+    /// Where a vertex rests in the world, and the sine and cosine of that place's share of the wave's angle. They are
+    /// kept because a pond of lilies would otherwise take two sines for each of its vertices in every step.
+    struct Place {
+        Vec3 world;
+        Vec2 phase;
+    };
+
     void Start() override;
     void FixedUpdate() override;
+    void Locate(const Mat4& toWorld);
+
+    /// `timePhase` is the sine and cosine of the time's share of the angle.
+    float GetWaveYPos(const Place& place, Vec2 timePhase) const;
 
     float scale = 0.1f;
     float speed = 1;
@@ -24,6 +32,8 @@ private:
     Ref<Camera> viewCamera;
     std::shared_ptr<Mesh> waterMesh;
     std::vector<Vec3> originalVertices;
+    std::vector<Place> places;
+    std::optional<Mat4> locatedAt;
 };
 
 } // namespace tw

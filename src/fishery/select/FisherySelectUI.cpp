@@ -1,5 +1,6 @@
 #include "fishery/select/FisherySelectUI.h"
 
+#include "core/rules/FisheryRules.h"
 #include "data/GameManager.h"
 #include "data/StageManager.h"
 #include "engine/markup/Binder.h"
@@ -16,7 +17,6 @@
 namespace tw {
 
 namespace {
-constexpr int FISHERY_ID_STEP = 100;
 constexpr int FISHERIES_PER_LINE = 2;
 } // namespace
 
@@ -55,7 +55,7 @@ void FisherySelectUI::OnClose()
 void FisherySelectUI::UpdateFishery()
 {
     FillRows();
-    const int line = (StageManager::Instance().CurrentFisheryID() / FISHERY_ID_STEP - 1) / FISHERIES_PER_LINE;
+    const int line = (Rules::FisheryNumber(StageManager::Instance().CurrentFisheryID()) - 1) / FISHERIES_PER_LINE;
     const Flow& grid = fisheryGrid->GetFlow();
     fisheryGrid->SetAnchoredPosition({0, (grid.cell.y + grid.gap.x) * float(line)});
 }

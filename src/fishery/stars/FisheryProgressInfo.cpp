@@ -1,5 +1,6 @@
 #include "fishery/stars/FisheryProgressInfo.h"
 
+#include "core/rules/FisheryRules.h"
 #include "data/GameManager.h"
 #include "engine/markup/Binder.h"
 #include "engine/motion/Animator.h"
@@ -19,7 +20,6 @@ namespace tw {
 namespace {
 
 constexpr int MISSION_STEPS = 10;
-constexpr int FISHERY_ID_STEP = 100;
 
 /// A main quest's id ends in its place in its fishery's chain, counted from 1.
 constexpr int QUEST_ID_STEP = 1000;
@@ -41,7 +41,7 @@ bool FisheryProgressListItem::IsLocked() const
 void FisheryProgressListItem::Set(uint16_t fisheryId)
 {
     id = fisheryId;
-    idx = fisheryId / FISHERY_ID_STEP;
+    idx = Rules::FisheryNumber(fisheryId);
     mapIcon->SetSprite(UIManager::FisheryIconName(id));
     mapNameText->SetText(UIManager::FisheryTitleWithIndex(id));
     lockedGO->SetActive(IsLocked());

@@ -1,3 +1,4 @@
+#include "core/rules/FisheryRules.h"
 #include "server/Balance.h"
 #include "server/account/Catches.h"
 #include "server/account/Tutorial.h"
@@ -16,7 +17,6 @@ constexpr int TANK_FULL = 3;
 enum class ProcessType { SELL = 1, AQUARIUM = 2 };
 
 constexpr int CHAMPIONSHIP_BADGE = 1;
-constexpr int FISHERY_ID_STEP = 100;
 
 /// A device that quit before a reply reports the same casts again, and goes on doing so until it is answered with a
 /// success. So a report beyond what the account has takes what there is.
@@ -44,7 +44,7 @@ Json EndFight(Account& account, const Request& request)
     Json reply{{"tFlag", 0}, {"getXP", 0}};
     if (landed) {
         const ServerFishData& fish = Require(account.tables.GetFishDataByID(landed->fishID));
-        const int32_t xp = Balance::CatchXp(fish.FishType, landed->star, fish.FisheryID / FISHERY_ID_STEP);
+        const int32_t xp = Balance::CatchXp(fish.FishType, landed->star, Rules::FisheryNumber(fish.FisheryID));
         RecordCatch(account, *landed);
         Credit(account, SortID::XP, xp);
         reply["getXP"] = xp;

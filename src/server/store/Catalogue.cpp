@@ -1,8 +1,10 @@
 #include "server/store/Catalogue.h"
 
 #include "core/Assets.h"
+#include "core/rules/FisheryRules.h"
 #include "core/rules/GuideRules.h"
 #include "core/tables/Sheet.h"
+#include "server/Balance.h"
 #include "server/account/Grants.h"
 
 #include <fmt/format.h>
@@ -50,6 +52,8 @@ Product CopyFor(Product pattern, uint16_t fisheryID, uint16_t baitID)
     pattern.id += item;
     pattern.fisheryID = fisheryID;
     pattern.baitID = baitID;
+    if (pattern.currency == SortID::GOLD)
+        pattern.price = Balance::FisheryGoldPrice(pattern.price, Rules::FisheryNumber(fisheryID));
     return WithItem(std::move(pattern), item);
 }
 

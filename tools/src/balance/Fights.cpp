@@ -27,7 +27,7 @@ struct Stage {
 
 constexpr Stage STAGES[] = {
     {"first", 100, 2, GearGradeType::C, 1},       {"first-geared", 100, 6, GearGradeType::B, 3},
-    {"middle", 600, 21, GearGradeType::C, 1},     {"middle-geared", 600, 23, GearGradeType::B, 3},
+    {"middle", 600, 19, GearGradeType::C, 1},     {"middle-geared", 600, 21, GearGradeType::B, 3},
     {"last", 1300, 40, GearGradeType::C, 1},      {"last-geared", 1300, 40, GearGradeType::B, 3},
     {"last-best", 1300, 40, GearGradeType::S, 5},
 };

@@ -43,6 +43,7 @@ void Logbook::NoteFight(uint16_t questID, FishSortType rarity, std::optional<flo
     ++ofRarity.count;
     if (seconds) ofRarity.landingTimes.push_back(*seconds);
 
+    if (Quest::Instance().CurrentMainQuestOver()) return;
     if (quest.questID != questID) quest = {questID};
     if (++quest.casts > longestQuest.casts) longestQuest = quest;
 }

@@ -20,7 +20,8 @@ constexpr std::array TABS{"special", "jewel", "bait", "cardpack", "expitem", "go
 
 /// Savings are spent on what costs at most this part of them.
 constexpr int JEWEL_SAVINGS_PARTS = 3;
-constexpr int GOLD_SAVINGS_PARTS = 20;
+constexpr int GOLD_SAVINGS_PARTS = 10;
+constexpr int BAIT_PACKS_FROM_SAVINGS = 3;
 
 /// Gold for a pack leaves as much again for the upgrade that it is bought for.
 constexpr int GOLD_PARTS = 2;
@@ -44,12 +45,11 @@ bool Buy(SortID goods, SortID price, int parts = 1)
     });
     if (!product) return false;
 
-    const int32_t bought = product->buyCnt;
     Driver::Tap("MainUI/store");
     Driver::Tap(fmt::format("StoreUI/{}Tab", TABS.at(product->TabID - 1)));
     Screens::TapAndReturn("StoreUI", fmt::format("{}/buy", product->productID));
     Screens::BackToLobby();
-    return product->buyCnt > bought;
+    return true;
 }
 
 } // namespace
@@ -82,7 +82,7 @@ void Shopping::SpendSavings()
         if (Inventory::Instance().EquippedGear(kind)->GearType() < GearGradeType::A)
             Buy(pack, JEWEL, JEWEL_SAVINGS_PARTS);
     Buy(PACK_BAIT_BIG, JEWEL, JEWEL_SAVINGS_PARTS);
-    Buy(PACK_BAIT_NORMAL, GOLD, GOLD_SAVINGS_PARTS);
+    for (int pack = 0; pack < BAIT_PACKS_FROM_SAVINGS; ++pack) Buy(PACK_BAIT_NORMAL, GOLD, GOLD_SAVINGS_PARTS);
 }
 
 } // namespace tw

@@ -14,13 +14,13 @@ namespace tw {
 
 namespace {
 
-/// What stays in the purse when the goal does not call for the expense.
-constexpr int64_t GOLD_KEPT_BACK = 1500;
+/// An upgrade that the goal does not call for may cost at most one of this many parts of the purse.
+constexpr int PURSE_PARTS = 5;
 constexpr float WORKSHOP_SECONDS = 2;
 
 bool CanPay(int64_t gold, bool forGoal)
 {
-    return UserData::Instance().Gold() >= gold + (forGoal ? 0 : GOLD_KEPT_BACK);
+    return UserData::Instance().Gold() >= gold * (forGoal ? 1 : PURSE_PARTS);
 }
 
 bool CanUpgrade(const EncInvenBaitEx& bait, bool forGoal)

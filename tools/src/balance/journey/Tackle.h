@@ -7,7 +7,7 @@ struct Goal;
 /// Looking after the current fishery's baits, rods and lines. Each function leaves from the lobby and returns to it.
 namespace Tackle {
 
-/// Raises every bait that the pieces and the gold allow. The goal's comes first, and gold is kept back for it.
+/// Raises by a level each bait that the pieces and the gold allow. The goal's comes first.
 void UpgradeBaits(const Goal& goal);
 
 /// Upgrades the goal's rod or line and those in hand, and takes up any that is stronger.

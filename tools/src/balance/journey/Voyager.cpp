@@ -7,6 +7,7 @@
 #include "Tackle.h"
 #include "battle/BattleUI.h"
 #include "battle/fish/FishData.h"
+#include "core/rules/FisheryRules.h"
 #include "data/GameManager.h"
 #include "data/StageManager.h"
 #include "driver/Pupil.h"
@@ -20,8 +21,6 @@
 namespace tw {
 
 namespace {
-
-constexpr uint16_t FISHERY_STEP = 100;
 
 /// A quest that takes more casts is a dead end.
 constexpr int MOST_CASTS_FOR_A_QUEST = 200;
@@ -85,8 +84,8 @@ void Voyager::Travel()
 
     Logbook::PrintHeader();
     Stay(StageManager::FIRST_FISHERY_ID);
-    for (uint16_t next = StageManager::FIRST_FISHERY_ID + FISHERY_STEP; next <= plan.lastFisheryID;
-         next += FISHERY_STEP) {
+    for (uint16_t next = StageManager::FIRST_FISHERY_ID + Rules::FISHERY_ID_STEP; next <= plan.lastFisheryID;
+         next += Rules::FISHERY_ID_STEP) {
         SailTo(session, next);
         Stay(next);
     }
@@ -100,15 +99,19 @@ void Voyager::Stay(uint16_t fisheryID)
         PrepareToCast();
         Fish(logbook);
         session.exchanges.clear();
-
-        const Quest& quests = Quest::Instance();
-        if (!faults.empty()) throw std::runtime_error(faults.front());
-        if (logbook.CastsForThisQuest() > MOST_CASTS_FOR_A_QUEST && !quests.CurrentMainQuestOver())
-            throw std::runtime_error(fmt::format("quest {} is a dead end", quests.CurrentMainQuestID()));
-        if (sittings.PlayedMs() > server::HOUR_MS && quests.MyQuestMain().size() == 1)
-            throw std::runtime_error("the first hour has opened no second fishery");
+        CheckProgress(logbook);
     }
     logbook.Print();
+}
+
+void Voyager::CheckProgress(const Logbook& logbook) const
+{
+    const Quest& quests = Quest::Instance();
+    if (!faults.empty()) throw std::runtime_error(faults.front());
+    if (logbook.CastsForThisQuest() > MOST_CASTS_FOR_A_QUEST)
+        throw std::runtime_error(fmt::format("quest {} is a dead end", quests.CurrentMainQuestID()));
+    if (sittings.PlayedMs() > server::HOUR_MS && quests.MyQuestMain().size() == 1)
+        throw std::runtime_error("the first hour has opened no second fishery");
 }
 
 bool Voyager::IsDoneWith(uint16_t fisheryID, const Logbook& logbook) const
@@ -116,7 +119,7 @@ bool Voyager::IsDoneWith(uint16_t fisheryID, const Logbook& logbook) const
     const Quest& quests = Quest::Instance();
     if (plan.everyQuest && !quests.CurrentMainQuestOver()) return false;
     if (fisheryID == plan.lastFisheryID) return logbook.AnyLanded();
-    return quests.GetFisheryLockStatus(fisheryID + FISHERY_STEP) != FisheryStatus::LOCKED;
+    return quests.GetFisheryLockStatus(fisheryID + Rules::FISHERY_ID_STEP) != FisheryStatus::LOCKED;
 }
 
 void Voyager::RestIfNeeded()

@@ -25,6 +25,7 @@ public:
 private:
     void Stay(uint16_t fisheryID);
     bool IsDoneWith(uint16_t fisheryID, const Logbook& logbook) const;
+    void CheckProgress(const Logbook& logbook) const;
     void RestIfNeeded();
     void Fish(Logbook& logbook);
 
