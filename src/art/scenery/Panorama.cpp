@@ -13,8 +13,10 @@ namespace {
 constexpr Vec2 SKY_SIZE(2560, 512);
 constexpr Vec2 MIRROR_SIZE(1536, 384);
 constexpr Vec2 LAND_SIZE(3328, 608);
-/// The land is drawn this large and filtered down, which smooths its edges.
+/// The land is drawn this large and filtered down, which smooths its edges. That is done in bands, since the whole
+/// draft would take more memory than the finished map.
 constexpr Vec2 LAND_DRAFT_SIZE(4096, 832);
+constexpr float LAND_DRAFT_BANDS = 4;
 
 /// The slopes (height over distance) of the lowest and highest sight lines that a texture holds.
 constexpr Vec2 LAND_SLOPES(-0.13f, 0.33f);
@@ -139,38 +141,35 @@ std::shared_ptr<Texture> Painted(Vec2 size, const Material& material, TextureOpt
     return texture;
 }
 
-/// Mesa's software renderer holds on to the last target that it drew into, and to any that had to queue behind other
-/// work. A draft is too large to be left there.
-void ReleaseDrawnTargets()
-{
-    Gpu::Finish();
-    RenderTarget(1, 1, false).Draw([] { Gpu::Clear(Color::CLEAR, false); });
-    Gpu::Finish();
-}
-
-std::shared_ptr<Texture> Draft(Vec2 size, const std::function<void()>& draw)
-{
-    NoiseTile()->Id();
-    ReleaseDrawnTargets();
-    auto texture = std::make_shared<Texture>(int(size.x), int(size.y));
-    RenderTarget::DrawInto(*texture, true, draw);
-    ReleaseDrawnTargets();
-    return texture;
-}
-
 std::shared_ptr<Texture> PaintLand(Landscape& landscape, float detail)
 {
-    const auto draft = Draft(LAND_DRAFT_SIZE * detail, [&] {
-        Gpu::Clear(Color::CLEAR);
-        landscape.Draw(SCENERY_EYE.y, LAND_SLOPES);
-    });
-    return Painted(LAND_SIZE * detail, Material{"scenery/soften"}.SetTexture("uTexture", draft));
+    constexpr float MARGIN_ROWS = 2;
+    const float bands = std::max(std::floor(LAND_DRAFT_BANDS * detail), 1.0f);
+    const float rows = std::round(LAND_DRAFT_SIZE.y * detail / bands);
+    RenderTarget draft(int(LAND_DRAFT_SIZE.x * detail), int(rows + 2 * MARGIN_ROWS));
+    RenderTarget land(int(LAND_SIZE.x * detail), int(LAND_SIZE.y * detail), false);
+    Mesh square(Shapes::Surface(1, 1, [](float u, float v) { return Vec3(u, v, 0); }));
+    Material soften{.shader = "scenery/soften", .cull = Material::Cull::NONE};
+    soften.SetTexture("uTexture", draft.ColorTexture());
+
+    for (float i = 0; i < bands; ++i) {
+        const Vec2 band = Vec2(i, i + 1) / bands;
+        const Vec2 drawn = band + Vec2(-MARGIN_ROWS, MARGIN_ROWS) / (rows * bands);
+        draft.Draw([&] {
+            Gpu::Clear(Color::CLEAR);
+            landscape.Draw(SCENERY_EYE.y, LAND_SLOPES.x + drawn * (LAND_SLOPES.y - LAND_SLOPES.x));
+        });
+        land.Draw([&] { DrawMesh(square, soften.Set("uBand", band).Set("uDrawn", drawn), Mat4(1), {}); });
+        Gpu::Finish();
+    }
+    return land.ColorTexture();
 }
 
 std::shared_ptr<Texture> PaintReflection(Landscape& landscape, std::shared_ptr<Texture> sky, const Uniforms& water,
                                          float detail)
 {
-    const auto draft = Draft(MIRROR_SIZE * detail, [&] {
+    const auto draft = std::make_shared<Texture>(int(MIRROR_SIZE.x * detail), int(MIRROR_SIZE.y * detail));
+    RenderTarget::DrawInto(*draft, true, [&] {
         DrawFullScreen(Material{"scenery/mirror"}.SetTexture("uSky", sky).Set("uSlopes", MIRROR_SLOPES));
         landscape.Draw(-SCENERY_EYE.y, MIRROR_SLOPES);
     });
@@ -184,7 +183,10 @@ Panorama::Panorama(MapRecipe recipe, float detail) : recipe(std::move(recipe)), 
 
 void Panorama::Paint()
 {
-    // The land comes first, so that its large draft is gone before the other textures take their memory.
+    // Mesa's software renderer holds on to a target that had to queue behind other work.
+    NoiseTile()->Id();
+    Gpu::Finish();
+
     Landscape landscape(recipe, detail);
     landBand = Mesh(landscape.Band());
     TrimHeapAfter(detail);

@@ -94,7 +94,8 @@ void Gpu::Clear(std::optional<Color> color, bool depth)
     if (color) glClearColor(color->r, color->g, color->b, color->a);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
+    // The stencil shares its words with the depth, and sparing it would mean reading them all.
+    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
 }
 
 void Gpu::CountDrawCall()

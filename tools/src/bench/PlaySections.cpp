@@ -20,13 +20,14 @@ constexpr double KIB_PER_MIB = 1024;
 
 struct Opening {
     MenuID menu;
-    std::string_view value;
+    const char* value1 = "";
+    const char* value2 = "";
 };
 
 constexpr Opening SCREENS[] = {
-    {MenuID::GEAR, "ROD"},          {MenuID::BAIT, "100"},           {MenuID::AQUARIUM, "100"},
-    {MenuID::FISHERYSTAR, "100"},   {MenuID::FISHERYRANKING, "100"}, {MenuID::GAME_RECYCLING, ""},
-    {MenuID::STORE, "SPECIAL"},     {MenuID::MYINFO, "DETAIL"},      {MenuID::CHAMP, ""},
+    {MenuID::GEAR, "ROD", "100"},   {MenuID::BAIT, "100"},           {MenuID::AQUARIUM, "100"},
+    {MenuID::FISHERYSTAR, "100"},   {MenuID::FISHERYRANKING, "100"}, {MenuID::GAME_RECYCLING},
+    {MenuID::STORE, "SPECIAL"},     {MenuID::MYINFO, "DETAIL"},      {MenuID::CHAMP},
     {MenuID::WORLDRANKING, "WEEK"}, {MenuID::RIVAL, "MATCH"},        {MenuID::SEASONPASS, "LEVEL"},
 };
 
@@ -138,9 +139,10 @@ void Sections::Screens(Report& report)
         report.Row(fmt::format("opening {}: longest frame", name), frames.Longest(), 50, "ms",
                    fmt::format("then {:.1f} ms a frame", Median(frames.millis)));
     };
-    for (const auto& [menu, value] : SCREENS) {
-        measure(EnumName(menu), [&] { UIManager::Instance()->OpenStackedUI(menu, std::string(value)); });
+    for (const auto& [menu, value1, value2] : SCREENS) {
+        measure(EnumName(menu), [&] { UIManager::Instance()->OpenStackedUI(menu, value1, value2); });
         if (StackManager::Peek() == StackedUI::mainUI.Get()) throw std::runtime_error("that screen did not open");
+        StackManager::PopTo(StackedUI::mainUI, false, {});
         rig.ClosePopups();
     }
     measure("the fisheries", [&] { rig.Tap("MainUI/fishery"); });
