@@ -131,6 +131,19 @@ TEST_F(Lobby, WaitingPopupsComeOneAtATimeInTheirOrder)
     EXPECT_THAT(seen, testing::ElementsAre("LevelUpPopup", "FisheryOpenPopup", "MainQuestPopup", "AttendancePopup"));
 }
 
+TEST_F(Lobby, ANewFisheryIsAnnouncedOnceEvenIfTheGameWasLeftBeforehand)
+{
+    Arrive([](server::Arranger& account) { account.ReachLevel(4); });
+    Account().Give(SortID::XP, 1000);
+    Restart();
+    WaitFor("LevelUpPopup/tapGO");
+    Restart();
+    WaitFor("FisheryOpenPopup");
+    Restart();
+    Wait(1);
+    EXPECT_FALSE(IsShowing("FisheryOpenPopup"));
+}
+
 TEST_F(Lobby, TheQuestCardPaysAFinishedQuestAndShowsTheNext)
 {
     Arrive();
