@@ -281,6 +281,52 @@ TEST_F(Play, TheWorldRankingScrollsThroughAHundredRanksBothWays)
     WaitUntilGone("WorldRankingUI");
 }
 
+TEST_F(Play, AFisheryWithFewerSpeciesHidesTheSurplusRecords)
+{
+    StartInLobby(Contender);
+    ClosePopups();
+    std::vector<Json> records;
+    for (const uint16_t fisheryID : {100, 200})
+        for (const auto* fish : GameManager::ServerGD().GetFishesOnFishery(fisheryID))
+            records.push_back({{"fishID", fish->FishID}});
+    AnswerNext(Packet::FISHERY_RANKING, {{"ret", 1}, {"FisheryRanking", records}});
+    const auto rowsOf = [](const std::string& fishery) {
+        Tap("FisheryRankingUI/fisheryGrid/" + fishery);
+        return FindAll("FisheryRankingUI/FisheryRankingListItem").size();
+    };
+    OpenMenu(MenuID::FISHERYRANKING, "100");
+    EXPECT_EQ(rowsOf("200"), GameManager::ServerGD().GetFishesOnFishery(200).size());
+    EXPECT_EQ(rowsOf("100"), records.size());
+    EXPECT_EQ(Sent(Packet::FISHERY_RANKING).size(), 2u);
+}
+
+TEST_F(Play, ASecondAnglerOnTheServerMeetsTheResultsOfTheFirst)
+{
+    StartInLobby(Contender);
+    const std::string first = RankerInfo::MyStanding(0, 0).userName;
+    EnterChampionship(*this);
+    ScoreInChampionship(*this);
+    OpenRivals(*this);
+    StartRivalBattle(*this);
+    LandAFish(CurrentBattle().fish1Target);
+    Tap("CatchResult/sell");
+    const int32_t record = CurrentBattle().score;
+    LeaveRivalBattle(*this);
+
+    StartInLobby(Contender);
+    ASSERT_NE(RankerInfo::MyStanding(0, 0).userName, first);
+    OpenRivals(*this);
+    const auto rows = FindAll("RivalUI/RivalUserListItem");
+    const auto match = [](const Node* row) { return row->Get<RivalUserListItem>()->MatchData(); };
+    const auto row = std::ranges::find(rows, first, [&](const Node* each) { return match(each).userName; });
+    ASSERT_NE(row, rows.end());
+    EXPECT_EQ(match(*row).score, record);
+
+    ClosePopups();
+    Tap("MainUI/ChampInfo");
+    EXPECT_THAT(TextsIn("ChampUI/list"), Contains(first));
+}
+
 TEST_F(Play, ARecordIsInBothFishRankings)
 {
     StartInLobby(Contender);

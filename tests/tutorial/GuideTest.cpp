@@ -3,6 +3,7 @@
 #include "battle/reel/FeverGauge.h"
 #include "battle/reel/FishStateIndicator.h"
 #include "core/rules/GuideRules.h"
+#include "data/GameManager.h"
 #include "driver/Pupil.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/Localization.h"
@@ -14,12 +15,17 @@
 #include "ui/UIManager.h"
 #include "ui/stack/StackManager.h"
 
+#include <set>
+
 namespace tw {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Ne;
 
 constexpr int REFUSED = 9;
 
@@ -216,6 +222,44 @@ TEST_F(Guide, TheLobbyIsOutOfReachWhileASaveWaitsToBeResent)
     Wait(0.6f);
     TapAt(cast);
     EXPECT_EQ(Battle::battleState, Battle::READY);
+}
+
+TEST_F(Guide, ATapBetweenTwoStepsStartsNoCast)
+{
+    StartAt(201);
+    const Vec2 cast = Find<Widget>("MainUI/cast").CanvasBounds().Center();
+    pupil.reads = true;
+    pupil.PlayTo(202);
+    TapAt(cast);
+    Wait(1);
+    EXPECT_EQ(Battle::battleState, Battle::READY);
+}
+
+TEST_F(Guide, AFishNeitherJumpsNorBoltsBeforeTheGuideAllowsIt)
+{
+    using enum FishBattleState;
+    const auto statesOfAFight = [this](int32_t savedID) {
+        Account().SetGuideStep(savedID);
+        Restart();
+        ServerFormulaData formula = GameManager::FormulaData();
+        formula.normalAlgorithmKeepRate = formula.normalAlgorithmNormalRate = formula.normalAlgorithmRageRate = 0;
+        formula.normalAlgorithmJumpRate = formula.normalAlgorithmCrazyRate = 1;
+        formula.CommonJumpRate = formula.RareJumpRate = formula.UniqueJumpRate = formula.LegendJumpRate = 100;
+        GameManager::SetTable("BattleFormulaData", {{"BattleFormulaData", formula}});
+
+        pupil.PlayUntil([] { return Battle::battleState == Battle::BATTLE; });
+        BattleUI::Instance()->BattleHold = true;
+        std::set<FishBattleState> states;
+        for (int glance = 0; glance < 150; ++glance, Wait(0.2f)) {
+            BattleUI::Instance()->fishStateIndicator->SetCurrentDistance(50);
+            states.insert(Battle::Instance()->fishData->fishBattleState);
+        }
+        return states;
+    };
+    StartInLobby();
+    EXPECT_THAT(statesOfAFight(101), Each(AllOf(Ne(JUMP), Ne(CRAZY))));
+    EXPECT_THAT(statesOfAFight(301), AllOf(Contains(JUMP), Each(Ne(CRAZY))));
+    EXPECT_THAT(statesOfAFight(701), Contains(CRAZY));
 }
 
 TEST_F(Guide, APageFollowsItsControlWhenTheWindowChanges)
