@@ -84,7 +84,7 @@ void GuideHandlers::OnPress_Step106(bool isOn)
 
 void GuideHandlers::OnClick_Step111()
 {
-    BattleUI::Instance()->pveResult->OnSellBtn();
+    BattleUI::Instance()->pveResult->OnGuideSell(AbandonAction());
     GuideSteps::EndSale(Guide());
 }
 

@@ -125,6 +125,7 @@ TEST_F(Guide, ARefusalLeadsToTheTitleAndTheTutorialResumes)
     RefuseAndResume(Packet::GUIDE_REWARD, 112);
     RefuseAndResume(Packet::GUIDE_STEP, 112);
     RefuseAndResume(Packet::BAIT_UPGRADE, 201);
+    RefuseAndResume(Packet::SELL_OR_KEEP, 401);
 
     Account().SetGuideStep(501);
     Restart();

@@ -165,13 +165,14 @@ void ResultPvE::CheckAquariumFull()
     aquaFullTag->SetActive(tank && tank->IsFull());
 }
 
-void ResultPvE::ProcessBattleFish(ProcessType ptype)
+void ResultPvE::ProcessBattleFish(ProcessType ptype, Action onRefused)
 {
     if (std::exchange(process, true)) return;
     const CaughtFish fish = LandedFish().Caught();
-    const auto onReply = [ptype, fish, self = Ref<ResultPvE>(this)](const Reply& reply) {
+    const auto onReply = [ptype, fish, onRefused = std::move(onRefused),
+                          self = Ref<ResultPvE>(this)](const Reply& reply) {
         if (reply.Ok()) ApplySale(ptype, fish, reply.json.As<SaleReply>());
-        if (self) self->OnSellResult(reply);
+        if (self) self->OnSellResult(reply, onRefused);
     };
     NetworkManager::Instance()->SendWithDictionary(Packet::SELL_OR_KEEP,
                                                    {{"processType", ptype},
@@ -186,12 +187,13 @@ void ResultPvE::ProcessBattleFish(ProcessType ptype)
                                                    onReply);
 }
 
-void ResultPvE::OnSellResult(const Reply& reply)
+void ResultPvE::OnSellResult(const Reply& reply, const Action& onRefused)
 {
     if (reply.Ok() || reply.ret == NOTHING_PENDING)
         return MainUI::Instance()->UpdateChampStatus(WhileAlive([this] { CloseResult(); }));
     process = false;
     if (reply.ret == TANK_FULL) OfferRoom();
+    if (onRefused) onRefused();
 }
 
 void ResultPvE::CloseResult()

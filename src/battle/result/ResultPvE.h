@@ -24,14 +24,17 @@ public:
     void OnSellBtn() { ProcessBattleFish(ProcessType::SELL); }
     void OnAquaBtn() { ProcessBattleFish(ProcessType::AQUARIUM); }
 
+    /// The tutorial's sale. `onRefused` runs if the result stays open.
+    void OnGuideSell(Action onRefused) { ProcessBattleFish(ProcessType::SELL, std::move(onRefused)); }
+
     /// Refreshes the tag on the keep button.
     void CheckAquariumFull();
 
 private:
     void ShowReport();
     Routine ShowFishBody();
-    void ProcessBattleFish(ProcessType ptype);
-    void OnSellResult(const Reply& reply);
+    void ProcessBattleFish(ProcessType ptype, Action onRefused = {});
+    void OnSellResult(const Reply& reply, const Action& onRefused);
     void CloseResult();
 
     Ref<Badges> fishBadges;
