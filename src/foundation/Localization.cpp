@@ -38,12 +38,29 @@ std::optional<size_t> ColumnOf(std::string_view code)
     return found - languages.begin();
 }
 
+/// The standard tag of one of the game's codes.
+std::string LanguageTag(std::string_view code)
+{
+    if (code == "CN") return "zh-CN";
+    if (code == "CT") return "zh-TW";
+    if (code == "PB") return "pt-BR";
+    std::string tag(code);
+    for (char& letter : tag) letter = char(std::tolower(static_cast<unsigned char>(letter)));
+    return tag;
+}
+
+void UseColumn(size_t column)
+{
+    languageIndex = column;
+    language = languages[column];
+    TextLayout::SetLanguage(LanguageTag(language));
+}
+
 bool SelectLanguage(std::string_view code)
 {
     const auto column = ColumnOf(code);
     if (!column) return false;
-    languageIndex = *column;
-    language = code;
+    UseColumn(*column);
     Prefs::SetString(PrefKey::Language, language);
     Text::RelabelAll();
     return true;
@@ -102,8 +119,7 @@ bool Localization::LoadCSV(std::string_view csv)
     languages.assign(header.begin() + 1, header.end());
     if (language.empty())
         language = Prefs::GetString(PrefKey::Language, languages[std::min(firstStartColumn, languages.size() - 1)]);
-    languageIndex = ColumnOf(language).value_or(ColumnOf(fallbackLanguage).value_or(0));
-    language = languages[languageIndex];
+    UseColumn(ColumnOf(language).value_or(ColumnOf(fallbackLanguage).value_or(0)));
 
     dictionary.clear();
     for (auto cells = reader.ReadRecord(); !cells.empty(); cells = reader.ReadRecord()) {

@@ -6,6 +6,8 @@
 #include "foundation/PrefKey.h"
 #include "support/FakePlatformTest.h"
 
+#include <set>
+
 namespace tw {
 namespace {
 
@@ -68,6 +70,16 @@ TEST_F(Texts, ChangingTheLanguageRelabelsWhatIsOpen)
     EXPECT_EQ(label.GetText(), "やあ");
     Localization::SetLanguage("KO");
     EXPECT_EQ(label.GetText(), "안녕");
+}
+
+TEST_F(Texts, AHanCharacterTakesTheFormOfTheChosenLanguage)
+{
+    std::set<const Font*> fonts;
+    for (const char* code : {"JA", "KO", "CN", "CT"}) {
+        Localization::SetLanguage(code);
+        fonts.insert(TextLayout("海", {}).Glyphs().front().font);
+    }
+    EXPECT_EQ(fonts.size(), 4u);
 }
 
 TEST_F(Texts, TheDevicesLanguageIsMappedToTheGames)
