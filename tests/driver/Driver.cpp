@@ -253,6 +253,8 @@ std::vector<std::string> Driver::TextProblems()
         Text* label = node.Get<Text>();
         if (!label) return;
         if (label->Overflows()) problems.push_back(fmt::format("'{}' overflows {}", label->GetText(), node.Path()));
+        if (label->Fitted().HasBrokenWords())
+            problems.push_back(fmt::format("'{}' has a word cut in two in {}", label->GetText(), node.Path()));
         if (label->Fitted().HasMissingGlyphs()) problems.push_back(fmt::format("'{}' lacks a glyph", label->GetText()));
     });
     return problems;

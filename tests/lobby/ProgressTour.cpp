@@ -59,7 +59,7 @@ TEST_F(Tour, Festa)
     });
     ClosePopups();
     ShowRivalFestaPanel();
-    MainUI::Instance()->fishingFestaInfo->SetEnable(FishingFestaInfo::ViewType::BATTLE);
+    MainUI::Instance()->SetGameMode(GameMode::RIVAL);
     Shot("festa-running");
 
     GameEventManager::Instance().MyFishingFestaEvent()->UpdateCount(3);

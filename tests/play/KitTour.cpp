@@ -17,7 +17,7 @@ constexpr std::string_view GALLERY = R"(
     <Panel style="card" width="420" flow="COLUMN" padding="l">
       <Image sprite="fish_ico_001" grow="1"/>
       <Row align="CENTER" justify="BETWEEN" margin="s 0">
-        <Text style="title" text="fishname1"/>
+        <Text style="title" text="fishname1" grow="1"/>
         <Chip text="fishtype1"/>
       </Row>
       <StatRow text="common_level" value="3"/>

@@ -1,5 +1,6 @@
 #include "data/GameManager.h"
 #include "foundation/Achievements.h"
+#include "foundation/Localization.h"
 #include "foundation/UtcTime.h"
 #include "platform/GamesService.h"
 #include "player/ads/AdsManager.h"
@@ -44,7 +45,9 @@ TEST_F(Tour, SettingsAndAccount)
     LinkAccount("google", "Robin");
     Shot("settings-linked", 4);
 
+    const std::string language = Localization::Language();
     SignOut(*this);
+    Localization::SetLanguage(language);
     SettingPopup::Create();
     TapWhileLoading("SettingPopup/google");
     Shot("account-chooser");

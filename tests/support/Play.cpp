@@ -1,5 +1,6 @@
 #include "support/Play.h"
 
+#include "support/Languages.h"
 #include "ui/UIManager.h"
 
 namespace tw {
@@ -29,7 +30,8 @@ Tour::Tour()
 void Tour::Shot(std::string_view name, float afterSeconds)
 {
     Wait(afterSeconds);
-    for (const std::string& problem : TextProblems()) ADD_FAILURE() << name << ": " << problem;
+    for (const std::string& problem : storedLanguage.empty() ? TextProblemsInEveryLanguage() : TextProblems())
+        ADD_FAILURE() << name << ": " << problem;
 
     const std::filesystem::path folder = Setting("TIDEWHIRL_TOUR");
     if (folder.empty()) return;
