@@ -85,8 +85,9 @@ Json Answer(World& world, const Route& route, const Request& request, std::strin
     } catch (const Refusal& refusal) {
         return {{"ret", refusal.code}};
     }
-    // A request that changed nothing can simply be answered again.
-    if (transaction.HasChanges()) sent.Keep(reply);
+    // A request that changed nothing can simply be answered again. Equipping must be done again, since the game wears
+    // whatever was confirmed last.
+    if (transaction.HasChanges() && route.endpoint != Packet::EQUIP_GEAR) sent.Keep(reply);
     transaction.Commit();
     return reply;
 }

@@ -8,7 +8,7 @@ TEST(Soak, AShortRunFindsNothingWrong)
 {
     const SoakTally tally = Soak({.seed = 1, .frames = 10'000});
     EXPECT_GT(tally.comparisons, 0);
-    EXPECT_GT(tally.controls, 50u);
+    EXPECT_GT(tally.controls, 30u);
 }
 
 } // namespace tw

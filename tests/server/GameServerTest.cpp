@@ -30,6 +30,18 @@ TEST_F(Server, AResendGetsTheSameReplyAndPaysNothingEvenAfterARestart)
     EXPECT_EQ(Post(Packet::MINIGAME_REWARD, body)["userGold"], Gold()) << "a late resend must not turn the totals back";
 }
 
+TEST_F(Server, OfTwoOverlappingEquipsTheOneAnsweredLastHolds)
+{
+    const auto equip = [&](uint64_t rod) {
+        return me.Body({{"sortID", SortID::ROD}, {"invenIDX", rod}, {"areaIDX", 100}}, ++now);
+    };
+    const uint64_t resentRod = Arrange().Give(SortID::ROD, 1, 102);
+    const Json resent = equip(resentRod);
+    for (const Json& body : {resent, equip(Arrange().Give(SortID::ROD, 1, 103)), resent})
+        EXPECT_EQ(Post(Packet::EQUIP_GEAR, body)["ret"], Ret::SUCCESS);
+    EXPECT_EQ(Ask(Packet::INVENTORY_SYNC)["areaEquipInfo"].Items()[0]["onRodIDX"], resentRod);
+}
+
 TEST_F(Server, AResentFirstLoginMakesOneAccountAndTellsTheNewTime)
 {
     const Json body = Device{"new"}.Body({{"socialType", 0}}, now);

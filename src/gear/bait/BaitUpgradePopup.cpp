@@ -224,7 +224,9 @@ void BaitUpgradePopup::RefreshItems()
 
 void BaitUpgradePopup::Close()
 {
-    if (!ProcessingUpgrade) AnimatedPopup::Close();
+    if (ProcessingUpgrade) return;
+    closeAsked = true;
+    AnimatedPopup::Close();
 }
 
 void BaitUpgradePopup::Back()

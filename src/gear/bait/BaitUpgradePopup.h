@@ -55,8 +55,7 @@ private:
 
     void OnClickUpgrade();
     void OnClickMultiUpgrade();
-    /// Not while it opens either: a close that was asked for then is still to come.
-    bool Idle() const { return !ProcessingUpgrade && ButtonActivity(); }
+    bool Idle() const { return !ProcessingUpgrade && !closeAsked; }
     void AskBuyGold();
     void SetProcessingUpgrade(bool processing);
     Routine StartUpgrade(bool bMulti);
@@ -65,6 +64,9 @@ private:
     void OnCompleteAni() { SetProcessingUpgrade(false); }
 
     static inline int32_t spendingGold = 0;
+
+    /// A close that is asked for while the popup opens comes later, and must not cut an upgrade short.
+    bool closeAsked = false;
 
     Ref<BaitListItem> baitItem;
     Ref<FishStar> fishStarOn;

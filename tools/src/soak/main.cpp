@@ -19,6 +19,9 @@ int main(int argc, char** argv)
     CLI11_PARSE(options, argc, argv);
     if (trace) soak.trace = stderr;
 
+    // Or the offscreen window would swallow Ctrl-C.
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
+
     try {
         for (; runs > 0; --runs, ++soak.seed) {
             const tw::SoakTally tally = tw::Soak(soak);
