@@ -65,6 +65,9 @@ TEST_F(SceneTools, AProfileIdCannotChangeThePictureAddress)
     info.live_googleapikey = "k";
     EXPECT_EQ(SceneObjectUtil::GetGooglePictureURL("7?x"), "https://a.example/plus/v1/people/7%3Fx?fields=image&key=k");
     EXPECT_EQ(SceneObjectUtil::GetFacebookPictureURL("../me#"), "https://a.example/..%2Fme%23/picture");
+    EXPECT_EQ(SceneObjectUtil::GetFacebookPictureURL(".."), "https://a.example/%2E%2E/picture");
+    EXPECT_EQ(SceneObjectUtil::GetGooglePictureURL("."), "https://a.example/plus/v1/people/%2E?fields=image&key=k");
+    EXPECT_EQ(SceneObjectUtil::GetFacebookPictureURL("a.b"), "https://a.example/a.b/picture");
 }
 
 } // namespace
