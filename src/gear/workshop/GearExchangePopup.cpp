@@ -92,7 +92,7 @@ void GearExchangePopup::OnClickExchange()
     BeginJob();
     const auto onReply = [popup = Ref<GearExchangePopup>(this), sold](const Reply& reply) {
         if (reply.Ok()) {
-            UserData::Instance().SetRcoin(reply.json.Get<int32_t>("userRP"));
+            UserData::Instance().SetRcoin(reply.json.Get<int64_t>("userRP"));
             ToastManager::Instance()->SetToast(Localization::Get("exchange_success", reply.json.Get<int32_t>("getRP")));
             sold.DeleteFromInventory();
             GearUI::RefreshItems(sold.kind);

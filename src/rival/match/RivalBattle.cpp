@@ -16,7 +16,7 @@ namespace tw {
 namespace {
 
 struct RivalBattleForSerialize : RivalBattleData {
-    int32_t userJewel = 0;
+    int64_t userJewel = 0;
 
     TW_JSON_DERIVED_FIELDS(RivalBattleData, userJewel)
 };

@@ -52,7 +52,7 @@ struct RivalMatchForSerialize {
     uint8_t myTierResetFlag = 0;
     uint8_t myTier = 0;
     int32_t myBattlePoint = 0;
-    int32_t myRP = 0;
+    int64_t myRP = 0;
     std::string oBattleDay;                 ///< An earlier day whose results are unseen, or "0".
     std::vector<RivalMatchData> RivalGroup; ///< The player included.
 
