@@ -293,6 +293,11 @@ TEST_F(Guide, EveryTalkOpensWithACharacterEndsWithCloseAndHasItsWords)
     Launch();
     const std::vector<TalkEvent> talks = LoadTalkEvents();
     for (const TalkEvent& talk : talks) {
+        ASSERT_FALSE(talk.data.empty()) << talk.id;
+        EXPECT_TRUE(talk.data.front().eventType == Character &&
+                    talk.data.front().actionType == TalkEventData::ActionType::Show)
+            << talk.id;
+        EXPECT_EQ(talk.data.back().eventType, Close) << talk.id;
         for (const TalkEventData& item : talk.data)
             EXPECT_TRUE(item.eventType != Dialogue || Localization::Has(item.key)) << item.key;
     }
