@@ -1,4 +1,5 @@
 #include "core/rules/CatchRules.h"
+#include "core/rules/ContestRules.h"
 #include "core/rules/EnergyRules.h"
 #include "core/rules/GearRules.h"
 #include "core/rules/RecyclingRules.h"
@@ -12,6 +13,16 @@ TEST(Rules, AWeightMustExceedABoundToEarnItsStar)
     const std::pair<float, int> cases[] = {{-1, 0},     {0, 0},   {0.5f, 1}, {95, 1},
                                            {95.01f, 2}, {222, 9}, {500, 10}, {NAN, 0}};
     for (const auto& [percent, stars] : cases) EXPECT_EQ(FishStars(percent), stars) << percent;
+}
+
+TEST(Rules, ARivalBattleIsWonOnATieButNeverWithoutAScore)
+{
+    struct Case {
+        int32_t mine, rival;
+        bool wins;
+    };
+    const Case cases[] = {{70, 70, true}, {71, 70, true}, {69, 70, false}, {1, 0, true}, {0, 0, false}, {0, 5, false}};
+    for (const auto& [mine, rival, wins] : cases) EXPECT_EQ(WinsRivalBattle(mine, rival), wins) << mine << ":" << rival;
 }
 
 TEST(Rules, TheBoosterLeavesTheBigFishAdditionAlone)

@@ -146,6 +146,40 @@ TEST_F(Play, ADaysRivalResultsAndTierAreShownOnce)
     EXPECT_FALSE(IsShowing("RivalResultPopup") || IsShowing("RivalTierChangePopup"));
 }
 
+TEST_F(Play, SettledBattlesAddUpTheirCoinsAndShowWhichWayThePointsWent)
+{
+    StartInLobby(Contender);
+    const auto settled = [](int32_t myScore, int32_t score, int32_t getRP, int32_t getBP) {
+        return Json{{"userName", "Mara"}, {"myScore", myScore}, {"score", score}, {"getRP", getRP}, {"getBP", getBP}};
+    };
+    AnswerNext(Packet::RIVAL_BATTLE_RESULTS,
+               {{"ret", 1},
+                {"RivalGroup", std::vector{settled(70, 70, 5, 12), settled(0, 0, 3, -12), settled(40, 60, 0, 0)}}});
+    OpenRivals(*this);
+    WaitFor("RivalResultPopup/RivalResultListItem");
+    EXPECT_EQ(TextOf("RivalResultPopup/winText"), "1");
+    EXPECT_EQ(TextOf("RivalResultPopup/loseText"), "2");
+    EXPECT_EQ(TextOf("RivalResultPopup/coinText"), "8");
+
+    struct Row {
+        bool won;
+        const char* coins;
+        const char* points;
+        bool up, down;
+    };
+    const Row rows[] = {
+        {true, "+ 5", "12", true, false}, {false, "+ 3", "12", false, true}, {false, "0", "0", false, false}};
+    for (size_t i = 0; const auto& [won, coins, points, up, down] : rows) {
+        const std::string row = "RivalResultPopup/RivalResultListItem[" + std::to_string(i++) + "]/";
+        EXPECT_EQ(IsShowing(row + "winGO"), won) << row;
+        EXPECT_EQ(IsShowing(row + "loseGO"), !won) << row;
+        EXPECT_EQ(TextOf(row + "coinText"), coins) << row;
+        EXPECT_EQ(TextOf(row + "pointText"), points) << row;
+        EXPECT_EQ(IsShowing(row + "upGO"), up) << row;
+        EXPECT_EQ(IsShowing(row + "downGO"), down) << row;
+    }
+}
+
 TEST_F(Play, EachRivalTierIsFetchedOnceAndAShorterOneHidesTheSurplusRows)
 {
     StartInLobby(Contender);

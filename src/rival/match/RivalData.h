@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/rules/ContestRules.h"
 #include "player/contest/RivalBattleData.h"
 
 #include <vector>
@@ -9,10 +10,10 @@ namespace tw {
 /// How the player stands against one member of the day's group. NONE is the player's own row.
 enum class RivalStatus { NONE = -1, READY, ING, WAIT, WIN, LOSE };
 
-/// A tie wins, unless nothing was scored.
+/// By the rule that the server settles the battle with.
 constexpr RivalStatus RivalOutcome(int32_t myScore, int32_t score)
 {
-    return myScore != 0 && myScore >= score ? RivalStatus::WIN : RivalStatus::LOSE;
+    return Rules::WinsRivalBattle(myScore, score) ? RivalStatus::WIN : RivalStatus::LOSE;
 }
 
 struct RivalRankingData : UserProfileData {
