@@ -119,7 +119,7 @@ float BattleUI::PlayBattleTime() const
 
 void BattleUI::OnEndBattle(Battle::BattleResult result)
 {
-    pauseBtnGO->SetActive(false);
+    ShowPauseButton(false);
     battleTime = result == Battle::BattleResult::GIVE_UP ? 0 : CutToHundredths(float(Time::Now() - battleStartTime));
     HideBattleHud();
     Battle::Instance()->StopAllParticles();
@@ -177,7 +177,13 @@ void BattleUI::SetResultOK()
 void BattleUI::SetBattlePause(bool paused)
 {
     bBattlePause = paused;
-    pauseBtnGO->SetActive(Battle::battleState == Battle::BATTLE && !paused);
+    ShowPauseButton(Battle::battleState == Battle::BATTLE && !paused);
+}
+
+void BattleUI::ShowPauseButton(bool shown)
+{
+    pauseBtnGO->SetActive(shown);
+    mainUI->SetExitBattleShown(shown);
 }
 
 void BattleUI::OnPauseBattle()

@@ -82,6 +82,7 @@ private:
     void Awake() override;
     void Start() override;
     void OnApplicationPause(bool paused) override;
+    void ShowPauseButton(bool shown);
 
     void CheckServerData(SyncFlag sf);
     void SyncServerData();

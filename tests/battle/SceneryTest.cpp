@@ -113,6 +113,17 @@ TEST_F(BattleScenery, WavesMoveOnlyWhatIsNearAndDieDownTowardsTheBoat)
     EXPECT_EQ(sine(3), 0);
 }
 
+TEST_F(BattleScenery, ACrossedWaveShiftsTheWaterAlongItsDirectionByItsPhase)
+{
+    // A wave number of 1, and a quarter turn of phase: the point at x = 0.5 is read at x = 0.5 - cos 0.5.
+    Node& scene = Build(R"(<Node behaviour='Camera'><Node behaviour='MeshRenderer WaterWave' amp_1='1'
+        length_1='6.2831855' phase_1='90' waveDirection_1='3 0 0'/></Node>)");
+    MeshData& mesh = scene.GetInChildren<MeshRenderer>()->OwnMesh()->Edit();
+    mesh.Add({.position = {0.5f, 0, 0}});
+    RunFor(0.1f);
+    EXPECT_NEAR(mesh.vertices[0].position.y, std::cos(0.5f - std::cos(0.5f)), 1e-5f);
+}
+
 TEST_F(BattleScenery, TheLensStaysWetThenDriesAndHides)
 {
     WetLens& lens = *Build("<Node><LensDrops/></Node>").GetInChildren<WetLens>();

@@ -3,6 +3,7 @@
 #include "driver/Angler.h"
 #include "engine/scene/Time.h"
 #include "foundation/UtcTime.h"
+#include "lobby/hub/MainUI.h"
 #include "player/ads/AdsManager.h"
 #include "support/Play.h"
 
@@ -49,6 +50,25 @@ TEST_F(Interruptions, EveryWayToPauseOpensOneBoxAndHoldsTheFight)
         EXPECT_FALSE(IsShowing("PopupComponent"));
         EXPECT_GT(Time::Scale(), 0);
     }
+}
+
+TEST_F(Interruptions, AFightCanBeGivenUpBesideThePauseButtonAndOnlyThere)
+{
+    Arrive(1);
+    EXPECT_FALSE(IsShowing("MainUI/exitBattle"));
+    HookAFish();
+    Tap("BattleUI/pause");
+    EXPECT_FALSE(IsShowing("MainUI/exitBattle")) << "hidden with the pause button";
+    Tap("PopupComponent/okButton");
+
+    Tap("MainUI/exitBattle");
+    WaitUntil([] { return Battle::battleState == Battle::READY; }, "the return to the lobby");
+    EXPECT_EQ(Sent(Packet::FISHING_RESULT).back().Get<int>("battleResult"), int(Battle::BattleResult::GIVE_UP));
+    EXPECT_FALSE(BattleUI::Instance()->BattlePause());
+    EXPECT_FALSE(IsShowing("FailPopup"));
+    EXPECT_FALSE(IsShowing("MainUI/exitBattle"));
+    EXPECT_TRUE(MainUI::Instance()->Visible());
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(Interruptions, AdvertsSpareTheFirstLevelAndKeepTheirDistanceAfterResults)

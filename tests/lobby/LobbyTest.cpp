@@ -185,6 +185,19 @@ TEST_F(Lobby, ACurrencyBarFollowsTheBalanceAfterAnotherHasGone)
     EXPECT_EQ(TextOf("MainUI/CurrencyBar/gold"), "1234567");
 }
 
+TEST_F(Lobby, TheCurrencyBarsPlusesOpenTheStoreOnTheirOwnTab)
+{
+    const std::array<std::array<std::string, 3>, 2> ways{{{"gold", "60002", "20000"}, {"jewel", "20000", "60002"}}};
+    Arrive();
+    for (const auto& [pill, itsRow, otherRow] : ways) {
+        Tap("MainUI/CurrencyBar/" + pill + "/plus");
+        WaitFor("StoreUI/" + itsRow);
+        EXPECT_FALSE(IsShowing("StoreUI/" + otherRow)) << pill;
+        Back();
+        EXPECT_FALSE(IsShowing("StoreUI"));
+    }
+}
+
 TEST_F(Lobby, QuickEquipTakesTheQuestsBaitOrElseTheFisherysOwn)
 {
     constexpr uint16_t QUEST = 1004;

@@ -149,6 +149,7 @@ TEST_F(Guide, TheFirstFightIsHeldForTheFeverAndALossLeadsToAnotherCast)
     pupil.style = Angler::Style::SLACK;
     pupil.PlayTo(108);
     EXPECT_TRUE(BattleUI::Instance()->BattleHold);
+    EXPECT_FALSE(IsShowing("MainUI/exitBattle")) << "the tutorial's fights cannot be given up";
     Wait(1);
     TapAt(WaitFor("reel/knob").Position());
     Wait(1);

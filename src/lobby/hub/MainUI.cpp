@@ -40,7 +40,7 @@ TW_BEHAVIOUR(MainUI, StackedUI)
 {
     TW_FIELDS(lockedUIList, panelGO, topBarToggle, storeAni, startGuideGO, baitEffectClip);
     TW_FIELDS(singleMenu, singleMenuGO, fisheryStarGO, quickFishMissinGO, multiMenuGO);
-    TW_FIELDS(attendanceEventGO, attendanceRewardableGO);
+    TW_FIELDS(attendanceEventGO, attendanceRewardableGO, exitBattleGO);
     TW_FIELDS(fishMissionDot, fisheryStarDot, freeCardpackDot, storeDot, dailyQuestDot, champDot, menuDot);
     TW_FIELDS(attendanceEventDot, rivalDot, seasonPassDot, recyclingGameDot, freeGachaDot);
 
@@ -55,7 +55,7 @@ TW_BEHAVIOUR(MainUI, StackedUI)
     TW_HANDLERS(OnClickFreeCardpack, OnClickFreeGacha);
     TW_HANDLERS(OnStartCasting, OnClickGear, OnClickBait, OnClickAquarium, OnClickStore, OnClickFisherySelect);
     TW_HANDLERS(OnClickFisheryStar, OnClickFisheryRanking, OnClickFishMission, OnClickUserInfo, OnClickMenu);
-    TW_HANDLERS(OnClickAttendance, OnClickMinigame_Recycling);
+    TW_HANDLERS(OnClickAttendance, OnClickMinigame_Recycling, OnExitBattle);
 }
 
 void MainUI::Awake()

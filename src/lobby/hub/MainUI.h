@@ -100,6 +100,9 @@ public:
     void SetRivalDot(bool on) { rivalDot->SetActive(on); }
     void SetSeasonPassDot(bool on) { seasonPassDot->SetActive(on); }
 
+    /// The way out of a fight stands beside the pause button, once the tutorial, whose fights are scripted, is done.
+    void SetExitBattleShown(bool shown);
+
     // The buttons that the tutorial presses too.
     void OnStartCasting();
     void OnClickGear();
@@ -153,6 +156,7 @@ private:
     void OnClickMenu();
     void OnClickFreeCardpack();
     void OnClickFreeGacha();
+    void OnExitBattle();
 
     std::vector<Ref<LockedUI>> lockedUIList;
     Ref<Node> fishMissionDot;
@@ -179,6 +183,7 @@ private:
     Ref<Node> multiMenuGO;
     Ref<Node> attendanceEventGO;
     Ref<Node> attendanceRewardableGO;
+    Ref<Node> exitBattleGO;
 
     /// The last touch or key press, on the server's clock.
     int64_t touchTime = 0;

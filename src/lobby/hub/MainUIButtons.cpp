@@ -13,6 +13,7 @@
 #include "lobby/hub/MenuSelectUI.h"
 #include "rival/match/RivalBattleInfo.h"
 #include "store/free/FreeRewards.h"
+#include "tutorial/GuideManager.h"
 #include "ui/UIManager.h"
 #include "ui/popups/PopupManager.h"
 
@@ -45,6 +46,18 @@ void MainUI::Back()
     if (Battle::battleState != Battle::READY) return;
     if (GameManager::gameMode() == GameMode::RIVAL) return rivalBattleInfo->OnClickExitRivalBattle();
     AskToQuit();
+}
+
+void MainUI::SetExitBattleShown(bool shown)
+{
+    exitBattleGO->SetActive(shown && !GuideManager::IsUnfinished());
+}
+
+void MainUI::OnExitBattle()
+{
+    if (Battle::battleState != Battle::BATTLE) return;
+    BattleUI::Instance()->SetBattlePause(false);
+    Battle::Instance()->EndBattle(Battle::BattleResult::GIVE_UP);
 }
 
 void MainUI::OnStartCasting()
