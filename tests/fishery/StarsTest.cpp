@@ -3,6 +3,7 @@
 #include "fishery/stars/FishMissionPopup.h"
 #include "player/inventory/Inventory.h"
 #include "player/user/UserData.h"
+#include "server/account/Baits.h"
 #include "support/Play.h"
 
 namespace tw {
@@ -122,6 +123,29 @@ TEST_F(Stars, AProgressCardSumsUpItsFisheryAndRefusesALockedOne)
     Tap("FisheryProgressListItem[1]/go");
     WaitFor("Toasts/=This fishery is not open yet.");
     EXPECT_EQ(StageManager::Instance().CurrentFisheryID(), 100);
+}
+
+TEST_F(Stars, AProgressCardCountsTheMissionStepsAndMainQuestsThatAreDone)
+{
+    // All ten steps paid, two paid with the third under way, and two paid with the third ready to claim.
+    Account().Edit([](server::Account& account) {
+        const auto mission = [&](uint16_t fishID, uint8_t paid, int32_t bestPoint) {
+            server::Bait& bait = server::EditBait(account, server::FindBaitRowOfFish(account.tables, fishID)->BaitID);
+            bait.paidMissions = paid;
+            bait.missionPoint = bestPoint;
+        };
+        mission(2, 10, 0);
+        mission(3, 2, 0);
+        mission(4, 2, 1'000'000);
+    });
+    Account().SetMainQuest(1004);
+    Restart();
+    ClosePopups();
+
+    OpenMenu(MenuID::MYINFO, "PROGRESS");
+    Tap("FisheryProgressListItem[0]/detail");
+    for (const char* figure : {"14/200", "3/55"})
+        EXPECT_EQ(std::ranges::count(TextsIn("FisheryProgressListItem[0]/figures"), figure), 1) << figure;
 }
 
 } // namespace tw
