@@ -1,6 +1,7 @@
 #include "core/Format.h"
 #include "data/StageManager.h"
 #include "fishery/stars/FishMissionPopup.h"
+#include "fishery/stars/FishStarListItem.h"
 #include "player/inventory/Inventory.h"
 #include "player/user/UserData.h"
 #include "server/account/Baits.h"
@@ -68,6 +69,57 @@ TEST_F(Stars, EveryStarAndLevelRewardIsPaidOnceAndThenTheDotClears)
     Open("stars");
     EXPECT_TRUE(IsShowing("FishStarListItem/completeGO"));
     EXPECT_FALSE(IsShowing("FisheryStarUI/page/redDot"));
+}
+
+TEST_F(Stars, AStarStepIsOfferedOnlyOnceTheBestCatchHasReachedIt)
+{
+    const struct {
+        uint16_t fishID;
+        uint8_t bestStar;
+        std::vector<uint8_t> taken;
+        bool offered;
+        bool complete;
+    } cases[]{
+        {3, 7, {2}, true, false},
+        {4, 5, {2}, false, false},
+        {5, 10, {2, 6, 10}, false, true},
+    };
+    Account().Edit([&](server::Account& account) {
+        for (const auto& fish : cases) {
+            server::Bait& bait =
+                server::EditBait(account, server::FindBaitRowOfFish(account.tables, fish.fishID)->BaitID);
+            bait.bestStar = fish.bestStar;
+            bait.paidStars = fish.taken;
+        }
+    });
+    Restart();
+    ClosePopups();
+    Open("stars");
+
+    const auto rowOf = [](uint16_t fishID) {
+        const auto rows = FindAll("FishStarListItem");
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i]->Get<FishStarListItem>()->FishID() == fishID) return Format("FishStarListItem[{0}]", i);
+        ADD_FAILURE() << "no row for fish " << fishID;
+        return std::string();
+    };
+    for (const auto& fish : cases) {
+        const std::string row = rowOf(fish.fishID);
+        EXPECT_EQ(IsShowing(row + "/redDot"), fish.offered) << fish.fishID;
+        EXPECT_EQ(IsShowing(row + "/completeGO"), fish.complete) << fish.fishID;
+
+        const size_t sent = Sent(Packet::FISH_STAR_REWARD).size();
+        Tap(row + "/box");
+        if (fish.offered) {
+            ASSERT_EQ(Sent(Packet::FISH_STAR_REWARD).size(), sent + 1) << fish.fishID;
+            EXPECT_EQ(Sent(Packet::FISH_STAR_REWARD).back().Get<int>("starCnt"), 6);
+            Wait(1);
+            Tap("RewardPopup/ok");
+        } else {
+            EXPECT_EQ(Sent(Packet::FISH_STAR_REWARD).size(), sent) << fish.fishID;
+            EXPECT_TRUE(IsShowing(row + "/detailRewardBox")) << fish.fishID;
+        }
+    }
 }
 
 TEST_F(Stars, ARebuiltScreenRepeatsNothingAndShowsALargeRewardInFull)
