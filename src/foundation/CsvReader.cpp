@@ -18,6 +18,7 @@ size_t FindEither(std::string_view text, size_t start, char one, char other)
 std::vector<std::string> CsvReader::ReadRecord()
 {
     while (!rest.empty() && static_cast<unsigned char>(rest.front()) < ' ') rest.remove_prefix(1);
+    const size_t recordStart = text.size() - rest.size();
     if (!ReadLine()) return {};
 
     std::vector<std::string> cells;
@@ -29,7 +30,10 @@ std::vector<std::string> CsvReader::ReadRecord()
             cells.push_back(line.substr(start, stop - start));
         } else if (position < line.size()) {
             auto cell = ReadQuoted();
-            if (!cell) return {};
+            if (!cell) {
+                unclosedQuoteLine = 1 + static_cast<int>(std::ranges::count(text.substr(0, recordStart), '\n'));
+                return {};
+            }
             cells.push_back(std::move(*cell));
         }
     }

@@ -12,16 +12,21 @@ namespace tw {
 class CsvReader {
 public:
     /// The text must outlive the reader.
-    explicit CsvReader(std::string_view text) : rest(text) {}
+    explicit CsvReader(std::string_view text) : text(text), rest(text) {}
 
-    /// The cells of the next record. None means that the table has ended.
+    /// The cells of the next record. None means that the table has ended, or that a quote never closes.
     std::vector<std::string> ReadRecord();
+
+    /// The line, from 1, of the record whose quote never closes; 0 while there is none.
+    int UnclosedQuoteLine() const { return unclosedQuoteLine; }
 
 private:
     bool ReadLine();
     std::optional<std::string> ReadQuoted();
 
+    std::string_view text;
     std::string_view rest;
+    int unclosedQuoteLine = 0;
     std::string line;
     size_t position = 0;
 };

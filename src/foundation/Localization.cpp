@@ -113,29 +113,37 @@ std::string Localization::PreferredLanguage()
 bool Localization::LoadCSV(std::string_view csv)
 {
     CsvReader reader(csv);
-    const auto header = reader.ReadRecord();
+    auto header = reader.ReadRecord();
     if (header.size() < 2) return false;
+    header.erase(header.begin());
 
-    languages.assign(header.begin() + 1, header.end());
-    if (language.empty())
-        language = Prefs::GetString(PrefKey::Language, languages[std::min(firstStartColumn, languages.size() - 1)]);
-    UseColumn(ColumnOf(language).value_or(ColumnOf(fallbackLanguage).value_or(0)));
-
-    dictionary.clear();
+    // Read whole before anything is replaced, so that a table cut off inside a quote leaves the current one.
+    StringMap<std::vector<std::string>> rows;
     for (auto cells = reader.ReadRecord(); !cells.empty(); cells = reader.ReadRecord()) {
         if (cells.size() < 2 || cells.front().empty()) continue;
         std::string key = std::move(cells.front());
         cells.erase(cells.begin());
-        cells.resize(languages.size());
-        dictionary.insert_or_assign(std::move(key), std::move(cells));
+        cells.resize(header.size());
+        rows.insert_or_assign(std::move(key), std::move(cells));
     }
+    if (reader.UnclosedQuoteLine() != 0) return false;
+
+    languages = std::move(header);
+    if (language.empty())
+        language = Prefs::GetString(PrefKey::Language, languages[std::min(firstStartColumn, languages.size() - 1)]);
+    UseColumn(ColumnOf(language).value_or(ColumnOf(fallbackLanguage).value_or(0)));
+    dictionary = std::move(rows);
     return true;
 }
 
-bool Localization::IsTable(std::string_view csv)
+std::string Localization::TableProblem(std::string_view csv)
 {
     CsvReader reader(csv);
-    return std::ranges::count(reader.ReadRecord(), fallbackLanguage) > 0 && !reader.ReadRecord().empty();
+    if (std::ranges::count(reader.ReadRecord(), fallbackLanguage) == 0) return "the header has no EN column";
+    int rows = 0;
+    while (!reader.ReadRecord().empty()) rows++;
+    if (const int line = reader.UnclosedQuoteLine()) return Format("line {0}: a quote never closes", line);
+    return rows == 0 ? "it has no rows" : "";
 }
 
 } // namespace tw

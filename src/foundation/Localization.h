@@ -35,11 +35,12 @@ void SetLanguage(std::string_view code);
 /// The stored language, or else the device's.
 std::string PreferredLanguage();
 
-/// Replaces the table. False, and nothing changes, when the header names no language. Without a current language the
-/// stored one is taken, or else the third of the header.
+/// Replaces the table. False, and nothing changes, when the header names no language or a quote never closes. Without
+/// a current language the stored one is taken, or else the third of the header.
 bool LoadCSV(std::string_view csv);
 
-/// Whether a text from outside is a table worth loading: it has an English column and at least one row.
-bool IsTable(std::string_view csv);
+/// What keeps a text from outside from being a table worth loading, which has an English column, at least one row and
+/// no quote that never closes; empty when there is nothing.
+std::string TableProblem(std::string_view csv);
 
 } // namespace tw::Localization

@@ -41,6 +41,14 @@ TEST_F(Texts, TheThirdColumnIsShownFirstAndGapsFallBackToTheFirst)
     EXPECT_EQ(Localization::Get(""), "");
 }
 
+TEST_F(Texts, ATableCutOffInsideAQuoteLeavesTheOneInUse)
+{
+    ASSERT_TRUE(Localization::LoadCSV(table));
+    EXPECT_FALSE(Localization::LoadCSV("KEY,EN,KO\nnew,New,a\nhi,\"Hi,b\n"));
+    EXPECT_EQ(Localization::Get("hi"), "やあ");
+    EXPECT_FALSE(Localization::Has("new"));
+}
+
 TEST_F(Texts, AMissingKeyShowsItselfAndIsReportedOnce)
 {
     int faults = 0;
