@@ -38,6 +38,14 @@ Reply ReadReply(std::string text)
     return ret < 0 ? Reply{ret} : Reply{ret, std::move(json), std::move(text)};
 }
 
+/// Why an attempt brought no reply that could be read.
+std::string FailureOf(const HttpResponse& response, const std::optional<std::string>& text)
+{
+    if (response.status == 0) return response.error.empty() ? "no answer" : response.error;
+    if (!response.Ok()) return Format("HTTP status {0}", response.status);
+    return text ? "the reply is empty" : "the reply does not decipher";
+}
+
 } // namespace
 
 NetworkManager::NetworkManager(std::unique_ptr<NetworkHost> host, Cipher cipher)
@@ -85,6 +93,7 @@ Routine NetworkManager::SendSeries(CSHeader header)
 
         auto text = transfer->response.Ok() ? cipher.Decrypt256(transfer->response.body) : std::nullopt;
         if (text && !text->empty()) co_return CheckPacket(header, std::move(*text));
+        Log::Warning(Format("{0} failed: {1}", header.URL(), FailureOf(transfer->response, text)));
         co_await RealSeconds(resendPauseSeconds);
     }
     NetworkUnstable({}, [this, header] { StartRoutine(SendSeries(header)); });
