@@ -121,8 +121,10 @@ void DataSync::LocalDownload(const std::string& url)
 
 void DataSync::OnDownload(const std::string& url, const HttpResponse& response)
 {
-    if (!response.Ok() || !Localization::IsTable(response.body)) {
-        Log::Warning("the texts could not be downloaded; going on with those at hand");
+    const std::string problem = response.Ok() ? Localization::TableProblem(response.body)
+                                              : Format("HTTP status {0} {1}", response.status, response.error);
+    if (!problem.empty()) {
+        Log::Warning(Format("the downloaded texts cannot be used ({0}); going on with those at hand", problem));
         return CheckLocalizeData();
     }
     std::ofstream(DownloadPath(), std::ios::binary) << response.body;
@@ -134,7 +136,7 @@ void DataSync::OnDownload(const std::string& url, const HttpResponse& response)
 void DataSync::CheckLocalizeData()
 {
     std::string csv = Prefs::GetString(PrefKey::LocalizeData);
-    if (!Localization::IsTable(csv)) csv = BuildLocalizationCsv();
+    if (!Localization::TableProblem(csv).empty()) csv = BuildLocalizationCsv();
     LoadLocalizeData(csv);
 }
 
@@ -178,6 +180,8 @@ void DataSync::EnqueueTable(const TableCache& table)
 {
     const auto onTable = [table](const Reply& reply) {
         if (!reply.Ok()) return;
+        // Reading a container without the table would empty it, and the empty table would be stored.
+        if (!reply.json.Has(table.type)) throw JsonError(Format("\"{0}\" is missing", table.type));
         GameManager::SetTable(table.type, reply.json);
         Prefs::SetString(table.key, reply.text);
     };
