@@ -144,6 +144,11 @@ server::Arranger Session::Account()
     return server::Arranger(Server(), game ? Prefs::GetString(PrefKey::UserID) : userID);
 }
 
+void Session::AnswerNext(Endpoint endpoint, const Json& reply)
+{
+    AnswerNextWithBody(endpoint, Cipher(serverOptions.key).AESEncrypt256(reply.Dump()));
+}
+
 std::vector<Json> Session::Sent(Endpoint endpoint) const
 {
     std::vector<Json> bodies;
@@ -179,12 +184,12 @@ HttpResponse Session::Answer(const HttpRequest& request)
 
     server::HttpResponse response;
     if (const auto script = scripted.lower_bound(endpoint); script != scripted.end() && script->first == endpoint)
-        response.body = cipher.AESEncrypt256(scripted.extract(script).mapped().Dump());
+        response.body = std::move(scripted.extract(script).mapped());
     else
         response = Server().Post(endpoint, *request.body);
 
     if (response.status == server::HttpStatus::OK)
-        exchange.reply = Json::Parse(cipher.Decrypt256(response.body).value());
+        exchange.reply = Json::TryParse(cipher.Decrypt256(response.body).value_or("")).value_or(nullptr);
     else
         ReportFault("the server refused " + path + ": " + response.body);
 

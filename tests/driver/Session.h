@@ -61,7 +61,10 @@ public:
     std::vector<Json> Sent(Endpoint endpoint) const;
 
     /// Answers the next request of that kind with this, without the server's seeing it.
-    void AnswerNext(Endpoint endpoint, Json reply) { scripted.emplace(endpoint, std::move(reply)); }
+    void AnswerNext(Endpoint endpoint, const Json& reply);
+
+    /// The same with a body as it travels, enciphered or not.
+    void AnswerNextWithBody(Endpoint endpoint, std::string body) { scripted.emplace(endpoint, std::move(body)); }
 
     /// Draws a frame into an offscreen window, and gives its pixels.
     void Draw();
@@ -92,7 +95,7 @@ private:
     TemporaryFolder folder;
     int64_t nowWhileOff = ManualClock().now;
     std::string userID;
-    std::multimap<Endpoint, Json> scripted;
+    std::multimap<Endpoint, std::string> scripted;
     std::optional<server::GameServer> server;
     std::optional<Game> game;
     std::optional<Display> display;
