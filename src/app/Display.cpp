@@ -2,6 +2,7 @@
 
 #include "art/fish/FishLook.h"
 #include "core/Faults.h"
+#include "engine/gfx/Gpu.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/ui/Canvas.h"
 #include "engine/world/Screen.h"
@@ -27,6 +28,9 @@ void Display::Draw()
         Guarded([this] { world.Draw(); });
     }
     canvas.Draw(painter);
+    // A window without a display behind it takes nothing from a swap, and a software renderer would pile up frame
+    // after frame of queued work, tens of megabytes of it, until something else flushed.
+    Gpu::Flush();
     Screen::CountDrawnFrame();
 }
 

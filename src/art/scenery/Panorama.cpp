@@ -78,20 +78,21 @@ public:
     void Draw(float eyeHeight, Vec2 slopes)
     {
         Gpu::Clear(std::nullopt);
-        for (auto& [mesh, material] : parts) {
-            DrawMesh(mesh, material.Set("uEyeHeight", eyeHeight).Set("uSlopes", slopes), Mat4(1),
+        for (Part& part : parts) {
+            DrawMesh(part.mesh, part.material.Set("uEyeHeight", eyeHeight).Set("uSlopes", slopes), Mat4(1),
                      {.lighting = recipe.lighting});
             // A software renderer would otherwise hold every triangle of every part in memory at once.
-            if (mesh.Data().vertices.size() > LARGE_PART) Gpu::Finish();
+            if (part.large) Gpu::Finish();
         }
     }
 
-    /// A strip round the eye that just covers the land, so that no frame blends empty texels.
+    /// A strip round the eye that just covers the land, so that no frame blends empty texels. It reads the parts'
+    /// triangles, which they forget once drawn, so it comes before the first draw.
     MeshData Band()
     {
         std::vector<Vec2> spans(BAND_COLUMNS + 1, Vec2(0));
-        for (auto& part : parts) {
-            for (const Vertex& vertex : part.first.Data().vertices) {
+        for (Part& part : parts) {
+            for (const Vertex& vertex : part.mesh.Data().vertices) {
                 const Vec3& at = vertex.position;
                 const float slope = (std::max(at.y, 0.0f) - SCENERY_EYE.y) / glm::length(Vec2(at.x, at.z));
                 const int column = int((std::atan2(at.x, at.z) / (2 * PI) + 0.5f) * BAND_COLUMNS);
@@ -106,15 +107,26 @@ public:
     }
 
 private:
+    struct Part {
+        Mesh mesh;
+        Material material;
+        bool large;
+    };
+
+    /// The landscape lasts only while the map is painted, and its triangles need not stay in memory beside their
+    /// copy on the graphics side: that would double what painting a map takes at its height.
     Material& Add(MeshData mesh, std::string shader, const Uniforms& surface = {})
     {
         Material material = WithSettings(std::move(shader), surface, recipe).SetTexture("uNoise", NoiseTile());
         material.uniforms.insert(recipe.air.begin(), recipe.air.end());
-        return parts.emplace_back(Mesh(std::move(mesh)), std::move(material)).second;
+        const bool large = mesh.vertices.size() > LARGE_PART;
+        Part& part = parts.emplace_back(Mesh(std::move(mesh)), std::move(material), large);
+        part.mesh.ForgetDataOnceUploaded();
+        return part.material;
     }
 
     const MapRecipe& recipe;
-    std::vector<std::pair<Mesh, Material>> parts;
+    std::vector<Part> parts;
 };
 
 /// Half a sphere of directions, as bearings (x) and angles from the horizon (y), finest ahead and near the horizon.

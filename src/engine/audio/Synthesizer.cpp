@@ -4,6 +4,7 @@
 #include "engine/audio/LayerRenderer.h"
 #include "engine/audio/Reverb.h"
 
+#include <algorithm>
 #include <array>
 #include <numeric>
 
@@ -36,40 +37,39 @@ float LoudnessOf(SoundKind kind)
     return 0;
 }
 
-/// The note in the middle and at full level.
-Stereo RenderNote(const SoundNote& note, uint32_t seed)
+/// One side of the note in the middle and at full level. Both sides share the layers that are not wide, and each
+/// layer takes the same seed on either side, so the sides are made one at a time from the same seeds.
+Channel RenderSide(const SoundNote& note, uint32_t seed, size_t side)
 {
     float seconds = 0;
     for (const SoundLayer& layer : *note.patch) seconds = std::max(seconds, layer.at + layer.Duration(note.hold));
-    Stereo sound{Channel(SamplesIn(seconds))};
-    const auto render = [&](const SoundLayer& layer, float detune, Channel& channel) {
-        RenderLayer(layer, note.pitch + detune, note.hold, ++seed, std::span(channel).subspan(SamplesIn(layer.at)));
+    Channel sound(SamplesIn(seconds));
+    const auto render = [&](const SoundLayer& layer, float detune, uint32_t layerSeed) {
+        RenderLayer(layer, note.pitch + detune, note.hold, layerSeed, std::span(sound).subspan(SamplesIn(layer.at)));
     };
     for (const SoundLayer& layer : *note.patch)
-        if (!layer.wide) render(layer, 0, sound[0]);
-    sound[1] = sound[0];
+        if (!layer.wide) render(layer, 0, ++seed);
     for (const SoundLayer& layer : *note.patch) {
         if (!layer.wide) continue;
-        render(layer, -WIDE_DETUNE, sound[0]);
-        render(layer, WIDE_DETUNE, sound[1]);
+        seed += 2;
+        render(layer, side == 0 ? -WIDE_DETUNE : WIDE_DETUNE, side == 0 ? seed - 1 : seed);
     }
     return sound;
 }
 
-void Place(const Stereo& sound, const SoundNote& note, Stereo& mix)
+void Place(const Channel& sound, const SoundNote& note, size_t side, Stereo& mix)
 {
     const float pan = std::clamp(note.pan, -1.0f, 1.0f);
     const std::array gains{note.level * std::sqrt(1 - pan), note.level * std::sqrt(1 + pan)};
     const size_t start = std::min(SamplesIn(note.at), mix[0].size());
-    const size_t count = std::min(sound[0].size(), mix[0].size() - start);
-    for (size_t side = 0; side < mix.size(); ++side) {
-        const float* from = sound[side].data();
-        float* to = mix[side].data() + start;
-        for (size_t i = 0; i < count; ++i) to[i] += from[i] * gains[side];
-    }
+    const size_t count = std::min(sound.size(), mix[0].size() - start);
+    const float* from = sound.data();
+    float* to = mix[side].data() + start;
+    for (size_t i = 0; i < count; ++i) to[i] += from[i] * gains[side];
 }
 
-/// Notes that differ only in time, level and place share one rendering, which is most of them.
+/// Notes that differ only in time, level and place share one rendering, which is most of them. A long note, such as a
+/// bed that lasts the whole sound, would take as much memory as the mix, so only one side of it is held at a time.
 Stereo MixNotes(const SoundRecipe& recipe)
 {
     std::map<const Patch*, size_t> patchOrder;
@@ -84,8 +84,16 @@ Stereo MixNotes(const SoundRecipe& recipe)
     constexpr uint32_t SEEDS_A_NOTE = 64;
     uint32_t seed = 0;
     for (const auto& [key, notes] : alike) {
-        const Stereo sound = RenderNote(*notes.front(), seed += SEEDS_A_NOTE);
-        for (const SoundNote* note : notes) Place(sound, *note, mix);
+        const SoundNote& first = *notes.front();
+        const bool wide = std::ranges::any_of(*first.patch, &SoundLayer::wide);
+        seed += SEEDS_A_NOTE;
+        Channel sound = RenderSide(first, seed, 0);
+        for (const SoundNote* note : notes) Place(sound, *note, 0, mix);
+        if (wide) {
+            sound = {};
+            sound = RenderSide(first, seed, 1);
+        }
+        for (const SoundNote* note : notes) Place(sound, *note, 1, mix);
     }
     return mix;
 }

@@ -86,7 +86,7 @@ Vec3 Viewpoint::Eye() const
 
 void DrawMesh(Mesh& mesh, const Material& material, const Mat4& model, const Viewpoint& viewpoint)
 {
-    if (mesh.Data().indices.empty()) return;
+    if (mesh.IsEmpty()) return;
     ApplyMaterial(material, viewpoint).Set("uModel", model);
     Switch(GL_CULL_FACE, material.cull != Material::Cull::NONE);
     glCullFace(material.cull == Material::Cull::FRONT ? GL_FRONT : GL_BACK);

@@ -115,6 +115,11 @@ bool Gpu::IsSoftware()
     return name.starts_with("llvmpipe") || name.starts_with("softpipe");
 }
 
+void Gpu::Flush()
+{
+    glFlush();
+}
+
 void Gpu::Finish()
 {
     glFinish();

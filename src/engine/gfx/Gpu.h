@@ -43,6 +43,9 @@ long DrawCalls();
 /// Whether the processor does the drawing, so that every pixel is dear.
 bool IsSoftware();
 
+/// Hands everything that was asked for to the driver, without waiting for it to be drawn.
+void Flush();
+
 /// Waits until everything that was asked for has been drawn.
 void Finish();
 

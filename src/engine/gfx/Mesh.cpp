@@ -124,16 +124,23 @@ void Mesh::CreateBuffers()
     changed = true;
 }
 
+bool Mesh::IsEmpty()
+{
+    return vertexArray && !changed ? indexCount == 0 : Data().indices.empty();
+}
+
 void Mesh::Submit()
 {
-    if (Data().indices.empty()) return;
+    if (IsEmpty()) return;
     if (!vertexArray) CreateBuffers();
     glBindVertexArray(vertexArray.Id());
     if (std::exchange(changed, false)) {
         Upload(GL_ARRAY_BUFFER, vertexBuffer, data.vertices);
         Upload(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, data.indices);
+        indexCount = int(data.indices.size());
+        if (forgetful) data = {};
     }
-    glDrawElements(GL_TRIANGLES, GLsizei(data.indices.size()), GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
     Gpu::CountDrawCall();
 }

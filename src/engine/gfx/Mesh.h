@@ -62,6 +62,13 @@ public:
     /// The data, to be changed before the next draw.
     MeshData& Edit();
 
+    /// Lets the triangles go from memory once they are on the graphics side, where they take as much room again. For
+    /// a mesh that is never read or edited after its first draw; after a shutdown it draws nothing.
+    void ForgetDataOnceUploaded() { forgetful = true; }
+
+    /// Whether there is nothing to draw, which a mesh that forgot its triangles knows without them.
+    bool IsEmpty();
+
     /// Issues the draw call with the program and the state that are current.
     void Submit();
 
@@ -71,6 +78,8 @@ private:
     MeshData data;
     std::function<MeshData()> builder;
     bool changed = true;
+    bool forgetful = false;
+    int indexCount = 0;
     GpuObject vertexArray;
     GpuObject vertexBuffer;
     GpuObject indexBuffer;

@@ -1,4 +1,5 @@
 #include "core/Shutdown.h"
+#include "engine/gfx/Draw.h"
 #include "engine/markup/Template.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -53,6 +54,33 @@ protected:
     std::optional<Window> window;
     WorldRenderer renderer;
 };
+
+TEST_F(World, AMeshThatForgetsItsTrianglesKeepsDrawingThem)
+{
+    window.emplace(WindowOptions{.offscreen = true});
+    const auto square = [] {
+        MeshData data;
+        for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)})
+            data.Add({.position = Vec3(corner, 0), .color = Color::WHITE});
+        data.AddQuad(0, 1, 2, 3);
+        return data;
+    };
+    Material red{.shader = "world/overlay", .cull = Material::Cull::NONE};
+    red.Set("uColor", Color::RED);
+    for (const bool forgetful : {false, true}) {
+        Mesh mesh(square());
+        if (forgetful) mesh.ForgetDataOnceUploaded();
+        RenderTarget target(8, 8);
+        for (int draw = 0; draw < 2; ++draw) {
+            target.Draw([&] {
+                Gpu::Clear(Color::BLACK);
+                DrawMesh(mesh, red, Mat4(1), {});
+            });
+            EXPECT_EQ(target.Read().Get(4, 4), Color::RED) << forgetful << draw;
+            EXPECT_EQ(mesh.Data().indices.empty(), forgetful) << draw;
+        }
+    }
+}
 
 TEST_F(World, ACameraMapsBetweenTheWorldAndTheScreen)
 {
