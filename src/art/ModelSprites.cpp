@@ -15,13 +15,22 @@ constexpr Vec2 TACKLE_ICON{128, 128};
 constexpr std::pair<uint32_t, Vec3> SHOAL[] = {
     {15, {0.3f, 0.33f, 0.4f}}, {2, {0.4f, -0.46f, 0.2f}}, {19, {-0.2f, 0, 0}}};
 
-void Register(std::string_view name, Vec2 size, std::function<void(Portrait&, int pixels)> compose)
+using Compose = std::function<void(Portrait&, int pixels)>;
+
+/// Models take long to build, so an icon is made over several frames: a piece of it in each, and then the picture.
+void Register(std::string_view name, Vec2 size, std::vector<Compose> pieces)
 {
-    Sprite::Register(name, size, [compose = std::move(compose)](glm::ivec2 pixels) {
-        Portrait portrait;
-        compose(portrait, pixels.x);
-        return portrait.Render(pixels);
-    });
+    Sprite::RegisterStepwise(
+        name, size,
+        [pieces = std::make_shared<const std::vector<Compose>>(std::move(pieces))](glm::ivec2 pixels) -> Sprite::Step {
+            return [pieces, pixels, portrait = std::make_shared<Portrait>(),
+                    added = size_t(0)]() mutable -> std::optional<Bitmap> {
+                if (added == pieces->size()) return portrait->Render(pixels);
+                (*pieces)[added++](*portrait, pixels.x);
+                portrait->Prepare();
+                return std::nullopt;
+            };
+        });
 }
 
 } // namespace
@@ -30,16 +39,18 @@ void RegisterModelSprites()
 {
     for (const uint32_t id : FishCatalog::Ids())
         Register(fmt::format("fish_ico_{:03}", id), FISH_ICON,
-                 [id](Portrait& portrait, int pixels) { AddFish(portrait, *FishCatalog::Find(id), pixels); });
-    Register("fish_ico_all", FISH_ICON, [](Portrait& portrait, int pixels) {
-        for (const auto& [id, place] : SHOAL) AddFish(portrait, *FishCatalog::Find(id), pixels, place);
-    });
+                 {[id](Portrait& portrait, int pixels) { AddFish(portrait, *FishCatalog::Find(id), pixels); }});
+    std::vector<Compose> shoal;
+    for (const auto& [id, place] : SHOAL)
+        shoal.emplace_back(
+            [id, place](Portrait& portrait, int pixels) { AddFish(portrait, *FishCatalog::Find(id), pixels, place); });
+    Register("fish_ico_all", FISH_ICON, std::move(shoal));
 
     for (const uint32_t id : TackleStyle::Ids()) {
         Register(fmt::format("rod_ico_{}", id), TACKLE_ICON,
-                 [id](Portrait& portrait, int) { AddRod(portrait, TackleStyle::Of(id)); });
+                 {[id](Portrait& portrait, int) { AddRod(portrait, TackleStyle::Of(id)); }});
         Register(fmt::format("fishline_ico_{}", id), TACKLE_ICON,
-                 [id](Portrait& portrait, int) { AddLineSpool(portrait, TackleStyle::Of(id)); });
+                 {[id](Portrait& portrait, int) { AddLineSpool(portrait, TackleStyle::Of(id)); }});
     }
 }
 

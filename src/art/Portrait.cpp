@@ -64,6 +64,14 @@ Bitmap Portrait::Render(glm::ivec2 pixels) const
     return picture;
 }
 
+void Portrait::Prepare() const
+{
+    for (const Piece& piece : pieces) {
+        piece.mesh->Data();
+        for (const auto& [sampler, texture] : piece.material.textures) texture->Id();
+    }
+}
+
 Viewpoint Portrait::Frame(float aspect) const
 {
     constexpr float FAR_AWAY = std::numeric_limits<float>::max();

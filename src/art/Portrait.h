@@ -12,6 +12,10 @@ public:
     /// Needs a graphics context.
     Bitmap Render(glm::ivec2 pixels) const;
 
+    /// Builds the meshes and the textures of the pieces so far, which Render would otherwise do. Needs a graphics
+    /// context.
+    void Prepare() const;
+
 private:
     struct Piece {
         std::shared_ptr<Mesh> mesh;

@@ -16,7 +16,8 @@ constexpr float LEAST_DETAIL = 0.14f;
 constexpr float FIELD_OF_VIEW = 30;
 constexpr float WIDEST_BEARING = 35;
 
-Bitmap View(const std::string& name, glm::ivec2 pixels, bool centred)
+/// Paints the panorama a part at a time, then gives the view.
+Sprite::Step View(const std::string& name, glm::ivec2 pixels, bool centred)
 {
     MapRecipe recipe = MapRecipe::Load(name);
     std::erase_if(recipe.land, [](const Landform& land) {
@@ -25,8 +26,12 @@ Bitmap View(const std::string& name, glm::ivec2 pixels, bool centred)
     const Vec3 ahead = AtBearing(recipe.bestView * (centred ? 1 : 0.4f), 1);
     const Viewpoint viewpoint =
         Viewpoint::LookAt(SCENERY_EYE, SCENERY_EYE + ahead, FIELD_OF_VIEW, float(pixels.x) / float(pixels.y));
-    Panorama panorama(std::move(recipe), std::clamp(float(pixels.y) / FULL_DETAIL_HEIGHT, LEAST_DETAIL, 1.0f));
-    return DrawToBitmap(pixels.x, pixels.y, [&] { panorama.Draw(viewpoint); });
+    const auto panorama = std::make_shared<Panorama>(
+        std::move(recipe), std::clamp(float(pixels.y) / FULL_DETAIL_HEIGHT, LEAST_DETAIL, 1.0f));
+    return [panorama, viewpoint, pixels, painted = false]() mutable -> std::optional<Bitmap> {
+        if (!std::exchange(painted, panorama->PaintStep())) return std::nullopt;
+        return DrawToBitmap(pixels.x, pixels.y, [&] { panorama->Draw(viewpoint); });
+    };
 }
 
 Bitmap CutRound(Bitmap bitmap)
@@ -45,10 +50,14 @@ Bitmap CutRound(Bitmap bitmap)
 void RegisterMapThumbnails()
 {
     for (const std::string& name : MapRecipe::Names()) {
-        Sprite::Register("map_thum_" + name, VIEW_SIZE,
-                         [name](glm::ivec2 pixels) { return View(name, pixels, false); });
-        Sprite::Register("map_card_thum_" + name, MEDALLION_SIZE,
-                         [name](glm::ivec2 pixels) { return CutRound(View(name, pixels, true)); });
+        Sprite::RegisterStepwise("map_thum_" + name, VIEW_SIZE,
+                                 [name](glm::ivec2 pixels) { return View(name, pixels, false); });
+        Sprite::RegisterStepwise("map_card_thum_" + name, MEDALLION_SIZE, [name](glm::ivec2 pixels) -> Sprite::Step {
+            return [view = View(name, pixels, true)]() -> std::optional<Bitmap> {
+                std::optional<Bitmap> picture = view();
+                return picture ? std::optional(CutRound(std::move(*picture))) : std::nullopt;
+            };
+        });
     }
 }
 

@@ -191,34 +191,57 @@ std::shared_ptr<Texture> PaintReflection(Landscape& landscape, std::shared_ptr<T
 }
 } // namespace
 
+struct Panorama::Painting {
+    std::optional<Landscape> landscape;
+    std::shared_ptr<Texture> sky;
+};
+
 Panorama::Panorama(MapRecipe recipe, float detail) : recipe(std::move(recipe)), detail(detail) {}
 
-void Panorama::Paint()
+Panorama::~Panorama() = default;
+Panorama::Panorama(Panorama&&) noexcept = default;
+Panorama& Panorama::operator=(Panorama&&) noexcept = default;
+
+bool Panorama::PaintStep()
 {
-    // Mesa's software renderer holds on to a target that had to queue behind other work.
-    NoiseTile()->Id();
-    Gpu::Finish();
+    if (painted) return true;
+    if (!painting) {
+        // Mesa's software renderer holds on to a target that had to queue behind other work.
+        NoiseTile()->Id();
+        Gpu::Finish();
 
-    Landscape landscape(recipe, detail);
-    landBand = Mesh(landscape.Band());
-    TrimHeapAfter(detail);
-    land = Backdrop("scenery/land", {}, recipe)
-               .SetTexture("uLand", PaintLand(landscape, detail))
-               .Set("uSlopes", LAND_SLOPES);
-    land.blend = Material::Blend::PREMULTIPLIED;
+        painting = std::make_unique<Painting>();
+        landBand = Mesh(painting->landscape.emplace(recipe, detail).Band());
+        TrimHeapAfter(detail);
+        return false;
+    }
 
-    const Material clouds = WithSettings("scenery/clouds", recipe.sky, recipe).SetTexture("uNoise", NoiseTile());
-    const auto skyTexture = Painted(SKY_SIZE * detail, clouds);
-    dome = Mesh(Hemisphere(32, 8));
-    sky = Backdrop("scenery/sky", {}, recipe).SetTexture("uSky", skyTexture);
+    if (land.shader.empty()) {
+        land = Backdrop("scenery/land", {}, recipe)
+                   .SetTexture("uLand", PaintLand(*painting->landscape, detail))
+                   .Set("uSlopes", LAND_SLOPES);
+        land.blend = Material::Blend::PREMULTIPLIED;
+        return false;
+    }
+
+    if (!painting->sky) {
+        const Material clouds = WithSettings("scenery/clouds", recipe.sky, recipe).SetTexture("uNoise", NoiseTile());
+        painting->sky = Painted(SKY_SIZE * detail, clouds);
+        dome = Mesh(Hemisphere(32, 8));
+        sky = Backdrop("scenery/sky", {}, recipe).SetTexture("uSky", painting->sky);
+        return false;
+    }
 
     bowl = Mesh(Hemisphere(8, 1));
     waterDisc = Mesh(Hemisphere(36, 26));
     water = Backdrop("scenery/water", recipe.water, recipe);
-    water.SetTexture("uReflection", PaintReflection(landscape, skyTexture, recipe.water, detail))
+    water.SetTexture("uReflection", PaintReflection(*painting->landscape, painting->sky, recipe.water, detail))
         .SetTexture("uRipples", RippleTile());
     water.Set("uSlopes", MIRROR_SLOPES).Set("uHorizon", recipe.sky.at("uHorizon"));
+    painting.reset();
     painted = true;
+    TrimHeapAfter(detail);
+    return true;
 }
 
 void Panorama::DrawWater(const Viewpoint& viewpoint)
@@ -234,10 +257,7 @@ void Panorama::DrawWater(const Viewpoint& viewpoint)
 
 void Panorama::Draw(const Viewpoint& viewpoint)
 {
-    if (!painted) {
-        Paint();
-        TrimHeapAfter(detail);
-    }
+    for (bool done = painted; !done;) done = PaintStep();
     DrawWater(viewpoint);
     DrawMesh(dome, sky, Mat4(1), viewpoint);
     DrawMesh(landBand, land, Mat4(1), viewpoint);

@@ -5,6 +5,8 @@
 #include "engine/paint/PanelMask.h"
 
 #include <bit>
+#include <map>
+#include <tuple>
 
 namespace tw {
 
@@ -110,6 +112,22 @@ struct Painter::Parts {
     Clock::duration timeForSprites{};
     /// The last picture of each sprite, which stands in while there is no time to make one of another size.
     std::unordered_map<uint32_t, Atlas::Key> latestOfSprite;
+    /// Pictures made in several pieces, by sprite and size, until their last piece is done.
+    struct Unfinished {
+        Sprite::Step step;
+        long lastWorkedOn = 0;
+    };
+    std::map<std::tuple<uint32_t, int, int>, Unfinished> unfinishedSprites;
+    long pictures = 0;
+    bool limited = false;
+
+    /// Work on a picture that no longer shows is given up, so that what it holds is freed.
+    void DropForgottenSprites()
+    {
+        constexpr long PICTURES_KEPT = 60;
+        std::erase_if(unfinishedSprites,
+                      [&](const auto& entry) { return pictures - entry.second.lastWorkedOn > PICTURES_KEPT; });
+    }
 
     const Stamp* SpriteStamp(const Sprite& sprite, Vec2 shown, float radius, bool grey)
     {
@@ -119,13 +137,32 @@ struct Painter::Parts {
         const int rounding = int(std::min(radius * float(kept.y) / shown.y, float(kept.y)));
         const Atlas::Key key{Atlas::Kind::SPRITE, {int(sprite.Id()), kept.x, kept.y, rounding, grey}};
         if (const Stamp* stamp = atlas.Find(key)) return stamp;
-        if (timeForSprites <= Clock::duration::zero()) {
-            const auto latest = latestOfSprite.find(sprite.Id());
-            return latest == latestOfSprite.end() ? nullptr : atlas.Find(latest->second);
-        }
+        const auto latest = [&]() -> const Stamp* {
+            const auto found = latestOfSprite.find(sprite.Id());
+            return found == latestOfSprite.end() ? nullptr : atlas.Find(found->second);
+        };
+        if (timeForSprites <= Clock::duration::zero()) return latest();
         const auto start = Clock::now();
-        Bitmap picture;
-        Guarded([&] { picture = sprite.Render(size); });
+        const std::tuple job{sprite.Id(), size.x, size.y};
+        std::optional<Bitmap> done;
+        bool failed = true;
+        Guarded([&] {
+            Unfinished& unfinished = unfinishedSprites[job];
+            if (!unfinished.step) unfinished.step = sprite.Start(size);
+            unfinished.lastWorkedOn = pictures;
+            // Without a limit, as for a screenshot, the picture is finished at once.
+            do done = unfinished.step();
+            while (!done && !limited);
+            failed = false;
+        });
+        // A picture whose work throws is left empty, as one that cannot be drawn.
+        if (failed) done = Bitmap();
+        if (!done) {
+            timeForSprites -= Clock::now() - start;
+            return latest();
+        }
+        unfinishedSprites.erase(job);
+        Bitmap& picture = *done;
         if (kept != size) picture = Middle(picture, kept);
         Retouch(picture, rounding, grey);
         latestOfSprite[sprite.Id()] = key;
@@ -176,9 +213,12 @@ void Painter::Begin(glm::ivec2 pixelSize, Vec2 canvasSize)
 {
     if (!parts || parts->batcher.Lost()) parts = std::make_unique<Parts>();
     parts->atlas.BeginFrame();
+    ++parts->pictures;
+    parts->DropForgottenSprites();
     parts->batcher.Begin(pixelSize);
     parts->brush.Begin(pixelSize, canvasSize);
     parts->timeForSprites = spriteBudget ? *spriteBudget : Clock::duration::max();
+    parts->limited = spriteBudget.has_value();
     SetState({});
 }
 

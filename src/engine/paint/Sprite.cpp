@@ -13,7 +13,7 @@ namespace tw {
 struct Sprite::Source {
     std::string name;
     Vec2 nativeSize;
-    Renderer render;
+    StepwiseRenderer render;
     uint32_t id;
 };
 
@@ -86,7 +86,7 @@ Bitmap Shrunk(const Bitmap& large, glm::ivec2 size)
 }
 } // namespace
 
-Sprite::Sprite(std::string_view name, Vec2 nativeSize, Renderer render)
+Sprite::Sprite(std::string_view name, Vec2 nativeSize, StepwiseRenderer render)
 {
     static uint32_t lastId = 0;
     source = std::make_shared<Source>(std::string(name), nativeSize, std::move(render), ++lastId);
@@ -114,10 +114,20 @@ Sprite Sprite::Decode(std::string_view bytes)
     auto bitmap = ToBitmap(Surface(IMG_Load_RW(stream.get(), SDL_FALSE)));
     if (!bitmap) return {};
     const Vec2 size(bitmap->width, bitmap->height);
-    return {"", size, std::bind_front(Shrunk, std::move(*bitmap))};
+    return {"", size, [large = std::make_shared<const Bitmap>(std::move(*bitmap))](glm::ivec2 pixels) -> Step {
+                return [large, pixels]() -> std::optional<Bitmap> { return Shrunk(*large, pixels); };
+            }};
 }
 
 Sprite Sprite::Register(std::string_view name, Vec2 nativeSize, Renderer render)
+{
+    auto whole = std::make_shared<const Renderer>(std::move(render));
+    return RegisterStepwise(name, nativeSize, [whole](glm::ivec2 pixels) -> Step {
+        return [whole, pixels]() -> std::optional<Bitmap> { return (*whole)(pixels); };
+    });
+}
+
+Sprite Sprite::RegisterStepwise(std::string_view name, Vec2 nativeSize, StepwiseRenderer render)
 {
     return known[std::string(name)] = Sprite(name, nativeSize, std::move(render));
 }
@@ -134,6 +144,13 @@ Vec2 Sprite::NativeSize() const
 }
 
 Bitmap Sprite::Render(glm::ivec2 pixels) const
+{
+    const Step step = Start(pixels);
+    while (true)
+        if (std::optional<Bitmap> picture = step()) return std::move(*picture);
+}
+
+Sprite::Step Sprite::Start(glm::ivec2 pixels) const
 {
     return source->render(pixels);
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,11 @@ class Sprite {
 public:
     /// Makes the picture at a size in pixels, which has the proportions of the native size. It may draw.
     using Renderer = std::function<Bitmap(glm::ivec2 pixels)>;
+
+    /// Does the next piece of the work on a picture, and gives the picture with the last one.
+    using Step = std::function<std::optional<Bitmap>()>;
+    /// Makes a picture in pieces, so that a costly one can be spread over several frames.
+    using StepwiseRenderer = std::function<Step(glm::ivec2 pixels)>;
 
     Sprite() = default;
 
@@ -29,6 +35,7 @@ public:
 
     /// Makes a picture findable by name until shutdown.
     static Sprite Register(std::string_view name, Vec2 nativeSize, Renderer render);
+    static Sprite RegisterStepwise(std::string_view name, Vec2 nativeSize, StepwiseRenderer render);
 
     /// Empty for an empty sprite and for a decoded one.
     const std::string& Name() const;
@@ -39,6 +46,9 @@ public:
     /// The picture at about that size. The sprite must not be empty.
     Bitmap Render(glm::ivec2 pixels) const;
 
+    /// The same, one piece of work at a time: call the step until it gives the picture.
+    Step Start(glm::ivec2 pixels) const;
+
     /// A number that no other picture ever has; 0 for an empty sprite.
     uint32_t Id() const;
 
@@ -48,7 +58,7 @@ public:
 private:
     struct Source;
 
-    Sprite(std::string_view name, Vec2 nativeSize, Renderer render);
+    Sprite(std::string_view name, Vec2 nativeSize, StepwiseRenderer render);
 
     std::shared_ptr<const Source> source;
 };

@@ -42,11 +42,27 @@ protected:
         });
     }
 
+    /// Red, made in three pieces of work, each of which is counted.
+    Sprite Stepwise(std::string_view name)
+    {
+        return Sprite::RegisterStepwise(name, {300, 300}, [this](glm::ivec2 size) -> Sprite::Step {
+            return [this, size, piece = 0]() mutable -> std::optional<Bitmap> {
+                ++steps;
+                if (++piece < 3) return std::nullopt;
+                Bitmap bitmap(size.x, size.y);
+                for (int y = 0; y < size.y; ++y)
+                    for (int x = 0; x < size.x; ++x) bitmap.Set(x, y, Color::RED);
+                return bitmap;
+            };
+        });
+    }
+
     Window window{{.width = 16, .height = 16, .offscreen = true}};
     RenderTarget target{400, 400, false};
     Painter painter;
     Bitmap picture;
     std::vector<int> rendered;
+    int steps = 0;
 };
 
 TEST_F(Painting, APanelHasRoundCornersABorderAndNoSeams)
@@ -128,6 +144,36 @@ TEST_F(Painting, ALargePictureIsKeptWhileItShowsAndGoesSoonAfter)
         ASSERT_EQ(At(100, 150), Color::RED);
         EXPECT_EQ(rendered.size(), framesWithout == 70 ? 2u : 1u);
     }
+}
+
+TEST_F(Painting, APictureMadeInPiecesTakesOneAFrameAndShowsOnceTheLastIsDone)
+{
+    painter.SetSpriteBudget(std::chrono::seconds(1));
+    const Sprite pieces = Stepwise("pieces");
+    for (int picture = 1; picture <= 4; ++picture) {
+        Paint([&] { painter.DrawSprite(pieces, WHOLE); });
+        EXPECT_EQ(At(100, 100), picture < 3 ? Color::BLACK : Color::RED) << picture;
+        EXPECT_EQ(steps, std::min(picture, 3)) << picture;
+    }
+
+    // Without a limit, as for a screenshot, the picture is finished at once, as it is by Render.
+    painter.SetSpriteBudget(std::nullopt);
+    Paint([&] { painter.DrawSprite(Stepwise("at once"), WHOLE); });
+    EXPECT_EQ(At(100, 100), Color::RED);
+    EXPECT_EQ(steps, 6);
+    EXPECT_EQ(Stepwise("rendered").Render({4, 4}).Get(1, 1), Color::RED);
+    EXPECT_EQ(steps, 9);
+}
+
+TEST_F(Painting, WorkOnAPictureThatNoLongerShowsIsGivenUp)
+{
+    painter.SetSpriteBudget(std::chrono::seconds(1));
+    const Sprite pieces = Stepwise("pieces");
+    Paint([&] { painter.DrawSprite(pieces, WHOLE); });
+    for (int i = 0; i < 70; ++i) Paint([] {});
+    for (int i = 0; i < 3; ++i) Paint([&] { painter.DrawSprite(pieces, WHOLE); });
+    EXPECT_EQ(At(100, 100), Color::RED);
+    EXPECT_EQ(steps, 4);
 }
 
 TEST_F(Painting, ItPaintsAgainAfterAShutdown)
