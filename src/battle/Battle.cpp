@@ -142,7 +142,11 @@ void Battle::SetRod()
 
 void Battle::OnFlickCast()
 {
-    BattleUI::Instance()->reelController->StartCasting();
+    // The sea can lie bare before the lobby has come, as when the box that offers to resend a lost sync has lifted the
+    // loading cover; a cast then would go on beneath the lobby once it shows.
+    BattleUI& hud = *BattleUI::Instance();
+    if (!hud.mainUI->Visible()) return BowController::Instance()->EnableArea();
+    hud.reelController->StartCasting();
 }
 
 void Battle::OnFire()

@@ -1,3 +1,4 @@
+#include "battle/Battle.h"
 #include "battle/BattleUI.h"
 #include "battle/fish/FishData.h"
 #include "data/GameManager.h"
@@ -107,6 +108,26 @@ TEST_F(LobbyEntry, OnlyTheThirdFightAtTheFirstFisheryFetchesTheStarterPack)
         EXPECT_EQ(std::ranges::count(TakeSyncs(), Packet::STARTER_PACKS), fights == 3) << fights;
         ClosePopups();
     }
+}
+
+TEST_F(LobbyEntry, TheSeaTakesNoCastUntilTheLobbyHasCome)
+{
+    // The box that offers to send a lost sync again lifts the loading cover, and bares the sea beneath the lobby.
+    const auto flick = [] { Drag({640, 300}, {640, 560}); };
+    bool flicked = false;
+    network = [&](Endpoint endpoint) {
+        return endpoint == Packet::AQUARIUM_SYNC && !flicked ? Fate::LOST : Fate::DELIVERED;
+    };
+    Launch();
+    Tap("MessageBox/yesButton");
+    flick();
+    flicked = true;
+    EXPECT_EQ(Battle::battleState, Battle::READY);
+
+    WaitForLobby();
+    ClosePopups();
+    flick();
+    EXPECT_EQ(Battle::battleState, Battle::CASTING);
 }
 
 } // namespace tw

@@ -77,6 +77,20 @@ TEST_F(Baits, RiseByOneLevelAndThenBySeveralAndALoginAgrees)
     EXPECT_EQ(UserData::Instance().Gold(), 800);
 }
 
+TEST_F(Baits, AnUpgradeEndsAlthoughAScreenWasOpenedOverItsPopupMeanwhile)
+{
+    OpenUpgrade(15, 1000);
+    for (const char* button : {"upgrade", "upgradeAll"}) {
+        TapAt(Reach(std::string("BaitUpgradePopup/") + button));
+        OpenMenu(MenuID::STORE, "GOLD");
+        Back();
+        WaitUntilGone("BaitUpgradePopup/effectParticles");
+    }
+    EXPECT_EQ(Bait().Level(), 4);
+    Back();
+    EXPECT_FALSE(IsShowing("BaitUpgradePopup"));
+}
+
 TEST_F(Baits, AskForGoldBeforePiecesAndSendNothing)
 {
     OpenUpgrade(1, 39);

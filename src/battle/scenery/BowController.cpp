@@ -45,8 +45,9 @@ void BowController::Cast()
     if (Battle::battleState != Battle::READY || !CheckCastingEnergy()) return;
 
     Time::SetScale(1);
-    onCast();
+    // Closed first, so that a listener that turns the cast down can open it again.
     coll->SetEnabled(false);
+    onCast();
 }
 
 } // namespace tw

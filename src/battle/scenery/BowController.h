@@ -18,7 +18,7 @@ public:
     /// A cast switches the area off; the battle calls this when it is ready for the next.
     void EnableArea();
 
-    /// The player has flicked and has the energy: the listener starts the cast.
+    /// The player has flicked and has the energy: the listener starts the cast, or opens the area again.
     Event<> onCast;
 
 private:

@@ -67,6 +67,8 @@ void BaitUpgradePopup::OnEnable()
 {
     AnimatedPopup::OnEnable();
     if (std::exchange(GoldUpdated, false)) InitBait(_invenBait->IDX());
+    // A screen opened over the popup stops its routines, and the upgrade under way would never end.
+    if (ProcessingUpgrade && !upgrading.Running()) upgrading = StartRoutine(ShowUpgrade());
 }
 
 void BaitUpgradePopup::InitBait(uint64_t index)
@@ -187,8 +189,13 @@ Routine BaitUpgradePopup::StartUpgrade(bool bMulti)
         if (reply.Ok()) Inventory::Instance().UpgradeBait(*bait, reply.json.Get<uint8_t>("baitLv"));
     };
     bMulti ? _invenBait->SendMultiUpgrade(onRecv) : _invenBait->SendUpgrade(onRecv);
+    chargedAt = Time::Now() + CHARGE_SECONDS;
+    co_await ShowUpgrade();
+}
 
-    const double charged = Time::Now() + CHARGE_SECONDS;
+Routine BaitUpgradePopup::ShowUpgrade()
+{
+    const double charged = chargedAt;
     co_await Until([=, this] { return UpgradeCompleted && Time::Now() > charged - clipLead; });
     SoundManager::Instance()->PlayEffect(upgradeClip);
     co_await Until([=] { return Time::Now() > charged; });

@@ -59,6 +59,8 @@ private:
     void AskBuyGold();
     void SetProcessingUpgrade(bool processing);
     Routine StartUpgrade(bool bMulti);
+    /// Waits for the reply and the charge, then plays the change.
+    Routine ShowUpgrade();
     void OnCompleteUpgrade(const Reply& reply);
     void OnUpdateAni();
     void OnCompleteAni() { SetProcessingUpgrade(false); }
@@ -98,6 +100,8 @@ private:
     bool UpgradeCompleted = false;
     bool GoldUpdated = false;
     RoutineHandle upgrading;
+    /// When the charge of the upgrade under way is full.
+    double chargedAt = 0;
 };
 
 } // namespace tw
