@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 
+#include "engine/base/Values.h"
 #include "engine/markup/Binder.h"
 #include "engine/scene/Time.h"
 
@@ -36,14 +37,16 @@ void Pressable::OnDisable()
 
 void Pressable::Decorate(Painter::State& state) const
 {
-    constexpr float DISABLED_ALPHA = 0.6f;
     // A wide row would lurch if it shrank by the same part as a small button.
     constexpr float FULL_DEPTH_WIDTH = 200;
 
     Panel::Decorate(state);
     if (!interactable) {
+        // How far it fades besides turning grey is the theme's to say.
+        float fade = 1;
+        ReadValue("disabledAlpha", fade);
         state.grey = true;
-        state.alpha *= DISABLED_ALPHA;
+        state.alpha *= fade;
     }
     if (sunk == 0) return;
     const Rect rect = LocalRect();
