@@ -104,8 +104,9 @@ void Sections::Frames(Report& report)
         const double median = Median(frames.millis);
         const double slow = Percentile(frames.millis, 0.99);
         report.Row(scene + ": median frame", median / fill, 9, "x fill",
-                   fmt::format("{:.1f} ms to {:.2f}; all threads {:.1f} ms to {:.2f}", median, fill,
-                               Median(frames.processorMillis), Median(frames.fillProcessorMillis)));
+                   fmt::format("{:.1f} ms to {:.2f}; all threads {:.1f} ms to {:.2f}; game's thread {:.1f} ms", median,
+                               fill, Median(frames.processorMillis), Median(frames.fillProcessorMillis),
+                               Median(frames.threadMillis)));
         report.Row(scene + ": 99th percentile", slow / fill, 18, "x fill", fmt::format("{:.1f} ms", slow));
     });
 }

@@ -41,4 +41,11 @@ double ProcessorMillis()
     return 1000.0 * double(std::clock()) / CLOCKS_PER_SEC;
 }
 
+double ThreadMillis()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return 1000.0 * double(time.tv_sec) + double(time.tv_nsec) / 1e6;
+}
+
 } // namespace tw

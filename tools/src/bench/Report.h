@@ -21,8 +21,10 @@ private:
 double Percentile(std::vector<double> values, double share);
 double Median(std::vector<double> values);
 
-/// Milliseconds on a steady clock, and those that all threads of this process have spent working.
+/// Milliseconds on a steady clock, those that all threads of this process have spent working, and those of the calling
+/// thread alone.
 double WallMillis();
 double ProcessorMillis();
+double ThreadMillis();
 
 } // namespace tw

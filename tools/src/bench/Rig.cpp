@@ -47,6 +47,7 @@ void Rig::Start()
     Scene::OnFrameStart().Connect([this] {
         frameStart = WallMillis();
         frameProcessorStart = ProcessorMillis();
+        frameThreadStart = ThreadMillis();
     });
     StartInLobby(Furnish);
     ClosePopups();
@@ -72,6 +73,7 @@ void Rig::FinishFrame()
     const double processorDrawn = ProcessorMillis();
     recording->millis.push_back(drawn - frameStart);
     recording->processorMillis.push_back(processorDrawn - frameProcessorStart);
+    recording->threadMillis.push_back(ThreadMillis() - frameThreadStart);
     recording->drawCalls.push_back(double(Gpu::DrawCalls() - callsBefore));
 
     FillScreen();

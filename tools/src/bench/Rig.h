@@ -9,6 +9,8 @@ namespace tw {
 struct Recording {
     std::vector<double> millis;
     std::vector<double> processorMillis;
+    /// Of the game's own thread, which feeds the renderer's.
+    std::vector<double> threadMillis;
     std::vector<double> drawCalls;
 
     /// Of the flat fill of the screen that followed the frame.
@@ -43,6 +45,7 @@ private:
     std::optional<Recording> recording;
     double frameStart = 0;
     double frameProcessorStart = 0;
+    double frameThreadStart = 0;
 };
 
 } // namespace tw
