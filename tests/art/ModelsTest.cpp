@@ -63,7 +63,7 @@ TEST_F(Models, EverythingInTheTablesHasAnIconAndEveryFishItsDisplayValues)
 TEST_F(Models, EverySpeciesBuildsSoundMeshesWithTheMouthInFront)
 {
     for (const uint32_t id : FishCatalog::Ids()) {
-        for (const FishDetail detail : {FishDetail::FINE, FishDetail::COARSE}) {
+        for (const FishDetail detail : {FishDetail::FINE, FishDetail::COARSE, FishDetail::ROUGH}) {
             const FishMesh mesh = FishMesh::Build(*FishCatalog::Find(id), detail);
             const auto broken = [](const Vertex& v) {
                 return !std::isfinite(glm::dot(v.position, v.normal) + v.color.a);
@@ -71,6 +71,24 @@ TEST_F(Models, EverySpeciesBuildsSoundMeshesWithTheMouthInFront)
             EXPECT_TRUE(std::ranges::none_of(mesh.triangles.vertices, broken)) << id;
             EXPECT_GT(mesh.mouth.z, 0.15f) << id;
         }
+    }
+}
+
+// A fish takes its size and its mouth from the coarse mesh, so the rough one must agree with it. The fine one may
+// differ by the spines that only it has.
+TEST_F(Models, EveryLevelOfDetailOfAFishHasFewerTrianglesThanTheLastAndTheRoughOneTheCoarseShape)
+{
+    for (const uint32_t id : FishCatalog::Ids()) {
+        const FishRecipe& recipe = *FishCatalog::Find(id);
+        const FishMesh fine = FishMesh::Build(recipe, FishDetail::FINE);
+        const FishMesh coarse = FishMesh::Build(recipe, FishDetail::COARSE);
+        const FishMesh rough = FishMesh::Build(recipe, FishDetail::ROUGH);
+        EXPECT_LT(coarse.triangles.indices.size(), fine.triangles.indices.size()) << id;
+        EXPECT_LT(rough.triangles.indices.size(), coarse.triangles.indices.size()) << id;
+
+        const Vec3 difference = glm::abs(rough.triangles.Extent().Size() - coarse.triangles.Extent().Size());
+        EXPECT_LT(std::max({difference.x, difference.y, difference.z}), 0.03f) << id;
+        EXPECT_LT(glm::distance(rough.mouth, coarse.mouth), 0.02f) << id;
     }
 }
 

@@ -33,6 +33,8 @@ struct FishLook {
 
     Version fine;
     Version coarse;
+    /// With the coarse skin and shader.
+    Version rough;
     Vec3 mouth;
     Vec3 size;
     float beat; ///< Beats a second at cruising speed.

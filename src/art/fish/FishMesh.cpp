@@ -29,7 +29,7 @@ class Builder {
 public:
     Builder(const FishRecipe& recipe, FishDetail detail)
         : recipe(recipe), mouth(recipe.mouth), body(recipe.body), fine(detail == FishDetail::FINE),
-          lipTurn(mouth.Opens() ? body.TurnOf(mouth.level) : 0.5f)
+          coarseness(1 + int(detail)), lipTurn(mouth.Opens() ? body.TurnOf(mouth.level) : 0.5f)
     {}
 
     MeshData Build() const
@@ -49,7 +49,7 @@ public:
     Vec3 MouthPoint() const { return body.Surface(mouth.from, mouth.level) * Vec3(0, 1, 1) + JawShift(0) * 0.5f; }
 
 private:
-    int Steps(int whenFine) const { return fine ? whenFine : (whenFine + 1) / 2; }
+    int Steps(int whenFine) const { return (whenFine + coarseness - 1) / coarseness; }
 
     Vec3 JawShift(float along) const
     {
@@ -187,6 +187,8 @@ private:
     const MouthRecipe& mouth;
     FishBody body;
     bool fine;
+    /// How many of the fine version's steps make one of this version's.
+    int coarseness;
     float lipTurn;
 };
 

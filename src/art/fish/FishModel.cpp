@@ -11,12 +11,13 @@ namespace {
 constexpr float EASING_RATE = 7;
 constexpr float THRASHES_PER_SECOND = 3.1f;
 constexpr float FINE_FROM_PIXELS = 230;
+constexpr float COARSE_FROM_PIXELS = 160;
 
 } // namespace
 
 TW_BEHAVIOUR(FishModel, Behaviour)
 {
-    TW_FIELDS(fishID, swimSpeed, effort, thrash, turn, color);
+    TW_FIELDS(fishID, swimSpeed, effort, thrash, turn, color, detail);
 }
 
 void FishModel::SetSpecies(uint32_t fishId)
@@ -68,8 +69,9 @@ FishLook::Version& FishModel::VersionFor(const Mat4& world, const Viewpoint& vie
 {
     const float pixelsAtUnitRange = viewpoint.projection[1][1] * float(RenderTarget::BoundSize().y) / 2;
     const float range = glm::distance(Vec3(world[3]), viewpoint.Eye());
-    return glm::length(Vec3(world[2])) * pixelsAtUnitRange * detail > FINE_FROM_PIXELS * range ? look->fine
-                                                                                               : look->coarse;
+    const float pixels = glm::length(Vec3(world[2])) * pixelsAtUnitRange * detail;
+    if (pixels > FINE_FROM_PIXELS * range) return look->fine;
+    return pixels > COARSE_FROM_PIXELS * range ? look->coarse : look->rough;
 }
 
 } // namespace tw

@@ -37,7 +37,7 @@ public:
     float turn = 0;
     Color color;
 
-    /// Below 1, it keeps its coarse mesh and skin up to a larger size: for a fish in a crowd.
+    /// Below 1, it keeps its coarser meshes and skin up to a larger size: for a fish in a crowd, or a shadow.
     float detail = 1;
 
 private:
