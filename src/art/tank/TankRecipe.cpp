@@ -84,7 +84,7 @@ float TankRecipe::FloorHeight(float x, float z) const
 
 MeshData TankRecipe::BuildFloor() const
 {
-    MeshData floor = Shapes::Surface(36, 22, [this](float u, float v) {
+    MeshData floor = Shapes::Surface(24, 16, [this](float u, float v) {
         const Vec2 edge = Lerp(FLOOR_NEAR, FLOOR_FAR, v * (0.4f + 0.6f * v));
         const float x = edge.x * (2 * u - 1);
         return Vec3(x, FloorHeight(x, edge.y), edge.y);
