@@ -115,7 +115,7 @@ AudioDevice::State OpenAlDevice::CurrentState()
     return output ? State::OPEN : State::ABSENT;
 }
 
-std::unique_ptr<Voice> OpenAlDevice::NewVoice(const std::shared_ptr<const Pcm>& pcm)
+std::unique_ptr<Voice> OpenAlDevice::NewVoice(const std::shared_ptr<Pcm>& pcm)
 {
     if (CurrentState() != State::OPEN) return nullptr;
     auto buffer = BufferOf(pcm);
@@ -133,13 +133,16 @@ void OpenAlDevice::SetSuspended(bool suspended)
         alcDeviceResumeSOFT(output->device);
 }
 
-std::shared_ptr<OpenAlDevice::Buffer> OpenAlDevice::BufferOf(const std::shared_ptr<const Pcm>& pcm)
+// A piece of music is megabytes, and OpenAL copies what it is given, so the samples are not kept twice.
+std::shared_ptr<OpenAlDevice::Buffer> OpenAlDevice::BufferOf(const std::shared_ptr<Pcm>& pcm)
 {
-    std::erase_if(buffers, [](const auto& entry) { return entry.second.expired(); });
+    std::erase_if(buffers, [](const auto& entry) { return entry.first.expired(); });
     auto& known = buffers[pcm];
-    auto buffer = known.lock();
-    if (!buffer) known = buffer = std::make_shared<Buffer>(*pcm);
-    return buffer;
+    if (!known) {
+        known = std::make_shared<Buffer>(*pcm);
+        pcm->samples = std::vector<int16_t>();
+    }
+    return known;
 }
 
 } // namespace tw
