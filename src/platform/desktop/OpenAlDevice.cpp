@@ -30,8 +30,16 @@ public:
         QuietenAlsa();
         auto output = std::make_unique<Output>();
         output->device = alcOpenDevice(nullptr);
-        const ALCint attributes[] = {
-            ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_STEREO_SOURCES, 64, 0};
+        // The room is in the samples already, so no voice needs a send to an effect, which would cost memory.
+        const ALCint attributes[] = {ALC_HRTF_SOFT,
+                                     ALC_FALSE,
+                                     ALC_OUTPUT_LIMITER_SOFT,
+                                     ALC_TRUE,
+                                     ALC_STEREO_SOURCES,
+                                     64,
+                                     ALC_MAX_AUXILIARY_SENDS,
+                                     0,
+                                     0};
         if (output->device) output->context = alcCreateContext(output->device, attributes);
         if (output->context && alcMakeContextCurrent(output->context)) return output;
         Log::Info("there is no sound device; the game runs silently");
