@@ -44,7 +44,10 @@ public:
     virtual State CurrentState() { return State::ABSENT; }
 
     /// Null unless the device is open and has a voice to spare. A voice must not outlive the device.
-    virtual std::unique_ptr<Voice> NewVoice(const std::shared_ptr<const Pcm>&) { return nullptr; }
+    ///
+    /// A device that keeps a copy of its own may take the samples and leave `pcm` empty. It then plays that copy
+    /// whenever it is given the same `pcm` again, for as long as `pcm` lives.
+    virtual std::unique_ptr<Voice> NewVoice(const std::shared_ptr<Pcm>& /*pcm*/) { return nullptr; }
 
     /// Holds all sound where it is, as while the game is minimised.
     virtual void SetSuspended(bool) {}

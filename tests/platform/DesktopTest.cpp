@@ -106,7 +106,7 @@ TEST_F(Desktop, AVoicePlaysToItsEndUnlessItLoopsOrIsPaused)
     ASSERT_TRUE(PumpUntil([&] { return device.CurrentState() != AudioDevice::State::OPENING; }));
     ASSERT_EQ(device.CurrentState(), AudioDevice::State::OPEN);
 
-    const auto sound = std::make_shared<const Pcm>(Pcm{std::vector<int16_t>(640)});
+    const auto sound = std::make_shared<Pcm>(Pcm{std::vector<int16_t>(640)});
     const auto looping = device.NewVoice(sound);
     const auto paused = device.NewVoice(sound);
     const auto plain = device.NewVoice(sound);
@@ -118,6 +118,28 @@ TEST_F(Desktop, AVoicePlaysToItsEndUnlessItLoopsOrIsPaused)
     EXPECT_TRUE(plain->IsFinished());
     EXPECT_FALSE(looping->IsFinished());
     EXPECT_FALSE(paused->IsFinished());
+}
+
+TEST_F(Desktop, TheDeviceTakesASoundsSamplesAndPlaysItsOwnCopyOfThem)
+{
+    const ScopedVariable noLoudspeakers("ALSOFT_DRIVERS", "null");
+    OpenAlDevice device;
+    ASSERT_TRUE(PumpUntil([&] { return device.CurrentState() != AudioDevice::State::OPENING; }));
+    ASSERT_EQ(device.CurrentState(), AudioDevice::State::OPEN);
+
+    const auto sound = std::make_shared<Pcm>(Pcm{std::vector<int16_t>(640, 1000)});
+    const auto first = device.NewVoice(sound);
+    EXPECT_EQ(sound->samples.capacity(), 0U);
+    first->Apply({});
+    EXPECT_TRUE(PumpUntil([&] { return first->IsFinished(); }));
+
+    // Played again from the device's copy: a voice of an empty sound would stop at once.
+    const auto again = device.NewVoice(sound);
+    again->Apply({.loop = true});
+    const auto other = device.NewVoice(std::make_shared<Pcm>(Pcm{std::vector<int16_t>(640, 1000)}));
+    other->Apply({});
+    EXPECT_TRUE(PumpUntil([&] { return other->IsFinished(); }));
+    EXPECT_FALSE(again->IsFinished());
 }
 
 TEST(Window, WithoutADisplayItSaysSo)

@@ -64,6 +64,12 @@ std::shared_ptr<FishLook> FishLook::Shared(uint32_t fishId)
     return look;
 }
 
+void FishLook::ReleaseSkins() const
+{
+    for (const Version* version : {&fine, &coarse})
+        for (const auto& [sampler, texture] : version->material.textures) texture->Release();
+}
+
 void FishLook::WarmUp()
 {
     if (warm || looks.empty()) return;

@@ -27,6 +27,9 @@ struct FishLook {
     /// The species' look, which lasts as long as somebody holds it. Null for an unknown id.
     static std::shared_ptr<FishLook> Shared(uint32_t fishId);
 
+    /// Gives back the memory of its skins, which are painted again if the species is drawn again.
+    void ReleaseSkins() const;
+
     /// Call it before drawing a frame. Once a scene holds a fish, even a hidden one, it compiles their shaders, so that
     /// this stall falls into the loading and not into the first jump.
     static void WarmUp();

@@ -41,6 +41,11 @@ Vec3 FishModel::Size() const
     return look ? look->size : Vec3(0);
 }
 
+void FishModel::ReleaseSkins() const
+{
+    if (look) look->ReleaseSkins();
+}
+
 void FishModel::Update()
 {
     if (!look) return;

@@ -24,6 +24,10 @@ public:
     /// The width, height and length in the node's own units, fins included.
     Vec3 Size() const;
 
+    /// For when it leaves a scene that showed many fish. Other fish of its species share the skins and paint them again
+    /// if they are drawn.
+    void ReleaseSkins() const;
+
     int Queue() const override { return Material::TRANSPARENT; }
     void Draw(const Viewpoint& viewpoint) override;
 

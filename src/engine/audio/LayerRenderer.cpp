@@ -95,7 +95,7 @@ public:
         driftTo = dice.Roll();
     }
 
-    void Render(std::span<float> output)
+    void Render(std::span<float> output, float scale)
     {
         output = output.first(std::min(output.size(), SamplesIn(duration)));
         float gain = 0;
@@ -110,7 +110,7 @@ public:
             const float target = GainAt(time + BLOCK_SECONDS) * std::max(1 + drift, 0.0f);
             const float change = (target - gain) / BLOCK;
             for (size_t i = 0; i < std::min(BLOCK, output.size() - start); ++i)
-                output[start + i] += block[i] * (gain + change * static_cast<float>(i));
+                output[start + i] += block[i] * (gain + change * static_cast<float>(i)) * scale;
             gain = target;
         }
     }
@@ -201,9 +201,9 @@ private:
 };
 } // namespace
 
-void RenderLayer(const SoundLayer& layer, float pitch, float hold, uint32_t seed, std::span<float> output)
+void RenderLayer(const SoundLayer& layer, float pitch, float hold, uint32_t seed, std::span<float> output, float scale)
 {
-    LayerRenderer(layer, pitch, hold, seed).Render(output);
+    LayerRenderer(layer, pitch, hold, seed).Render(output, scale);
 }
 
 } // namespace tw

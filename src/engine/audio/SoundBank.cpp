@@ -21,13 +21,13 @@ public:
     SoundBank::Samples Start(const SoundRecipe& recipe, bool looped)
     {
         const std::lock_guard lock(mutex);
-        jobs.emplace_back([&recipe, looped] { return std::make_shared<const Pcm>(Synthesize(recipe, looped)); });
+        jobs.emplace_back([&recipe, looped] { return std::make_shared<Pcm>(Synthesize(recipe, looped)); });
         hasJobs.notify_one();
         return jobs.back().get_future();
     }
 
 private:
-    using Job = std::packaged_task<std::shared_ptr<const Pcm>()>;
+    using Job = std::packaged_task<std::shared_ptr<Pcm>()>;
 
     void Run(const std::stop_token& stop)
     {

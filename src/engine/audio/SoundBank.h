@@ -11,7 +11,8 @@ struct SoundRecipe;
 /// Synthesises sounds off the main thread, and keeps those that were used last.
 namespace SoundBank {
 
-using Samples = std::shared_future<std::shared_ptr<const Pcm>>;
+/// The device may take the samples over; see AudioDevice::NewVoice.
+using Samples = std::shared_future<std::shared_ptr<Pcm>>;
 
 /// ABSENT also while no platform is installed.
 AudioDevice::State DeviceState();

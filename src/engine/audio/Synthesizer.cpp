@@ -37,15 +37,15 @@ float LoudnessOf(SoundKind kind)
     return 0;
 }
 
-/// One side of the note in the middle and at full level. Both sides share the layers that are not wide, and each
-/// layer takes the same seed on either side, so the sides are made one at a time from the same seeds.
-Channel RenderSide(const SoundNote& note, uint32_t seed, size_t side)
+/// Adds one side of the note, in the middle and times `scale`, to `output`, which starts where the note does. Both
+/// sides share the layers that are not wide, and each layer takes the same seed on either side, so the sides are made
+/// one at a time from the same seeds.
+void AddSide(const SoundNote& note, uint32_t seed, size_t side, float scale, std::span<float> output)
 {
-    float seconds = 0;
-    for (const SoundLayer& layer : *note.patch) seconds = std::max(seconds, layer.at + layer.Duration(note.hold));
-    Channel sound(SamplesIn(seconds));
     const auto render = [&](const SoundLayer& layer, float detune, uint32_t layerSeed) {
-        RenderLayer(layer, note.pitch + detune, note.hold, layerSeed, std::span(sound).subspan(SamplesIn(layer.at)));
+        const size_t start = SamplesIn(layer.at);
+        if (start < output.size())
+            RenderLayer(layer, note.pitch + detune, note.hold, layerSeed, output.subspan(start), scale);
     };
     for (const SoundLayer& layer : *note.patch)
         if (!layer.wide) render(layer, 0, ++seed);
@@ -54,22 +54,42 @@ Channel RenderSide(const SoundNote& note, uint32_t seed, size_t side)
         seed += 2;
         render(layer, side == 0 ? -WIDE_DETUNE : WIDE_DETUNE, side == 0 ? seed - 1 : seed);
     }
+}
+
+/// One side of the note at full level, up to `most` samples: what rings on past the end of the mix is never heard.
+Channel RenderSide(const SoundNote& note, uint32_t seed, size_t side, size_t most)
+{
+    float seconds = 0;
+    for (const SoundLayer& layer : *note.patch) seconds = std::max(seconds, layer.at + layer.Duration(note.hold));
+    Channel sound(std::min(SamplesIn(seconds), most));
+    AddSide(note, seed, side, 1, sound);
     return sound;
+}
+
+float GainOf(const SoundNote& note, size_t side)
+{
+    const float pan = std::clamp(note.pan, -1.0f, 1.0f);
+    return note.level * std::sqrt(side == 0 ? 1 - pan : 1 + pan);
+}
+
+size_t StartOf(const SoundNote& note, const Stereo& mix)
+{
+    return std::min(SamplesIn(note.at), mix[0].size());
 }
 
 void Place(const Channel& sound, const SoundNote& note, size_t side, Stereo& mix)
 {
-    const float pan = std::clamp(note.pan, -1.0f, 1.0f);
-    const std::array gains{note.level * std::sqrt(1 - pan), note.level * std::sqrt(1 + pan)};
-    const size_t start = std::min(SamplesIn(note.at), mix[0].size());
+    const float gain = GainOf(note, side);
+    const size_t start = StartOf(note, mix);
     const size_t count = std::min(sound.size(), mix[0].size() - start);
     const float* from = sound.data();
     float* to = mix[side].data() + start;
-    for (size_t i = 0; i < count; ++i) to[i] += from[i] * gains[side];
+    for (size_t i = 0; i < count; ++i) to[i] += from[i] * gain;
 }
 
 /// Notes that differ only in time, level and place share one rendering, which is most of them. A long note, such as a
-/// bed that lasts the whole sound, would take as much memory as the mix, so only one side of it is held at a time.
+/// bed that lasts the whole sound, would take as much memory as a side of the mix: one side of it is held at a time,
+/// and a lone wide note, whose sides are made apart anyway, goes straight into the mix.
 Stereo MixNotes(const SoundRecipe& recipe)
 {
     std::map<const Patch*, size_t> patchOrder;
@@ -87,11 +107,19 @@ Stereo MixNotes(const SoundRecipe& recipe)
         const SoundNote& first = *notes.front();
         const bool wide = std::ranges::any_of(*first.patch, &SoundLayer::wide);
         seed += SEEDS_A_NOTE;
-        Channel sound = RenderSide(first, seed, 0);
+        if (wide && notes.size() == 1) {
+            for (size_t side = 0; side < Pcm::CHANNELS; ++side)
+                AddSide(first, seed, side, GainOf(first, side), std::span(mix[side]).subspan(StartOf(first, mix)));
+            continue;
+        }
+        size_t earliest = mix[0].size();
+        for (const SoundNote* note : notes) earliest = std::min(earliest, StartOf(*note, mix));
+        const size_t most = mix[0].size() - earliest;
+        Channel sound = RenderSide(first, seed, 0, most);
         for (const SoundNote* note : notes) Place(sound, *note, 0, mix);
         if (wide) {
             sound = {};
-            sound = RenderSide(first, seed, 1);
+            sound = RenderSide(first, seed, 1, most);
         }
         for (const SoundNote* note : notes) Place(sound, *note, 1, mix);
     }
@@ -170,11 +198,18 @@ Pcm Synthesize(const SoundRecipe& recipe, bool looped)
         if (looped) FoldTail(channel, std::max<size_t>(SamplesIn(recipe.length), 1));
     }
 
+    // A long sound is megabytes a side, so the right side goes as soon as it is converted, before the result is made.
     const float gain = MasterGain(mix, recipe) * std::numeric_limits<int16_t>::max();
+    const auto converted = [gain](float sample) { return static_cast<int16_t>(sample * gain); };
+    std::vector<int16_t> right(mix[1].size());
+    std::ranges::transform(mix[1], right.begin(), converted);
+    mix[1] = Channel();
     Pcm pcm;
     pcm.samples.resize(mix[0].size() * Pcm::CHANNELS);
-    for (size_t i = 0; i < pcm.samples.size(); ++i)
-        pcm.samples[i] = static_cast<int16_t>(mix[i % Pcm::CHANNELS][i / Pcm::CHANNELS] * gain);
+    for (size_t i = 0; i < mix[0].size(); ++i) {
+        pcm.samples[i * Pcm::CHANNELS] = converted(mix[0][i]);
+        pcm.samples[i * Pcm::CHANNELS + 1] = right[i];
+    }
     return pcm;
 }
 

@@ -75,6 +75,11 @@ unsigned Texture::Id()
     return texture.Id();
 }
 
+void Texture::Release()
+{
+    if (recipe) texture = {};
+}
+
 void Texture::Update(int x, int y, int columns, int rows, std::span<const uint8_t> bytes)
 {
     const bool red = options.format == RED;

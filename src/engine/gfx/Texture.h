@@ -55,6 +55,10 @@ public:
     /// OpenGL's name for the texture, which is made and filled if it does not exist yet.
     unsigned Id();
 
+    /// Gives back the graphics side's memory of a texture that its recipe can make again when it is next needed. One
+    /// without a recipe keeps its pixels.
+    void Release();
+
 private:
     void Allocate();
 

@@ -12,6 +12,7 @@ constexpr long FRAMES_KEPT = 2;
 
 constexpr int LARGE_SIDE = 300;
 constexpr long LARGE_FRAMES_KEPT = 30;
+static_assert(LARGE_SIDE + SHELF_STEP <= Atlas::STRIP_ROWS, "a strip holds any picture that shares a texture");
 
 /// The picture, premultiplied, inside a clear frame of one pixel.
 Bitmap Framed(const Bitmap& picture)
@@ -52,7 +53,7 @@ std::optional<glm::ivec2> Atlas::Page::Reserve(glm::ivec2 size)
         return s.height >= height && s.height <= height * 3 / 2 && s.used + size.x <= PAGE_SIZE.x;
     });
     if (shelf == shelves.end()) {
-        if (used + height > PAGE_SIZE.y) return std::nullopt;
+        if (used + height > target.Height()) return std::nullopt;
         shelf = shelves.insert(shelf, {std::exchange(used, used + height), height});
     }
     return glm::ivec2(std::exchange(shelf->used, shelf->used + size.x), shelf->top);
@@ -97,6 +98,13 @@ Stamp Atlas::White()
     return {stamp->texture, {stamp->uv.Center(), stamp->uv.Center()}};
 }
 
+size_t Atlas::PixelsHeld() const
+{
+    size_t pixels = 0;
+    for (const Page& page : pages) pixels += size_t(page.target.Width()) * size_t(page.target.Height());
+    return pixels;
+}
+
 void Atlas::Entry::Put(Texture& texture, glm::ivec2 at, const Bitmap& framed)
 {
     corner = at;
@@ -114,8 +122,10 @@ void Atlas::Store(Entry& entry, const Bitmap& framed)
         entry.ownTexture = std::make_unique<Texture>(framed.width, framed.height);
         return entry.Put(*entry.ownTexture, {0, 0}, framed);
     }
+    // A page takes its memory at once, since the driver clears it, and most screens fill less than one. A strip beyond
+    // it costs a quarter as much, whether it is wanted for good or only until the next frame tidies up.
     for (size_t i = 0;; ++i) {
-        Page& page = i < pages.size() ? pages[i] : pages.emplace_back();
+        Page& page = i < pages.size() ? pages[i] : pages.emplace_back(pages.empty() ? PAGE_SIZE.y : STRIP_ROWS);
         if (const auto corner = page.Reserve({framed.width, framed.height}))
             return entry.Put(*page.target.ColorTexture(), *corner, framed);
     }
@@ -139,7 +149,7 @@ void Atlas::DropStalePictures()
     for (const auto& [entry, framed] : kept) Store(*entry, framed);
     while (pages.size() > 1 && pages.back().used == 0) pages.pop_back();
 
-    const bool crowded = pages.back().used > PAGE_SIZE.y / 2;
+    const bool crowded = pages.back().used > pages.back().target.Height() / 2;
     pageLimit = pages.size() + crowded;
 }
 

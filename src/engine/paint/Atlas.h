@@ -19,12 +19,14 @@ struct Stamp {
     glm::ivec2 offset;
 };
 
-/// Keeps small pictures on a few large textures, each with a clear pixel all round it. When it outgrows its pages it
-/// keeps only what was shown lately, so its memory follows what one screen needs. A large picture has a texture to
-/// itself, which goes soon after it was last shown.
+/// Keeps small pictures on a few textures, each with a clear pixel all round it: one large page, and strips after it
+/// for a screen that needs more. When it outgrows its pages it keeps only what was shown lately, so its memory follows
+/// what one screen needs. A large picture has a texture to itself, which goes soon after it was last shown.
 class Atlas {
 public:
     static constexpr glm::ivec2 PAGE_SIZE{2048, 1024};
+    /// Tall enough for any picture that does not get a texture of its own.
+    static constexpr int STRIP_ROWS = 320;
     static constexpr int MAX_PICTURE_SIZE = 2046;
 
     enum class Kind { WHITE, SPRITE, GLYPH, PANEL };
@@ -48,6 +50,9 @@ public:
     /// A stamp that is opaque white wherever it is sampled.
     Stamp White();
 
+    /// Of the pages and strips, which take most of its memory.
+    size_t PixelsHeld() const;
+
 private:
     struct Shelf {
         int top;
@@ -56,7 +61,9 @@ private:
     };
 
     struct Page {
-        RenderTarget target{PAGE_SIZE.x, PAGE_SIZE.y, false};
+        explicit Page(int rows) : target(PAGE_SIZE.x, rows, false) {}
+
+        RenderTarget target;
         std::vector<Shelf> shelves;
         int used = 0;
 

@@ -56,6 +56,13 @@ void AquariumTank::Set(uint16_t fisheryId, int colorIndex)
     for (const auto& shadow : passersBy) shadow->SetSpecies(heaviest->FishID);
 }
 
+// The fishery keeps a fish of each of its species ready to bite, so the looks outlive the tank; those fish paint a
+// skin again only once they are drawn.
+void AquariumTank::OnDestroy()
+{
+    for (const FishModel* fish : GetAllInChildren<FishModel>()) fish->ReleaseSkins();
+}
+
 void AquariumTank::SetColor(int colorIndex)
 {
     const Palette& palette = PALETTES[size_t(colorIndex) < std::size(PALETTES) ? colorIndex : 0];

@@ -37,6 +37,7 @@ private:
     };
 
     void Update() override;
+    void OnDestroy() override;
 
     Ref<FlockController> swimmerTemplate;
     float radius = 0;

@@ -30,8 +30,16 @@ public:
         QuietenAlsa();
         auto output = std::make_unique<Output>();
         output->device = alcOpenDevice(nullptr);
-        const ALCint attributes[] = {
-            ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_STEREO_SOURCES, 64, 0};
+        // The room is in the samples already, so no voice needs a send to an effect, which would cost memory.
+        const ALCint attributes[] = {ALC_HRTF_SOFT,
+                                     ALC_FALSE,
+                                     ALC_OUTPUT_LIMITER_SOFT,
+                                     ALC_TRUE,
+                                     ALC_STEREO_SOURCES,
+                                     64,
+                                     ALC_MAX_AUXILIARY_SENDS,
+                                     0,
+                                     0};
         if (output->device) output->context = alcCreateContext(output->device, attributes);
         if (output->context && alcMakeContextCurrent(output->context)) return output;
         Log::Info("there is no sound device; the game runs silently");
@@ -115,7 +123,7 @@ AudioDevice::State OpenAlDevice::CurrentState()
     return output ? State::OPEN : State::ABSENT;
 }
 
-std::unique_ptr<Voice> OpenAlDevice::NewVoice(const std::shared_ptr<const Pcm>& pcm)
+std::unique_ptr<Voice> OpenAlDevice::NewVoice(const std::shared_ptr<Pcm>& pcm)
 {
     if (CurrentState() != State::OPEN) return nullptr;
     auto buffer = BufferOf(pcm);
@@ -133,13 +141,16 @@ void OpenAlDevice::SetSuspended(bool suspended)
         alcDeviceResumeSOFT(output->device);
 }
 
-std::shared_ptr<OpenAlDevice::Buffer> OpenAlDevice::BufferOf(const std::shared_ptr<const Pcm>& pcm)
+// A piece of music is megabytes, and OpenAL copies what it is given, so the samples are not kept twice.
+std::shared_ptr<OpenAlDevice::Buffer> OpenAlDevice::BufferOf(const std::shared_ptr<Pcm>& pcm)
 {
-    std::erase_if(buffers, [](const auto& entry) { return entry.second.expired(); });
+    std::erase_if(buffers, [](const auto& entry) { return entry.first.expired(); });
     auto& known = buffers[pcm];
-    auto buffer = known.lock();
-    if (!buffer) known = buffer = std::make_shared<Buffer>(*pcm);
-    return buffer;
+    if (!known) {
+        known = std::make_shared<Buffer>(*pcm);
+        pcm->samples = std::vector<int16_t>();
+    }
+    return known;
 }
 
 } // namespace tw

@@ -14,7 +14,7 @@ public:
     ~OpenAlDevice() override;
 
     State CurrentState() override;
-    std::unique_ptr<Voice> NewVoice(const std::shared_ptr<const Pcm>& pcm) override;
+    std::unique_ptr<Voice> NewVoice(const std::shared_ptr<Pcm>& pcm) override;
     void SetSuspended(bool suspended) override;
 
 private:
@@ -22,14 +22,15 @@ private:
     class Buffer;
     class Source;
 
-    std::shared_ptr<Buffer> BufferOf(const std::shared_ptr<const Pcm>& pcm);
+    std::shared_ptr<Buffer> BufferOf(const std::shared_ptr<Pcm>& pcm);
 
     bool sought = false;
     std::future<std::unique_ptr<Output>> opening;
     std::unique_ptr<Output> output;
 
-    /// Voices of one sound share its buffer, which goes with the last of them.
-    std::map<std::weak_ptr<const Pcm>, std::weak_ptr<Buffer>, std::owner_less<>> buffers;
+    /// A sound's buffer holds the only copy of its samples, so it lasts as long as the sound does, and as long as any
+    /// voice that plays it.
+    std::map<std::weak_ptr<const Pcm>, std::shared_ptr<Buffer>, std::owner_less<>> buffers;
 };
 
 } // namespace tw

@@ -21,7 +21,7 @@ public:
 
     State CurrentState() override { return state; }
 
-    std::unique_ptr<Voice> NewVoice(const std::shared_ptr<const Pcm>& pcm) override
+    std::unique_ptr<Voice> NewVoice(const std::shared_ptr<Pcm>& pcm) override
     {
         return std::make_unique<Recorder>(heard.emplace_back(Heard{pcm}));
     }

@@ -3,6 +3,7 @@
 #include "core/Assets.h"
 #include "core/Shutdown.h"
 #include "engine/gfx/RenderTarget.h"
+#include "engine/paint/Atlas.h"
 #include "platform/Window.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +134,35 @@ TEST_F(Painting, AFullAtlasForgetsOnlyWhatIsNoLongerShown)
     Paint([&] { draw(dropped, 30); });
     EXPECT_EQ(std::ranges::count(rendered, 40), 1);
     EXPECT_EQ(std::ranges::count(rendered, 60), 2);
+}
+
+TEST_F(Painting, AnAtlasGrowsByStripsAndGivesThemBackWhenTheNextScreenFitsInLess)
+{
+    constexpr size_t PAGE = size_t(Atlas::PAGE_SIZE.x) * Atlas::PAGE_SIZE.y;
+    constexpr size_t STRIP = size_t(Atlas::PAGE_SIZE.x) * Atlas::STRIP_ROWS;
+    // Seven of these fill a row of the page, and three rows fill it.
+    const Bitmap picture(290, 290);
+    Atlas atlas;
+    int next = 0;
+    const auto add = [&](int count) {
+        for (int i = 0; i < count; ++i) atlas.Add({Atlas::Kind::SPRITE, {next++}}, picture);
+    };
+
+    atlas.BeginFrame();
+    add(21);
+    EXPECT_EQ(atlas.PixelsHeld(), PAGE);
+    add(1);
+    EXPECT_EQ(atlas.PixelsHeld(), PAGE + STRIP);
+    add(7);
+    EXPECT_EQ(atlas.PixelsHeld(), PAGE + 2 * STRIP);
+
+    // Another screen, which needs a strip too, while nothing of the first is shown any more.
+    for (int frame = 0; frame < 3; ++frame) atlas.BeginFrame();
+    add(22);
+    atlas.BeginFrame();
+    EXPECT_EQ(atlas.PixelsHeld(), PAGE + STRIP);
+    EXPECT_NE(atlas.Find({Atlas::Kind::SPRITE, {next - 1}}), nullptr);
+    EXPECT_EQ(atlas.Find({Atlas::Kind::SPRITE, {0}}), nullptr);
 }
 
 TEST_F(Painting, ALargePictureIsKeptWhileItShowsAndGoesSoonAfter)

@@ -82,6 +82,36 @@ TEST_F(World, AMeshThatForgetsItsTrianglesKeepsDrawingThem)
     }
 }
 
+TEST_F(World, AReleasedTextureIsPaintedAgainOrKeepsThePixelsThatNoRecipeCouldMake)
+{
+    window.emplace(WindowOptions{.offscreen = true});
+    Bitmap red(2, 2);
+    for (int i = 0; i < 4; ++i) red.Set(i % 2, i / 2, Color::RED);
+    int paintings = 0;
+    const auto painted = Texture::Painted([&] {
+        ++paintings;
+        return red;
+    });
+    const auto filled = std::make_shared<Texture>(2, 2);
+    filled->Update(0, 0, 2, 2, red.pixels);
+    const auto shown = [](const std::shared_ptr<Texture>& texture) {
+        RenderTarget target(4, 4);
+        target.Draw([&] {
+            Gpu::Clear(Color::BLACK);
+            DrawFullScreen(
+                Material{"world/overlay WHOLE TEXTURED"}.SetTexture("uTexture", texture).Set("uColor", Color::WHITE));
+        });
+        return target.Read().Get(2, 2);
+    };
+    for (int round = 1; round <= 2; ++round) {
+        EXPECT_EQ(shown(painted), Color::RED) << round;
+        EXPECT_EQ(shown(filled), Color::RED) << round;
+        EXPECT_EQ(paintings, round);
+        painted->Release();
+        filled->Release();
+    }
+}
+
 TEST_F(World, ACameraMapsBetweenTheWorldAndTheScreen)
 {
     Camera& camera = *Build("<Node behaviour='Camera' pos='0 6 -9' fieldOfView='90'/>").Get<Camera>();
