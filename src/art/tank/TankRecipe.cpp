@@ -47,7 +47,7 @@ TankRecipe::Decor ReadDecor(const XmlElement& element, const XmlElement& root)
 
 MeshData BuildCopy(const TankRecipe::Decor& decor, Scatter& chance)
 {
-    MeshData mesh = decor.plant ? GrowWaterPlant(*decor.plant, chance) : Props::Named(decor.prop);
+    MeshData mesh = decor.plant ? GrowWaterPlant(*decor.plant, chance, decor.scale.y) : Props::Named(decor.prop);
     const float scale = chance.Between(decor.scale);
     const float brightness = chance.Between(0.82f, 1.05f);
 

@@ -9,6 +9,9 @@ namespace {
 
 constexpr Vec3 UP{0, 1, 0};
 
+/// Grass shown at most this tall bends too little for the steps of a taller blade to show.
+constexpr float SHORT_GRASS = 1.5f;
+
 /// A leaf that leaves `root` along `reach` and is pulled aside by `bend` towards its tip.
 struct Blade {
     Vec3 root;
@@ -92,11 +95,12 @@ void AddBranch(MeshData& mesh, Scatter& chance, Vec3 root, Vec3 reach, float rad
     }
 }
 
-MeshData Grow(WaterPlant kind, Scatter& chance)
+MeshData Grow(WaterPlant kind, Scatter& chance, float largest)
 {
     MeshData mesh;
     switch (kind) {
-    case WaterPlant::GRASS: return Tuft(chance, 9, 0.34f, 0.1f, {.width = 0.016f, .segments = 7});
+    case WaterPlant::GRASS:
+        return Tuft(chance, 9, 0.34f, 0.1f, {.width = 0.016f, .segments = largest > SHORT_GRASS ? 7 : 4});
     case WaterPlant::KELP: return Tuft(chance, 3, 0.2f, 0, {.width = 0.028f, .segments = 22, .ruffle = 0.3f});
     case WaterPlant::SWORD: return Tuft(chance, 11, 0.8f, 0.42f, {.width = 0.06f, .segments = 7, .ruffle = 0.06f});
     case WaterPlant::ANEMONE: return Tuft(chance, 26, 0.95f, 0.45f, {.width = 0.045f, .segments = 4});
@@ -117,9 +121,9 @@ float Softness(WaterPlant kind)
 
 } // namespace
 
-MeshData GrowWaterPlant(WaterPlant kind, Scatter& chance)
+MeshData GrowWaterPlant(WaterPlant kind, Scatter& chance, float largest)
 {
-    MeshData mesh = Grow(kind, chance);
+    MeshData mesh = Grow(kind, chance, largest);
     const float height = mesh.Extent().max.y;
     for (Vertex& vertex : mesh.vertices) {
         const float out = Clamp01(glm::length(vertex.position) / height);

@@ -17,7 +17,8 @@ constexpr bool IsSolid(WaterPlant kind)
 }
 
 /// One plant of the kind, about 1 tall and unlike any other. A vertex's u says how far the current moves it, and its v
-/// runs from 0 at the root to 1 at the tips.
-MeshData GrowWaterPlant(WaterPlant kind, Scatter& chance);
+/// runs from 0 at the root to 1 at the tips. `largest` is the most that it will be scaled by: a plant that is never
+/// shown large is grown with fewer steps, where they would not show, and with the same chances.
+MeshData GrowWaterPlant(WaterPlant kind, Scatter& chance, float largest);
 
 } // namespace tw

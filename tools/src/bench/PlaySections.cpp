@@ -16,6 +16,7 @@ namespace tw {
 namespace {
 
 constexpr float SCENE_SECONDS = 5;
+constexpr float AQUARIUM_IDLE_SECONDS = 5;
 constexpr double KIB_PER_MIB = 1024;
 
 struct Opening {
@@ -46,6 +47,26 @@ uint16_t TravelToHeaviest(Rig& rig)
     return heaviest;
 }
 
+/// Goes to the fishery whose full aquarium costs the most work, and gives its id. Each tank is shown from the aquarium
+/// of the lobby's fishery, and drawn until its pieces and its fish have all come.
+uint16_t TravelToHeaviestAquarium(Rig& rig)
+{
+    std::map<double, uint16_t> byCost;
+    rig.Tap("MainUI/aquarium");
+    // Until the controls have faded for want of a touch, which they do in every tank alike.
+    rig.Wait(AQUARIUM_IDLE_SECONDS);
+    for (const uint16_t fishery : Rig::Fisheries()) {
+        UIManager::Instance()->OpenStackedUI(MenuID::AQUARIUM, std::to_string(fishery));
+        rig.RecordSeconds(1);
+        byCost[Median(rig.RecordSeconds(1).processorMillis)] = fishery;
+    }
+    StackManager::PopTo(StackedUI::mainUI, false, {});
+    const uint16_t heaviest = byCost.rbegin()->second;
+    if (heaviest != Rig::Fisheries().front()) rig.Travel(heaviest);
+    rig.ClosePopups();
+    return heaviest;
+}
+
 /// Records each scene that has a frame budget, once it has finished opening.
 void ForEachScene(Rig& rig, const std::function<void(const std::string&, const Recording&)>& report)
 {
@@ -53,11 +74,12 @@ void ForEachScene(Rig& rig, const std::function<void(const std::string&, const R
         rig.RecordSeconds(1.5f);
         return rig.RecordSeconds(SCENE_SECONDS);
     };
+    const uint16_t tank = TravelToHeaviestAquarium(rig);
     rig.Tap("MainUI/aquarium");
-    report("full aquarium", steady());
+    report(fmt::format("full aquarium of {}", tank), steady());
     rig.Tap("AquariumUI/wake");
     rig.Tap("AquariumUI/menu");
-    report("full aquarium, shelf open", steady());
+    report(fmt::format("full aquarium of {}, shelf open", tank), steady());
     rig.ClosePopups();
 
     const uint16_t fishery = TravelToHeaviest(rig);

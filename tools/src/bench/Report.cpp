@@ -14,7 +14,7 @@ void Report::Row(std::string_view name, double measured, double budget, std::str
     const bool passed = measured <= budget;
     allPassed &= passed;
     const int decimals = measured < 10 && measured != int(measured) ? 2 : 0;
-    fmt::print("{:<44} {:9.{}f} {:7g} {:<6} {}  {}\n", name, measured, decimals, budget, unit, passed ? "pass" : "MISS",
+    fmt::print("{:<50} {:9.{}f} {:7g} {:<6} {}  {}\n", name, measured, decimals, budget, unit, passed ? "pass" : "MISS",
                note);
     std::fflush(stdout);
 }

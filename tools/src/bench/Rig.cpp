@@ -4,6 +4,7 @@
 #include "data/GameManager.h"
 #include "engine/gfx/Draw.h"
 #include "engine/scene/Scene.h"
+#include "server/account/Account.h"
 #include "server/account/Fisheries.h"
 #include "ui/UIManager.h"
 #include "ui/stack/StackedUI.h"
@@ -17,12 +18,22 @@ namespace {
 constexpr uint16_t LAST_FISHERY = 1300;
 constexpr uint8_t LARGEST_TANK = 20;
 
+/// Fills every fishery's tank with its own species, each as often as it takes, since the costliest tank is not known
+/// beforehand.
 void Furnish(server::Arranger& account)
 {
     account.SkipTutorial();
     account.OpenFishery(LAST_FISHERY);
-    account.Edit([](server::Account& stored) { server::OpenFisheries(stored).front().tankSize = LARGEST_TANK; });
-    for (uint16_t fishID = 1; fishID <= LARGEST_TANK; ++fishID) account.KeepFish(fishID);
+    std::vector<uint16_t> kept;
+    account.Edit([&](server::Account& stored) {
+        for (server::Fishery& fishery : server::OpenFisheries(stored)) {
+            fishery.tankSize = LARGEST_TANK;
+            const auto species = stored.tables.GetFishesOnFishery(fishery.id);
+            for (size_t i = 0; i < LARGEST_TANK && !species.empty(); ++i)
+                kept.push_back(species[i % species.size()]->FishID);
+        }
+    });
+    for (const uint16_t fishID : kept) account.KeepFish(fishID);
 }
 
 void FillScreen()

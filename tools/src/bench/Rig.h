@@ -26,7 +26,7 @@ class Rig : private Window, public Session {
 public:
     Rig();
 
-    /// Starts in the first fishery's lobby, with its tank as full as can be.
+    /// Starts in the first fishery's lobby, with every fishery open and its tank as full as can be.
     void Start();
 
     Recording Record(const std::function<void()>& play);
