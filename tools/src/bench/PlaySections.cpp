@@ -42,7 +42,7 @@ uint16_t TravelToHeaviest(Rig& rig)
         byCost[Median(rig.RecordSeconds(0.5f).processorMillis)] = fishery;
     }
     const uint16_t heaviest = byCost.rbegin()->second;
-    if (heaviest != Rig::Fisheries().front()) rig.Travel(heaviest);
+    rig.Travel(heaviest);
     rig.ClosePopups();
     return heaviest;
 }
@@ -62,7 +62,7 @@ uint16_t TravelToHeaviestAquarium(Rig& rig)
     }
     StackManager::PopTo(StackedUI::mainUI, false, {});
     const uint16_t heaviest = byCost.rbegin()->second;
-    if (heaviest != Rig::Fisheries().front()) rig.Travel(heaviest);
+    rig.Travel(heaviest);
     rig.ClosePopups();
     return heaviest;
 }

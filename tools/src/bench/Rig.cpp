@@ -2,6 +2,7 @@
 
 #include "Report.h"
 #include "data/GameManager.h"
+#include "data/StageManager.h"
 #include "engine/gfx/Draw.h"
 #include "engine/scene/Scene.h"
 #include "server/account/Account.h"
@@ -114,6 +115,7 @@ std::vector<uint16_t> Rig::Fisheries()
 
 void Rig::Travel(uint16_t fisheryID)
 {
+    if (StageManager::Instance().CurrentFisheryID() == fisheryID) return;
     const Ref<StackedUI> left = StackedUI::mainUI;
     UIManager::Instance()->GoBattle(fisheryID, GameMode::PVE);
     WaitUntil([&] { return !left; }, "the old lobby to go");

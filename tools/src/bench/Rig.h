@@ -34,7 +34,7 @@ public:
 
     static std::vector<uint16_t> Fisheries();
 
-    /// Returns once that fishery's lobby is showing.
+    /// Returns once that fishery's lobby is showing, at once if it shows already.
     void Travel(uint16_t fisheryID);
 
 private:
