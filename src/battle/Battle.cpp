@@ -145,8 +145,7 @@ void Battle::OnFlickCast()
     // The sea can lie bare before the lobby has come, as when the box that offers to resend a lost sync has lifted the
     // loading cover; a cast then would go on beneath the lobby once it shows.
     BattleUI& hud = *BattleUI::Instance();
-    if (!hud.mainUI->Visible()) return BowController::Instance()->EnableArea();
-    hud.reelController->StartCasting();
+    if (!hud.mainUI->Visible() || !hud.reelController->StartCasting()) BowController::Instance()->EnableArea();
 }
 
 void Battle::OnFire()

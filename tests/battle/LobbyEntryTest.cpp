@@ -1,6 +1,7 @@
 #include "battle/Battle.h"
 #include "battle/BattleUI.h"
 #include "battle/fish/FishData.h"
+#include "battle/reel/ReelController.h"
 #include "data/GameManager.h"
 #include "foundation/UtcTime.h"
 #include "support/Play.h"
@@ -108,6 +109,22 @@ TEST_F(LobbyEntry, OnlyTheThirdFightAtTheFirstFisheryFetchesTheStarterPack)
         EXPECT_EQ(std::ranges::count(TakeSyncs(), Packet::STARTER_PACKS), fights == 3) << fights;
         ClosePopups();
     }
+}
+
+TEST_F(LobbyEntry, TheOldSeaTakesNoCastOnceTheGameHasSetOffForAnotherFishery)
+{
+    // The old lobby still shows while the gear of the next fishery is fetched and its scene loads, and the fish that
+    // a cast would draw now belong to the next fishery.
+    Arrive();
+    UIManager::Instance()->GoBattle(200, GameMode::PVE);
+    EXPECT_FALSE(BattleUI::Instance()->reelController->StartCasting());
+    EXPECT_EQ(Battle::battleState, Battle::READY);
+
+    WaitUntilGone("MainUI/cast");
+    WaitForLobby();
+    ClosePopups();
+    EXPECT_TRUE(BattleUI::Instance()->reelController->StartCasting());
+    EXPECT_EQ(Battle::battleState, Battle::CASTING);
 }
 
 TEST_F(LobbyEntry, TheSeaTakesNoCastUntilTheLobbyHasCome)

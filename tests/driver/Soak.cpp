@@ -193,7 +193,8 @@ private:
     {
         GoHome();
         if (GuideManager::IsPlaying()) return;
-        const std::set<std::string> before = Holdings();
+        const std::set<uint16_t> fisheries = ListedFisheries();
+        const std::set<std::string> before = Holdings(fisheries);
         const int64_t coins = UserData::Instance().Rcoin();
         if (coins != 0 && coins != session.Account().Holding(SortID::RP))
             throw std::runtime_error("the server disagrees with the game's rival coins");
@@ -202,7 +203,7 @@ private:
         Driver::WaitUntil([] { return bool(StackedUI::mainUI); }, "the lobby");
         Check();
 
-        const std::set<std::string> after = Holdings();
+        const std::set<std::string> after = Holdings(fisheries);
         ++tally.comparisons;
         if (before == after) return;
         std::string message = "a fresh login disagrees with the game";

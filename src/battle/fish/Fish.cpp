@@ -53,7 +53,7 @@ TW_BEHAVIOUR(Fish, Behaviour)
 
 void Fish::Awake()
 {
-    const uint16_t fisheryID = StageManager::Instance().CurrentFisheryID();
+    fisheryID = StageManager::Instance().CurrentFisheryID();
     for (const ServerFishData* row : GameManager::ServerGD().GetFishesOnFishery(fisheryID)) {
         auto& info = Instantiate<FishInfo>("FishBody", *JumpOf(row->FishID).sizemaker);
         info.SetReady(row->FishID);
@@ -72,6 +72,11 @@ const FishScaler& Fish::ScaleOf(uint16_t fishID)
 JumpInfo& Fish::JumpOf(uint16_t fishID) const
 {
     return *jumpinfoList.at(size_t(ScaleOf(fishID).jumpcase));
+}
+
+bool Fish::HoldsCurrentFishery() const
+{
+    return fisheryID == StageManager::Instance().CurrentFisheryID();
 }
 
 FishInfo* Fish::Find(uint16_t fishID) const

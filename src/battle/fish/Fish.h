@@ -74,6 +74,10 @@ public:
     Ref<JumpInfo> currentFish;
     bool isBigFish = false;
 
+    /// Whether it holds the fish of the fishery that the player is in. Once the game has set off for another, this
+    /// scene still shows for a while, but a cast would draw a fish of the other.
+    bool HoldsCurrentFishery() const;
+
 private:
     void Awake() override;
     void Update() override;
@@ -93,6 +97,7 @@ private:
     Ref<FishSwimmer> swimmer;
     std::vector<Ref<JumpInfo>> jumpinfoList;
     std::vector<Ref<FishInfo>> appearFishes;
+    uint16_t fisheryID = 0;
 };
 
 } // namespace tw

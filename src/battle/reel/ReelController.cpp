@@ -32,6 +32,14 @@ namespace tw {
 
 namespace {
 
+/// Once the game has set off for another fishery, this scene still shows for a while, but a cast would draw a fish
+/// that it does not hold.
+bool InTheScenesFishery()
+{
+    const FishLineRenderer* line = FishLineRenderer::Instance();
+    return !line || !line->fish || line->fish->HoldsCurrentFishery();
+}
+
 constexpr float REEL_VOLUME = 0.6f;
 constexpr float RELEASE_SPEED = 2;
 
@@ -131,15 +139,16 @@ void ReelController::ShowPull()
     SetReelClip();
 }
 
-void ReelController::StartCasting()
+bool ReelController::StartCasting()
 {
-    if (!CheckCastingEnergy()) return;
+    if (!InTheScenesFishery() || !CheckCastingEnergy()) return false;
 
     Battle::Instance()->rodController->SetOnGyro(false);
     Battle::battleState = Battle::CASTING;
     Time::SetScale(1);
     Hud().OnCast();
     battlePushTime = 0;
+    return true;
 }
 
 void ReelController::StartBattle()

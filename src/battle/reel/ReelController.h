@@ -31,8 +31,8 @@ public:
     /// Casts, hooks or reels, by the battle's state.
     void OnPress(bool isOn);
 
-    /// Throws the line, or offers energy when there is too little.
-    void StartCasting();
+    /// Throws the line, or offers energy when there is too little. False if it did not.
+    bool StartCasting();
     void StartBattle();
 
     void ReelControllerEnbale(ReelMode mode);
