@@ -58,7 +58,10 @@ std::vector<uint32_t> TackleStyle::Ids()
 
 Material TackleStyle::Finish() const
 {
-    return Material::Standard(Color::WHITE, gloss).Set("uMetal", gloss * 0.45f);
+    // Tackle is held above the water, so it never needs to fade into it.
+    Material finish = Material::Standard(Color::WHITE, gloss).Set("uMetal", gloss * 0.45f);
+    finish.sinks = false;
+    return finish;
 }
 
 } // namespace tw

@@ -57,8 +57,8 @@ const Shader& ApplyMaterial(const Material& material, const Viewpoint& viewpoint
         texture->Bind(unit);
         shader.Set(sampler, unit++);
     }
-    const bool maySink =
-        material.blend == Material::Blend::NONE && viewpoint.lighting.water.a > 0 && shader.Has("uWater");
+    const bool maySink = material.sinks && material.blend == Material::Blend::NONE && viewpoint.lighting.water.a > 0 &&
+                         shader.Has("uWater");
     ApplyBlend(maySink ? Material::Blend::ALPHA : material.blend);
     return shader;
 }

@@ -31,6 +31,9 @@ struct Material {
     bool depthTest = true;
     bool depthWrite = true;
     int queue = OPAQUE;
+    /// Whether the surface may go below the water, where an opaque one is blended so that it can fade from sight.
+    /// Clear it for something that never goes under, which is then drawn opaque, at less cost.
+    bool sinks = true;
 
     /// Lit and fogged: vertex colour times `color` times the texture, if there is one. A `gloss` of 0 is matt, and
     /// 1 looks wet. The uniform "uMetal" (0 to 1) tints the highlights, and "uEmission" adds a colour.

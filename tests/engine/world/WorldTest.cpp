@@ -11,6 +11,7 @@
 #include "engine/world/WorldRenderer.h"
 #include "platform/Window.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <gmock/gmock.h>
 
 namespace tw {
@@ -79,6 +80,38 @@ TEST_F(World, AMeshThatForgetsItsTrianglesKeepsDrawingThem)
             EXPECT_EQ(target.Read().Get(4, 4), Color::RED) << forgetful << draw;
             EXPECT_EQ(mesh.Data().indices.empty(), forgetful) << draw;
         }
+    }
+}
+
+// Below the water a surface fades, and the red behind it shows through, unless it is said never to go under.
+TEST_F(World, ASurfaceBelowTheWaterFadesUnlessItNeverSinks)
+{
+    window.emplace(WindowOptions{.offscreen = true});
+    Mesh square([] {
+        MeshData data;
+        for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)})
+            data.Add({.position = Vec3(corner, 0), .normal = {0, 0, -1}, .color = Color::FromHex(0x0000FF)});
+        data.AddQuad(0, 1, 2, 3);
+        return data;
+    });
+    // The square is a unit under the surface, and the view lifts it back onto the screen.
+    const Mat4 sunk = glm::translate(Mat4(1), Vec3(0, -1, 0));
+    Viewpoint underWater{.view = glm::translate(Mat4(1), Vec3(0, 1, 0))};
+    underWater.lighting.water = Color::BLACK;
+    for (const bool sinks : {true, false}) {
+        Material material = Material::Standard(Color::WHITE, 0);
+        material.cull = Material::Cull::NONE;
+        material.sinks = sinks;
+        RenderTarget target(8, 8);
+        target.Draw([&] {
+            Gpu::Clear(Color::RED);
+            DrawMesh(square, material, sunk, underWater);
+        });
+        const float red = target.Read().Get(4, 4).r;
+        if (sinks)
+            EXPECT_GT(red, 0.2f);
+        else
+            EXPECT_LT(red, 0.02f);
     }
 }
 
