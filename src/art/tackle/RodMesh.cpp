@@ -182,8 +182,7 @@ RodCurve::Joint RodCurve::At(float y) const
 
 Vec3 RodCurve::Bend(Vec3 point) const
 {
-    const Joint joint = At(point.y);
-    return joint.position + joint.rotation * Vec3(point.x, 0, point.z);
+    return At(point.y).Carry(point);
 }
 
 void RodCurve::Bend(const MeshData& straight, MeshData& bent) const
@@ -191,8 +190,9 @@ void RodCurve::Bend(const MeshData& straight, MeshData& bent) const
     for (size_t i = 0; i < straight.vertices.size(); ++i) {
         const Vertex& vertex = straight.vertices[i];
         if (vertex.position.y <= GRIP_END) continue;
-        bent.vertices[i].position = Bend(vertex.position);
-        bent.vertices[i].normal = At(vertex.position.y).rotation * vertex.normal;
+        const Joint joint = At(vertex.position.y);
+        bent.vertices[i].position = joint.Carry(vertex.position);
+        bent.vertices[i].normal = joint.rotation * vertex.normal;
     }
 }
 

@@ -40,6 +40,9 @@ private:
     struct Joint {
         Vec3 position;
         Quat rotation;
+
+        /// Where a point of the straight rod at the joint's height goes.
+        Vec3 Carry(Vec3 point) const { return position + rotation * Vec3(point.x, 0, point.z); }
     };
 
     Joint At(float y) const;
