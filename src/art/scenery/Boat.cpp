@@ -101,8 +101,7 @@ void Boat::Draw(const Viewpoint& viewpoint)
         glm::mat4_cast(FromEuler(Vec3(0.4f * std::sin(time * 1.3f + 2), 0, std::sin(time * 0.83f)) * rocking));
     DrawMesh(deck, planks, place, viewpoint);
     DrawMesh(fittings, {.shader = "scenery/prop", .blend = Material::Blend::ALPHA}, place, viewpoint);
-    DrawMesh(hull, {.shader = "scenery/prop FLAT", .blend = Material::Blend::ALPHA, .cull = Material::Cull::NONE},
-             place, viewpoint);
+    DrawMesh(hull, {.shader = "scenery/prop FLAT", .blend = Material::Blend::ALPHA}, place, viewpoint);
 }
 
 } // namespace tw
