@@ -23,11 +23,15 @@ void Display::Draw()
     Guarded(FishLook::WarmUp);
     canvas.PrepareToDraw();
     RenderTarget::BindWindow(size.x, size.y);
-    if (!canvas.HidesWorld()) {
+    const bool showsWorld = !canvas.HidesWorld();
+    if (showsWorld) {
         world.SetRenderScale(Screen::RenderScale());
-        Guarded([this] { world.Draw(); });
+        Guarded([this] { world.DrawAhead(); });
     }
-    canvas.Draw(painter);
+    // A software renderer paints what the world drew ahead while the UI is gathered, and so the world seldom waits.
+    canvas.Gather(painter);
+    if (showsWorld) Guarded([this] { world.Draw(); });
+    painter.End();
     // A window without a display behind it takes nothing from a swap, and a software renderer would pile up frame
     // after frame of queued work, tens of megabytes of it, until something else flushed.
     Gpu::Flush();

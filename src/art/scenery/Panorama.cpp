@@ -196,6 +196,10 @@ struct Panorama::Painting {
     std::shared_ptr<Texture> sky;
 };
 
+Panorama::Sight::Sight(const Viewpoint& viewpoint, glm::ivec2 size)
+    : viewProjection(viewpoint.projection * viewpoint.view), time(viewpoint.time), size(size)
+{}
+
 Panorama::Panorama(MapRecipe recipe, float detail) : recipe(std::move(recipe)), detail(detail) {}
 
 Panorama::~Panorama() = default;
@@ -244,13 +248,30 @@ bool Panorama::PaintStep()
     return true;
 }
 
+void Panorama::DrawNarrowWater(const Viewpoint& viewpoint, glm::ivec2 size)
+{
+    // Waves look far wider than tall, so fewer columns of them pass unnoticed.
+    RenderTarget::Fit(narrowWater, Vec2(size) * SOFTWARE_WATER_SCALE, false).Draw([&] {
+        DrawMesh(waterDisc, water, Mat4(1), viewpoint);
+    });
+}
+
+void Panorama::DrawAhead(const Viewpoint& viewpoint, glm::ivec2 size)
+{
+    if (!Gpu::IsSoftware()) return;
+    for (bool done = painted; !done;) done = PaintStep();
+    DrawNarrowWater(viewpoint, size);
+    drawnAhead.emplace(viewpoint, size);
+    // Hands it over at once, so that it is being painted while the caller goes on.
+    Gpu::Flush();
+}
+
 void Panorama::DrawWater(const Viewpoint& viewpoint)
 {
-    const auto draw = [&] { DrawMesh(waterDisc, water, Mat4(1), viewpoint); };
-    if (!Gpu::IsSoftware()) return draw();
+    if (!Gpu::IsSoftware()) return DrawMesh(waterDisc, water, Mat4(1), viewpoint);
 
-    // Waves look far wider than tall, so fewer columns of them pass unnoticed.
-    RenderTarget::Fit(narrowWater, Vec2(RenderTarget::BoundSize()) * SOFTWARE_WATER_SCALE, false).Draw(draw);
+    const glm::ivec2 size = RenderTarget::BoundSize();
+    if (std::exchange(drawnAhead, std::nullopt) != Sight(viewpoint, size)) DrawNarrowWater(viewpoint, size);
     DrawMesh(bowl, Backdrop("scenery/widen", {}, recipe).SetTexture("uTexture", narrowWater->ColorTexture()), Mat4(1),
              viewpoint);
 }
