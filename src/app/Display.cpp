@@ -24,13 +24,16 @@ void Display::Draw()
     canvas.PrepareToDraw();
     RenderTarget::BindWindow(size.x, size.y);
     const bool showsWorld = !canvas.HidesWorld();
+    bool drewAhead = false;
     if (showsWorld) {
         world.SetRenderScale(Screen::RenderScale());
-        Guarded([this] { world.DrawAhead(); });
+        Guarded([&] { drewAhead = world.DrawAhead(); });
     }
-    // A software renderer paints what the world drew ahead while the UI is gathered, and so the world seldom waits.
-    canvas.Gather(painter);
+    // The UI is gathered while a software renderer paints what the world drew ahead, so that the world seldom waits
+    // for it; without that, while it paints the world.
+    if (drewAhead) canvas.Gather(painter);
     if (showsWorld) Guarded([this] { world.Draw(); });
+    if (!drewAhead) canvas.Gather(painter);
     painter.End();
     // A window without a display behind it takes nothing from a swap, and a software renderer would pile up frame
     // after frame of queued work, tens of megabytes of it, until something else flushed.

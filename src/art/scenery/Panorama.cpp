@@ -256,14 +256,15 @@ void Panorama::DrawNarrowWater(const Viewpoint& viewpoint, glm::ivec2 size)
     });
 }
 
-void Panorama::DrawAhead(const Viewpoint& viewpoint, glm::ivec2 size)
+bool Panorama::DrawAhead(const Viewpoint& viewpoint, glm::ivec2 size)
 {
-    if (!Gpu::IsSoftware()) return;
+    if (!Gpu::IsSoftware()) return false;
     for (bool done = painted; !done;) done = PaintStep();
     DrawNarrowWater(viewpoint, size);
     drawnAhead.emplace(viewpoint, size);
     // Hands it over at once, so that it is being painted while the caller goes on.
     Gpu::Flush();
+    return true;
 }
 
 void Panorama::DrawWater(const Viewpoint& viewpoint)

@@ -20,8 +20,9 @@ public:
     void Draw(const Viewpoint& viewpoint);
 
     /// Paints the water that the next Draw from `viewpoint` into a target of `size` shows, where that is a picture of
-    /// its own; a software renderer then paints it while the caller gets on with something else.
-    void DrawAhead(const Viewpoint& viewpoint, glm::ivec2 size);
+    /// its own; a software renderer then paints it while the caller gets on with something else. False if the water
+    /// is no picture of its own.
+    bool DrawAhead(const Viewpoint& viewpoint, glm::ivec2 size);
 
     /// Paints the next part of the textures, so that a caller can spread the cost over several frames. True once
     /// all of them are done; Draw paints whatever is left.

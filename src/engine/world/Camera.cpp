@@ -93,10 +93,12 @@ std::vector<Renderer*> Camera::Seen() const
     return seen;
 }
 
-void Camera::RenderAhead(glm::ivec2 size)
+bool Camera::RenderAhead(glm::ivec2 size)
 {
     const Viewpoint viewpoint = ViewpointFor(size);
-    for (Renderer* renderer : Seen()) Guarded([&] { renderer->DrawAhead(viewpoint, size); });
+    bool drawn = false;
+    for (Renderer* renderer : Seen()) Guarded([&] { drawn |= renderer->DrawAhead(viewpoint, size); });
+    return drawn;
 }
 
 void Camera::Render()

@@ -18,8 +18,8 @@ public:
 
     /// Draws into targets of its own what the next Draw from `viewpoint` will show, before the picture of `size`
     /// pixels is begun. A software renderer paints that while the game gathers the rest of the frame, and so Draw
-    /// does not wait for it.
-    virtual void DrawAhead(const Viewpoint& /*viewpoint*/, glm::ivec2 /*size*/) {}
+    /// does not wait for it. False if it drew nothing.
+    virtual bool DrawAhead(const Viewpoint& /*viewpoint*/, glm::ivec2 /*size*/) { return false; }
 };
 
 } // namespace tw

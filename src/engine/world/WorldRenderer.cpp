@@ -10,10 +10,12 @@ glm::ivec2 WorldRenderer::PictureSize() const
     return scale >= 1 ? bound : RenderTarget::Fitted(Vec2(bound) * scale);
 }
 
-void WorldRenderer::DrawAhead()
+bool WorldRenderer::DrawAhead()
 {
     const glm::ivec2 size = PictureSize();
-    for (Camera* camera : Camera::OnScreen()) camera->RenderAhead(size);
+    bool drawn = false;
+    for (Camera* camera : Camera::OnScreen()) drawn |= camera->RenderAhead(size);
+    return drawn;
 }
 
 void WorldRenderer::Draw()
