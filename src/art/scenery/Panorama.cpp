@@ -26,6 +26,7 @@ constexpr Vec2 MIRROR_SLOPES(0, 0.6f);
 constexpr int BAND_COLUMNS = 180;
 constexpr float BAND_MARGIN = 0.004f;
 constexpr size_t LARGE_PART = 6000;
+constexpr int PIECE_TRIANGLES = 8000;
 
 /// The share of the target's columns and rows for which a software renderer works out the water.
 constexpr Vec2 SOFTWARE_WATER_SCALE(0.36f, 0.8f);
@@ -131,6 +132,7 @@ private:
         const bool large = mesh.vertices.size() > LARGE_PART;
         Part& part = parts.emplace_back(Mesh(std::move(mesh)), std::move(material), large);
         part.mesh.ForgetDataOnceUploaded();
+        if (large) part.mesh.DrawInPieces(PIECE_TRIANGLES);
         return part.material;
     }
 
@@ -245,6 +247,8 @@ bool Panorama::PaintStep()
                    .SetTexture("uLand", PaintLand(*painting->landscape, slopes, detail))
                    .Set("uSlopes", slopes);
         land.blend = Material::Blend::PREMULTIPLIED;
+        // The parts' triangles have gone to the graphics side, and the sky and the reflection are still to come.
+        TrimHeapAfter(detail);
         return false;
     }
 
