@@ -26,7 +26,7 @@ constexpr Vec2 MIRROR_SLOPES(0, 0.6f);
 constexpr int BAND_COLUMNS = 180;
 constexpr float BAND_MARGIN = 0.004f;
 constexpr size_t LARGE_PART = 6000;
-constexpr int PIECE_TRIANGLES = 8000;
+constexpr int PIECE_TRIANGLES = 4000;
 
 /// The share of the target's columns and rows for which a software renderer works out the water.
 constexpr Vec2 SOFTWARE_WATER_SCALE(0.36f, 0.8f);
