@@ -23,11 +23,18 @@ void Display::Draw()
     Guarded(FishLook::WarmUp);
     canvas.PrepareToDraw();
     RenderTarget::BindWindow(size.x, size.y);
-    if (!canvas.HidesWorld()) {
+    const bool showsWorld = !canvas.HidesWorld();
+    bool drewAhead = false;
+    if (showsWorld) {
         world.SetRenderScale(Screen::RenderScale());
-        Guarded([this] { world.Draw(); });
+        Guarded([&] { drewAhead = world.DrawAhead(); });
     }
-    canvas.Draw(painter);
+    // The UI is gathered while a software renderer paints what the world drew ahead, so that the world seldom waits
+    // for it; without that, while it paints the world.
+    if (drewAhead) canvas.Gather(painter);
+    if (showsWorld) Guarded([this] { world.Draw(); });
+    if (!drewAhead) canvas.Gather(painter);
+    painter.End();
     // A window without a display behind it takes nothing from a swap, and a software renderer would pile up frame
     // after frame of queued work, tens of megabytes of it, until something else flushed.
     Gpu::Flush();

@@ -28,7 +28,7 @@ MeshData Reversed(MeshData mesh)
 class Builder {
 public:
     Builder(const FishRecipe& recipe, FishDetail detail)
-        : recipe(recipe), mouth(recipe.mouth), body(recipe.body), fine(detail == FishDetail::FINE),
+        : recipe(recipe), mouth(recipe.mouth), body(recipe.body), detail(detail), fine(detail == FishDetail::FINE),
           coarseness(1 + int(detail)), lipTurn(mouth.Opens() ? body.TurnOf(mouth.level) : 0.5f)
     {}
 
@@ -37,7 +37,7 @@ public:
         MeshData half = Skin(0, lipTurn).Append(Skin(lipTurn, 1));
         if (mouth.Opens()) half.Append(Mouth());
         half.Append(Eyes());
-        for (const GrowthRecipe& growth : recipe.growths) half.Append(BuildGrowth(growth, body, fine));
+        for (const GrowthRecipe& growth : recipe.growths) half.Append(BuildGrowth(growth, body, detail));
 
         MeshData whole = Mirrored(half).Append(half);
         for (const bool paired : {false, true})
@@ -186,6 +186,7 @@ private:
     const FishRecipe& recipe;
     const MouthRecipe& mouth;
     FishBody body;
+    FishDetail detail;
     bool fine;
     /// How many of the fine version's steps make one of this version's.
     int coarseness;

@@ -18,12 +18,15 @@ constexpr Vec2 LAND_SIZE(3328, 608);
 constexpr Vec2 LAND_DRAFT_SIZE(4096, 832);
 constexpr float LAND_DRAFT_BANDS = 4;
 
-/// The slopes (height over distance) of the lowest and highest sight lines that a texture holds.
+/// The slopes (height over distance) of the lowest and highest sight lines that a texture holds. The land's texture
+/// holds only the part of its range that the map's land reaches, at the same rows a slope.
 constexpr Vec2 LAND_SLOPES(-0.13f, 0.33f);
 constexpr Vec2 MIRROR_SLOPES(0, 0.6f);
 
 constexpr int BAND_COLUMNS = 180;
+constexpr float BAND_MARGIN = 0.004f;
 constexpr size_t LARGE_PART = 6000;
+constexpr int PIECE_TRIANGLES = 4000;
 
 /// The share of the target's columns and rows for which a software renderer works out the water.
 constexpr Vec2 SOFTWARE_WATER_SCALE(0.36f, 0.8f);
@@ -87,7 +90,7 @@ public:
     }
 
     /// A strip round the eye that just covers the land, so that no frame blends empty texels. It reads the parts'
-    /// triangles, which they forget once drawn, so it comes before the first draw.
+    /// triangles, which they forget once drawn, so it comes before the first draw, and it sets Covered.
     MeshData Band()
     {
         std::vector<Vec2> spans(BAND_COLUMNS + 1, Vec2(0));
@@ -100,11 +103,18 @@ public:
                     spans[size_t(i)] = {std::min(spans[size_t(i)].x, slope), std::max(spans[size_t(i)].y, slope)};
             }
         }
+        for (Vec2& span : spans) span += Vec2(-BAND_MARGIN, BAND_MARGIN);
+        covered = spans.front();
+        for (const Vec2& span : spans) covered = {std::min(covered.x, span.x), std::max(covered.y, span.y)};
+        covered = glm::clamp(covered, LAND_SLOPES.x, LAND_SLOPES.y);
         return Shapes::Surface(BAND_COLUMNS, 1, [&](float u, float v) {
-            const Vec2 span = spans[size_t(std::lround(u * BAND_COLUMNS))] + Vec2(-0.004f, 0.004f);
-            return Vec3((2 * u - 1) * PI, std::clamp(Lerp(span.x, span.y, v), LAND_SLOPES.x, LAND_SLOPES.y), 0);
+            const Vec2 span = spans[size_t(std::lround(u * BAND_COLUMNS))];
+            return Vec3((2 * u - 1) * PI, std::clamp(Lerp(span.x, span.y, v), covered.x, covered.y), 0);
         });
     }
+
+    /// The lowest and highest slopes of the band.
+    Vec2 Covered() const { return covered; }
 
 private:
     struct Part {
@@ -122,11 +132,13 @@ private:
         const bool large = mesh.vertices.size() > LARGE_PART;
         Part& part = parts.emplace_back(Mesh(std::move(mesh)), std::move(material), large);
         part.mesh.ForgetDataOnceUploaded();
+        if (large) part.mesh.DrawInPieces(PIECE_TRIANGLES);
         return part.material;
     }
 
     const MapRecipe& recipe;
     std::vector<Part> parts;
+    Vec2 covered = LAND_SLOPES;
 };
 
 /// Half a sphere of directions, as bearings (x) and angles from the horizon (y), finest ahead and near the horizon.
@@ -153,13 +165,26 @@ std::shared_ptr<Texture> Painted(Vec2 size, const Material& material, TextureOpt
     return texture;
 }
 
-std::shared_ptr<Texture> PaintLand(Landscape& landscape, float detail)
+/// The slopes that the land's texture holds: those that the land covers, widened to whole rows of the full range.
+Vec2 LandSlopes(const Landscape& landscape, float detail)
+{
+    constexpr float MIN_ROWS = 4;
+    const float allRows = std::floor(LAND_SIZE.y * detail);
+    const float slopesARow = (LAND_SLOPES.y - LAND_SLOPES.x) / allRows;
+    const Vec2 covered = (landscape.Covered() - LAND_SLOPES.x) / slopesARow;
+    const float bottom = std::clamp(std::floor(covered.x), 0.0f, allRows - MIN_ROWS);
+    const float top = std::clamp(std::ceil(covered.y), bottom + MIN_ROWS, allRows);
+    return LAND_SLOPES.x + Vec2(bottom, top) * slopesARow;
+}
+
+std::shared_ptr<Texture> PaintLand(Landscape& landscape, Vec2 slopes, float detail)
 {
     constexpr float MARGIN_ROWS = 2;
+    const float share = (slopes.y - slopes.x) / (LAND_SLOPES.y - LAND_SLOPES.x);
     const float bands = std::max(std::floor(LAND_DRAFT_BANDS * detail), 1.0f);
-    const float rows = std::round(LAND_DRAFT_SIZE.y * detail / bands);
+    const float rows = std::round(LAND_DRAFT_SIZE.y * detail * share / bands);
     RenderTarget draft(int(LAND_DRAFT_SIZE.x * detail), int(rows + 2 * MARGIN_ROWS));
-    RenderTarget land(int(LAND_SIZE.x * detail), int(LAND_SIZE.y * detail), false);
+    RenderTarget land(int(LAND_SIZE.x * detail), int(std::round(std::floor(LAND_SIZE.y * detail) * share)), false);
     Mesh square(Shapes::Surface(1, 1, [](float u, float v) { return Vec3(u, v, 0); }));
     Material soften{.shader = "scenery/soften", .cull = Material::Cull::NONE};
     soften.SetTexture("uTexture", draft.ColorTexture());
@@ -169,7 +194,7 @@ std::shared_ptr<Texture> PaintLand(Landscape& landscape, float detail)
         const Vec2 drawn = band + Vec2(-MARGIN_ROWS, MARGIN_ROWS) / (rows * bands);
         draft.Draw([&] {
             Gpu::Clear(Color::CLEAR);
-            landscape.Draw(SCENERY_EYE.y, LAND_SLOPES.x + drawn * (LAND_SLOPES.y - LAND_SLOPES.x));
+            landscape.Draw(SCENERY_EYE.y, slopes.x + drawn * (slopes.y - slopes.x));
         });
         land.Draw([&] { DrawMesh(square, soften.Set("uBand", band).Set("uDrawn", drawn), Mat4(1), {}); });
         Gpu::Finish();
@@ -196,6 +221,10 @@ struct Panorama::Painting {
     std::shared_ptr<Texture> sky;
 };
 
+Panorama::Sight::Sight(const Viewpoint& viewpoint, glm::ivec2 size)
+    : viewProjection(viewpoint.projection * viewpoint.view), time(viewpoint.time), size(size)
+{}
+
 Panorama::Panorama(MapRecipe recipe, float detail) : recipe(std::move(recipe)), detail(detail) {}
 
 Panorama::~Panorama() = default;
@@ -217,10 +246,13 @@ bool Panorama::PaintStep()
     }
 
     if (land.shader.empty()) {
+        const Vec2 slopes = LandSlopes(*painting->landscape, detail);
         land = Backdrop("scenery/land", {}, recipe)
-                   .SetTexture("uLand", PaintLand(*painting->landscape, detail))
-                   .Set("uSlopes", LAND_SLOPES);
+                   .SetTexture("uLand", PaintLand(*painting->landscape, slopes, detail))
+                   .Set("uSlopes", slopes);
         land.blend = Material::Blend::PREMULTIPLIED;
+        // The parts' triangles have gone to the graphics side, and the sky and the reflection are still to come.
+        TrimHeapAfter(detail);
         return false;
     }
 
@@ -244,13 +276,31 @@ bool Panorama::PaintStep()
     return true;
 }
 
+void Panorama::DrawNarrowWater(const Viewpoint& viewpoint, glm::ivec2 size)
+{
+    // Waves look far wider than tall, so fewer columns of them pass unnoticed.
+    RenderTarget::Fit(narrowWater, Vec2(size) * SOFTWARE_WATER_SCALE, false).Draw([&] {
+        DrawMesh(waterDisc, water, Mat4(1), viewpoint);
+    });
+}
+
+bool Panorama::DrawAhead(const Viewpoint& viewpoint, glm::ivec2 size)
+{
+    if (!Gpu::IsSoftware()) return false;
+    for (bool done = painted; !done;) done = PaintStep();
+    DrawNarrowWater(viewpoint, size);
+    drawnAhead.emplace(viewpoint, size);
+    // Hands it over at once, so that it is being painted while the caller goes on.
+    Gpu::Flush();
+    return true;
+}
+
 void Panorama::DrawWater(const Viewpoint& viewpoint)
 {
-    const auto draw = [&] { DrawMesh(waterDisc, water, Mat4(1), viewpoint); };
-    if (!Gpu::IsSoftware()) return draw();
+    if (!Gpu::IsSoftware()) return DrawMesh(waterDisc, water, Mat4(1), viewpoint);
 
-    // Waves look far wider than tall, so fewer columns of them pass unnoticed.
-    RenderTarget::Fit(narrowWater, Vec2(RenderTarget::BoundSize()) * SOFTWARE_WATER_SCALE, false).Draw(draw);
+    const glm::ivec2 size = RenderTarget::BoundSize();
+    if (std::exchange(drawnAhead, std::nullopt) != Sight(viewpoint, size)) DrawNarrowWater(viewpoint, size);
     DrawMesh(bowl, Backdrop("scenery/widen", {}, recipe).SetTexture("uTexture", narrowWater->ColorTexture()), Mat4(1),
              viewpoint);
 }

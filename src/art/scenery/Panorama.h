@@ -19,6 +19,11 @@ public:
     /// Covers the whole target and leaves its depth alone: whatever is drawn later stands before it.
     void Draw(const Viewpoint& viewpoint);
 
+    /// Paints the water that the next Draw from `viewpoint` into a target of `size` shows, where that is a picture of
+    /// its own; a software renderer then paints it while the caller gets on with something else. False if the water
+    /// is no picture of its own.
+    bool DrawAhead(const Viewpoint& viewpoint, glm::ivec2 size);
+
     /// Paints the next part of the textures, so that a caller can spread the cost over several frames. True once
     /// all of them are done; Draw paints whatever is left.
     bool PaintStep();
@@ -31,6 +36,7 @@ private:
     struct Painting;
 
     void DrawWater(const Viewpoint& viewpoint);
+    void DrawNarrowWater(const Viewpoint& viewpoint, glm::ivec2 size);
 
     MapRecipe recipe;
     float detail;
@@ -45,6 +51,16 @@ private:
     Material water;
     Material land;
     std::optional<RenderTarget> narrowWater;
+    /// What DrawAhead last painted the narrow water for, until a Draw shows it.
+    struct Sight {
+        Mat4 viewProjection;
+        float time;
+        glm::ivec2 size;
+
+        Sight(const Viewpoint& viewpoint, glm::ivec2 size);
+        bool operator==(const Sight&) const = default;
+    };
+    std::optional<Sight> drawnAhead;
 };
 
 } // namespace tw

@@ -15,6 +15,10 @@ public:
 
     int Queue() const override { return Material::BACKGROUND; }
     void Draw(const Viewpoint& viewpoint) override { panorama->Draw(viewpoint); }
+    bool DrawAhead(const Viewpoint& viewpoint, glm::ivec2 size) override
+    {
+        return panorama->DrawAhead(viewpoint, size);
+    }
 
 private:
     void CopyState(const Component& original, const CopyMap&) override;

@@ -12,6 +12,9 @@ constexpr Vec3 UP{0, 1, 0};
 /// Grass shown at most this tall bends too little for the steps of a taller blade to show.
 constexpr float SHORT_GRASS = 1.5f;
 
+/// Swords shown at most this tall stand a few dozen pixels high, where their leaves need fewer steps to curve.
+constexpr float SMALL_SWORD = 0.8f;
+
 /// A leaf that leaves `root` along `reach` and is pulled aside by `bend` towards its tip.
 struct Blade {
     Vec3 root;
@@ -102,7 +105,9 @@ MeshData Grow(WaterPlant kind, Scatter& chance, float largest)
     case WaterPlant::GRASS:
         return Tuft(chance, 9, 0.34f, 0.1f, {.width = 0.016f, .segments = largest > SHORT_GRASS ? 7 : 4});
     case WaterPlant::KELP: return Tuft(chance, 3, 0.2f, 0, {.width = 0.028f, .segments = 22, .ruffle = 0.3f});
-    case WaterPlant::SWORD: return Tuft(chance, 11, 0.8f, 0.42f, {.width = 0.06f, .segments = 7, .ruffle = 0.06f});
+    case WaterPlant::SWORD:
+        return Tuft(chance, 11, 0.8f, 0.42f,
+                    {.width = 0.06f, .segments = largest > SMALL_SWORD ? 7 : 5, .ruffle = 0.06f});
     case WaterPlant::ANEMONE: return Tuft(chance, 26, 0.95f, 0.45f, {.width = 0.045f, .segments = 4});
     case WaterPlant::STEM: return LeafyStem(chance);
     case WaterPlant::CORAL:

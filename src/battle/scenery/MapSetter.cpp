@@ -23,6 +23,9 @@ TW_BEHAVIOUR(MapSetter, Behaviour)
 
 void MapSetter::Awake()
 {
+    // The ambience is made while the map is painted, rather than while the lobby, which takes more, is being built.
+    for (const Ref<EnvEffect>& effect : envEffectList)
+        if (GameManager::BGMusic() && !effect->isEmpty()) effect->clip.PrepareLong();
     if (const auto* battleMap = BattleMap::Instance(); battleMap && fishingSpot)
         battleMap->CameraParent().SetParent(fishingSpot.Get());
     if (!aniController) return;

@@ -21,6 +21,11 @@ std::string_view AudioClip::Name() const
     return recipe ? std::string_view(recipe->name) : std::string_view();
 }
 
+void AudioClip::PrepareLong() const
+{
+    if (recipe) SoundBank::PrepareLong(*recipe);
+}
+
 float AudioClip::Length() const
 {
     return recipe ? recipe->length : 0;

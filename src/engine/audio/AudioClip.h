@@ -24,6 +24,9 @@ public:
     /// Seconds; 0 for no clip. An ambience rings on after this, so that starting it again then leaves no gap.
     float Length() const;
 
+    /// Starts making a long sound ahead of its playing; a short one is made ahead anyway.
+    void PrepareLong() const;
+
 private:
     friend class Playback;
 

@@ -103,6 +103,11 @@ SoundBank::Samples SoundBank::Request(const SoundRecipe& recipe, bool looped)
     return bank->Request(recipe, looped);
 }
 
+void SoundBank::PrepareLong(const SoundRecipe& recipe)
+{
+    if (recipe.IsLong() && DeviceState() == AudioDevice::State::OPEN) Request(recipe, false);
+}
+
 void SoundBank::Prepare(const SoundRecipe& recipe)
 {
     if (!recipe.IsLong() && DeviceState() == AudioDevice::State::OPEN) Request(recipe, recipe.kind == SoundKind::LOOP);

@@ -23,6 +23,9 @@ Samples Request(const SoundRecipe& recipe, bool looped);
 /// Gets a short sound ready ahead of its first playing, if there is a device to hear it on.
 void Prepare(const SoundRecipe& recipe);
 
+/// The same for a long sound, which is made only when somebody is sure to want it soon.
+void PrepareLong(const SoundRecipe& recipe);
+
 } // namespace SoundBank
 
 } // namespace tw

@@ -1,5 +1,7 @@
 #include "engine/gfx/Mesh.h"
 
+#include "engine/gfx/Gpu.h"
+
 #include <GLES3/gl3.h>
 #include <glm/gtx/transform.hpp>
 
@@ -140,9 +142,14 @@ void Mesh::Submit()
         indexCount = int(data.indices.size());
         if (forgetful) data = {};
     }
-    glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT, nullptr);
+    const int piece = pieceTriangles > 0 ? 3 * pieceTriangles : indexCount;
+    for (int first = 0; first < indexCount; first += piece) {
+        if (first > 0) Gpu::Finish();
+        const auto offset = reinterpret_cast<const void*>(first * sizeof(uint32_t));
+        glDrawElements(GL_TRIANGLES, GLsizei(std::min(piece, indexCount - first)), GL_UNSIGNED_INT, offset);
+        Gpu::CountDrawCall();
+    }
     glBindVertexArray(0);
-    Gpu::CountDrawCall();
 }
 
 } // namespace tw

@@ -66,6 +66,11 @@ public:
     /// a mesh that is never read or edited after its first draw; after a shutdown it draws nothing.
     void ForgetDataOnceUploaded() { forgetful = true; }
 
+    /// Draws at most this many triangles a call, and waits for each call to be done before the next. A software
+    /// renderer holds what it has worked out for every triangle of a call until the call is done, which for a large
+    /// mesh is megabytes. 0 draws them all at once.
+    void DrawInPieces(int triangles) { pieceTriangles = triangles; }
+
     /// Whether there is nothing to draw, which a mesh that forgot its triangles knows without them.
     bool IsEmpty();
 
@@ -80,6 +85,7 @@ private:
     bool changed = true;
     bool forgetful = false;
     int indexCount = 0;
+    int pieceTriangles = 0;
     GpuObject vertexArray;
     GpuObject vertexBuffer;
     GpuObject indexBuffer;

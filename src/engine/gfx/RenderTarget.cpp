@@ -54,9 +54,14 @@ RenderTarget::RenderTarget(int width, int height, bool withDepth, TextureOptions
     : color(std::make_shared<Texture>(std::max(width, 1), std::max(height, 1), options)), withDepth(withDepth)
 {}
 
+glm::ivec2 RenderTarget::Fitted(Vec2 size)
+{
+    return glm::max(size, 1.0f);
+}
+
 RenderTarget& RenderTarget::Fit(std::optional<RenderTarget>& slot, Vec2 size, bool withDepth)
 {
-    const glm::ivec2 pixels = glm::max(size, 1.0f);
+    const glm::ivec2 pixels = Fitted(size);
     if (!slot || slot->Width() != pixels.x || slot->Height() != pixels.y) slot.emplace(pixels.x, pixels.y, withDepth);
     return *slot;
 }

@@ -16,6 +16,8 @@ public:
 
     /// The target in the slot, made anew if there is none of that size.
     static RenderTarget& Fit(std::optional<RenderTarget>& slot, Vec2 size, bool withDepth = true);
+    /// The pixels of the target that Fit makes for `size`.
+    static glm::ivec2 Fitted(Vec2 size);
 
     /// Sends the drawing here from now on.
     void Bind();

@@ -122,8 +122,8 @@ void Atlas::Store(Entry& entry, const Bitmap& framed)
         entry.ownTexture = std::make_unique<Texture>(framed.width, framed.height);
         return entry.Put(*entry.ownTexture, {0, 0}, framed);
     }
-    // A page takes its memory at once, since the driver clears it, and most screens fill less than one. A strip beyond
-    // it costs a quarter as much, whether it is wanted for good or only until the next frame tidies up.
+    // A page takes its memory at once, since the driver clears it, so it is as large as the lobby needs and no more. A
+    // strip beyond it costs less, whether it is wanted for good or only until the next frame tidies up.
     for (size_t i = 0;; ++i) {
         Page& page = i < pages.size() ? pages[i] : pages.emplace_back(pages.empty() ? PAGE_SIZE.y : STRIP_ROWS);
         if (const auto corner = page.Reserve({framed.width, framed.height}))

@@ -24,7 +24,7 @@ struct Stamp {
 /// what one screen needs. A large picture has a texture to itself, which goes soon after it was last shown.
 class Atlas {
 public:
-    static constexpr glm::ivec2 PAGE_SIZE{2048, 1024};
+    static constexpr glm::ivec2 PAGE_SIZE{2048, 704};
     /// Tall enough for any picture that does not get a texture of its own.
     static constexpr int STRIP_ROWS = 320;
     static constexpr int MAX_PICTURE_SIZE = 2046;

@@ -27,7 +27,9 @@ float RoundedCoverage(Vec2 point, Vec2 halfSize, float radius)
 PanelMask PanelMask::Body(int radius)
 {
     PanelMask mask(Layer::BODY, radius);
-    mask.corner = mask.depth = std::max(radius, 1);
+    mask.corner = std::max(radius, 1);
+    // A side is solid past its outermost pixel, and a plain colour costs less to draw than a picture.
+    mask.depth = 1;
     return mask;
 }
 
@@ -109,7 +111,10 @@ void PanelMask::Draw(const Rect& rect, Brush& brush, Atlas& atlas) const
         piece(2, 3, outer, outer + 1);
         piece(outer, outer + 1, 2, 3);
     }
-    if (layer == Layer::BODY) brush.DrawPlain({{x.at[2], y.at[2]}, {x.at[3], y.at[3]}}, atlas.White());
+    if (layer != Layer::BODY) return;
+    brush.DrawPlain({{x.at[2], y.at[1]}, {x.at[3], y.at[4]}}, atlas.White());
+    brush.DrawPlain({{x.at[1], y.at[2]}, {x.at[2], y.at[3]}}, atlas.White());
+    brush.DrawPlain({{x.at[3], y.at[2]}, {x.at[4], y.at[3]}}, atlas.White());
 }
 
 } // namespace tw

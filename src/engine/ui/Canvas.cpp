@@ -102,11 +102,16 @@ void Canvas::PrepareTree(Widget& widget)
 
 void Canvas::Draw(Painter& painter)
 {
+    Gather(painter);
+    painter.End();
+}
+
+void Canvas::Gather(Painter& painter)
+{
     EnsureLayout();
     cover = LastOpaque(*this);
     painter.Begin(screenSize, Extent());
     DrawTree(*this, painter, {});
-    painter.End();
 }
 
 void Canvas::DrawTree(Widget& widget, Painter& painter, Painter::State state)

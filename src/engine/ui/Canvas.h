@@ -32,6 +32,9 @@ public:
     void PrepareToDraw();
     void Draw(Painter& painter);
 
+    /// The first half of Draw: hands every widget's quads to the painter, whose End then draws them.
+    void Gather(Painter& painter);
+
 private:
     void Awake() override;
 

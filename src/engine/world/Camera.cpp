@@ -1,5 +1,6 @@
 #include "engine/world/Camera.h"
 
+#include "core/Faults.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/markup/Binder.h"
 #include "engine/scene/Time.h"
@@ -78,17 +79,33 @@ Lighting Camera::GatherLighting() const
     return lighting;
 }
 
-void Camera::Render()
+Viewpoint Camera::ViewpointFor(Vec2 size) const
 {
-    const Vec2 size = RenderTarget::BoundSize();
-    const Viewpoint viewpoint{glm::translate(glm::mat4_cast(glm::inverse(GetNode().Rotation())), -GetNode().Position()),
-                              glm::perspective(glm::radians(fieldOfView), size.x / size.y, nearClip, farClip),
-                              GatherLighting(), float(Time::Now())};
+    return {glm::translate(glm::mat4_cast(glm::inverse(GetNode().Rotation())), -GetNode().Position()),
+            glm::perspective(glm::radians(fieldOfView), size.x / size.y, nearClip, farClip), GatherLighting(),
+            float(Time::Now())};
+}
+
+std::vector<Renderer*> Camera::Seen() const
+{
     std::vector<Renderer*> seen = Renderer::Active();
     std::erase_if(seen, [this](const Renderer* renderer) { return !Sees(renderer->GetNode()); });
+    return seen;
+}
 
+bool Camera::RenderAhead(glm::ivec2 size)
+{
+    const Viewpoint viewpoint = ViewpointFor(size);
+    bool drawn = false;
+    for (Renderer* renderer : Seen()) Guarded([&] { drawn |= renderer->DrawAhead(viewpoint, size); });
+    return drawn;
+}
+
+void Camera::Render()
+{
+    const Viewpoint viewpoint = ViewpointFor(RenderTarget::BoundSize());
     Gpu::Clear(background);
-    Renderer::DrawAll(seen, viewpoint);
+    Renderer::DrawAll(Seen(), viewpoint);
     if (auto* effects = Get<CameraEffects>(); effects && effects->Enabled()) effects->Apply();
 }
 

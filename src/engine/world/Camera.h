@@ -7,6 +7,7 @@
 namespace tw {
 
 class RenderTarget;
+class Renderer;
 
 struct Ray {
     Vec3 origin;
@@ -40,6 +41,9 @@ public:
     /// Draws what it sees, and then its effects, into whatever is bound.
     void Render();
 
+    /// Lets what it sees draw ahead for a Render into a target of `size`; see Renderer::DrawAhead. False if none did.
+    bool RenderAhead(glm::ivec2 size);
+
     /// Cameras draw in rising order of this, each over the ones before.
     int depth = 0;
     /// Empty for all layers.
@@ -55,6 +59,8 @@ private:
     /// Half the picture's width and height at a distance of 1.
     Vec2 HalfView() const;
     Lighting GatherLighting() const;
+    Viewpoint ViewpointFor(Vec2 size) const;
+    std::vector<Renderer*> Seen() const;
 
     float fieldOfView = 60;
 };

@@ -15,6 +15,11 @@ public:
     /// One of Material's queues.
     virtual int Queue() const = 0;
     virtual void Draw(const Viewpoint& viewpoint) = 0;
+
+    /// Draws into targets of its own what the next Draw from `viewpoint` will show, before the picture of `size`
+    /// pixels is begun. A software renderer paints that while the game gathers the rest of the frame, and so Draw
+    /// does not wait for it. False if it drew nothing.
+    virtual bool DrawAhead(const Viewpoint& /*viewpoint*/, glm::ivec2 /*size*/) { return false; }
 };
 
 } // namespace tw

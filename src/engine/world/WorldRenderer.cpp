@@ -4,6 +4,20 @@
 
 namespace tw {
 
+glm::ivec2 WorldRenderer::PictureSize() const
+{
+    const glm::ivec2 bound = RenderTarget::BoundSize();
+    return scale >= 1 ? bound : RenderTarget::Fitted(Vec2(bound) * scale);
+}
+
+bool WorldRenderer::DrawAhead()
+{
+    const glm::ivec2 size = PictureSize();
+    bool drawn = false;
+    for (Camera* camera : Camera::OnScreen()) drawn |= camera->RenderAhead(size);
+    return drawn;
+}
+
 void WorldRenderer::Draw()
 {
     for (Camera* camera : Camera::Active())
@@ -19,7 +33,7 @@ void WorldRenderer::Draw()
         small.reset();
         return renderAll();
     }
-    RenderTarget::Fit(small, Vec2(RenderTarget::BoundSize()) * scale).Draw(renderAll);
+    RenderTarget::Fit(small, PictureSize()).Draw(renderAll);
     DrawFullScreen(Material{"world/overlay WHOLE TEXTURED"}
                        .SetTexture("uTexture", small->ColorTexture())
                        .Set("uColor", Color::WHITE));

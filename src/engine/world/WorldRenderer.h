@@ -16,7 +16,13 @@ public:
     /// cleared to black when there are none. Leave the call out while something opaque covers the screen.
     void Draw();
 
+    /// Lets the cameras on screen draw ahead for the next Draw over what is bound now; see Renderer::DrawAhead. False
+    /// if nothing did.
+    bool DrawAhead();
+
 private:
+    glm::ivec2 PictureSize() const;
+
     float scale = 1;
     std::optional<RenderTarget> small;
 };

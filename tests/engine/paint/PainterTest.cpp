@@ -140,8 +140,11 @@ TEST_F(Painting, AnAtlasGrowsByStripsAndGivesThemBackWhenTheNextScreenFitsInLess
 {
     constexpr size_t PAGE = size_t(Atlas::PAGE_SIZE.x) * Atlas::PAGE_SIZE.y;
     constexpr size_t STRIP = size_t(Atlas::PAGE_SIZE.x) * Atlas::STRIP_ROWS;
-    // Seven of these fill a row of the page, and three rows fill it.
+    // With its frame, a picture takes 292 columns and a shelf of 296 rows; a strip has room for one shelf.
     const Bitmap picture(290, 290);
+    constexpr int A_SHELF = Atlas::PAGE_SIZE.x / 292;
+    constexpr int A_PAGE = A_SHELF * (Atlas::PAGE_SIZE.y / 296);
+    static_assert(Atlas::STRIP_ROWS / 296 == 1);
     Atlas atlas;
     int next = 0;
     const auto add = [&](int count) {
@@ -149,16 +152,16 @@ TEST_F(Painting, AnAtlasGrowsByStripsAndGivesThemBackWhenTheNextScreenFitsInLess
     };
 
     atlas.BeginFrame();
-    add(21);
+    add(A_PAGE);
     EXPECT_EQ(atlas.PixelsHeld(), PAGE);
     add(1);
     EXPECT_EQ(atlas.PixelsHeld(), PAGE + STRIP);
-    add(7);
+    add(A_SHELF);
     EXPECT_EQ(atlas.PixelsHeld(), PAGE + 2 * STRIP);
 
     // Another screen, which needs a strip too, while nothing of the first is shown any more.
     for (int frame = 0; frame < 3; ++frame) atlas.BeginFrame();
-    add(22);
+    add(A_PAGE + A_SHELF);
     atlas.BeginFrame();
     EXPECT_EQ(atlas.PixelsHeld(), PAGE + STRIP);
     EXPECT_NE(atlas.Find({Atlas::Kind::SPRITE, {next - 1}}), nullptr);

@@ -115,6 +115,33 @@ TEST_F(World, ASurfaceBelowTheWaterFadesUnlessItNeverSinks)
     }
 }
 
+TEST_F(World, AMeshDrawnInPiecesDrawsEveryTriangleOnceAPiece)
+{
+    window.emplace(WindowOptions{.offscreen = true});
+    MeshData thirds;
+    for (float left = -1; left < 0.9f; left += 2.0f / 3) {
+        const auto first = uint32_t(thirds.vertices.size());
+        for (const Vec2& corner : {Vec2(0, -1), Vec2(0, 1), Vec2(1, 1), Vec2(1, -1)})
+            thirds.Add({.position = Vec3(left + corner.x * 2 / 3, corner.y, 0), .color = Color::WHITE});
+        thirds.AddQuad(first, first + 1, first + 2, first + 3);
+    }
+    Material red{.shader = "world/overlay", .cull = Material::Cull::NONE};
+    red.Set("uColor", Color::RED);
+    for (const auto [triangles, calls] : {std::pair(0, 1), std::pair(1, 6), std::pair(4, 2)}) {
+        Mesh mesh(thirds);
+        mesh.DrawInPieces(triangles);
+        RenderTarget target(9, 3);
+        const long before = Gpu::DrawCalls();
+        target.Draw([&] {
+            Gpu::Clear(Color::BLACK);
+            DrawMesh(mesh, red, Mat4(1), {});
+        });
+        EXPECT_EQ(Gpu::DrawCalls() - before, calls) << triangles;
+        const Bitmap picture = target.Read();
+        for (const int x : {1, 4, 7}) EXPECT_EQ(picture.Get(x, 1), Color::RED) << triangles << ' ' << x;
+    }
+}
+
 TEST_F(World, AReleasedTextureIsPaintedAgainOrKeepsThePixelsThatNoRecipeCouldMake)
 {
     window.emplace(WindowOptions{.offscreen = true});

@@ -9,6 +9,8 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 namespace tw {
@@ -32,11 +34,23 @@ constexpr Opening SCREENS[] = {
     {MenuID::WORLDRANKING, "WEEK"}, {MenuID::RIVAL, "MATCH"},        {MenuID::SEASONPASS, "LEVEL"},
 };
 
+/// The fisheries among which the heaviest is sought: all, or the one that BENCH_FISHERY names. Timing picks different
+/// ones on a busy machine, so two builds are best compared at one fishery.
+std::vector<uint16_t> Candidates()
+{
+    std::vector<uint16_t> fisheries = Rig::Fisheries();
+    const char* const chosen = std::getenv("BENCH_FISHERY");
+    if (!chosen) return fisheries;
+    if (std::ranges::count(fisheries, std::atoi(chosen)) == 0)
+        throw std::runtime_error(fmt::format("there is no fishery {}", chosen));
+    return {uint16_t(std::atoi(chosen))};
+}
+
 /// Goes to the fishery whose lobby costs the most work, and gives its id.
 uint16_t TravelToHeaviest(Rig& rig)
 {
     std::map<double, uint16_t> byCost;
-    for (const uint16_t fishery : Rig::Fisheries() | std::views::reverse) {
+    for (const uint16_t fishery : Candidates() | std::views::reverse) {
         rig.Travel(fishery);
         rig.ClosePopups();
         byCost[Median(rig.RecordSeconds(0.5f).processorMillis)] = fishery;
@@ -55,7 +69,7 @@ uint16_t TravelToHeaviestAquarium(Rig& rig)
     rig.Tap("MainUI/aquarium");
     // Until the controls have faded for want of a touch, which they do in every tank alike.
     rig.Wait(AQUARIUM_IDLE_SECONDS);
-    for (const uint16_t fishery : Rig::Fisheries()) {
+    for (const uint16_t fishery : Candidates()) {
         UIManager::Instance()->OpenStackedUI(MenuID::AQUARIUM, std::to_string(fishery));
         rig.RecordSeconds(1);
         byCost[Median(rig.RecordSeconds(1).processorMillis)] = fishery;
