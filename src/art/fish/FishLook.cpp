@@ -75,9 +75,14 @@ void FishLook::WarmUp()
     if (warm || looks.empty()) return;
     warm = true;
     const FishLook look(*FishCatalog::Find(looks.begin()->first));
+    // A skin of the same kind but a few texels across readies the same programs, and painting a real one would add
+    // megabytes to the memory's peak while the lobby is being built.
+    const auto skin = std::make_shared<Texture>(6, 3, FISH_SKIN_OPTIONS);
     DrawToBitmap(8, 8, [&] {
-        for (const Version* version : {&look.fine, &look.coarse})
-            DrawMesh(*version->mesh, version->material, Mat4(1), {});
+        for (const Version* version : {&look.fine, &look.coarse}) {
+            Material material = version->material;
+            DrawMesh(*version->mesh, material.SetTexture("uSkin", skin), Mat4(1), {});
+        }
     });
 }
 

@@ -159,7 +159,7 @@ private:
 
 std::shared_ptr<Texture> MakeFishSkin(const FishRecipe& recipe, int width)
 {
-    return std::make_shared<Texture>(width, width / 2, TextureOptions{.mipmaps = true, .blendMipmaps = false},
+    return std::make_shared<Texture>(width, width / 2, FISH_SKIN_OPTIONS,
                                      [recipe](Texture& atlas) { SkinPainter(recipe, atlas); });
 }
 

@@ -9,4 +9,6 @@ namespace tw {
 /// the fins its alpha is opacity; on the skin it is the tilt of the scales.
 std::shared_ptr<Texture> MakeFishSkin(const FishRecipe& recipe, int width);
 
+inline constexpr TextureOptions FISH_SKIN_OPTIONS{.mipmaps = true, .blendMipmaps = false};
+
 } // namespace tw
