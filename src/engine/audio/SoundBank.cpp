@@ -4,6 +4,7 @@
 #include "engine/audio/Synthesizer.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <list>
 #include <mutex>
@@ -63,6 +64,11 @@ public:
         return entries.front().samples;
     }
 
+    bool Keeps(const SoundRecipe& recipe) const
+    {
+        return std::ranges::any_of(entries, [&](const Entry& entry) { return entry.recipe == &recipe; });
+    }
+
 private:
     struct Entry {
         const SoundRecipe* recipe;
@@ -93,14 +99,26 @@ AudioDevice::State SoundBank::DeviceState()
     return Platform::IsInstalled() ? Platform::Audio().CurrentState() : AudioDevice::State::ABSENT;
 }
 
-SoundBank::Samples SoundBank::Request(const SoundRecipe& recipe, bool looped)
+namespace {
+Bank& TheBank()
 {
     static std::unique_ptr<Bank> bank;
     if (!bank) {
         bank = std::make_unique<Bank>();
         AtShutdown([] { bank.reset(); });
     }
-    return bank->Request(recipe, looped);
+    return *bank;
+}
+} // namespace
+
+SoundBank::Samples SoundBank::Request(const SoundRecipe& recipe, bool looped)
+{
+    return TheBank().Request(recipe, looped);
+}
+
+bool SoundBank::IsKept(const SoundRecipe& recipe)
+{
+    return TheBank().Keeps(recipe);
 }
 
 void SoundBank::PrepareLong(const SoundRecipe& recipe)

@@ -26,6 +26,9 @@ void Prepare(const SoundRecipe& recipe);
 /// The same for a long sound, which is made only when somebody is sure to want it soon.
 void PrepareLong(const SoundRecipe& recipe);
 
+/// The recipe's sound is kept or being made.
+bool IsKept(const SoundRecipe& recipe);
+
 } // namespace SoundBank
 
 } // namespace tw

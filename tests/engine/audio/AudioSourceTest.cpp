@@ -1,6 +1,8 @@
 #include "engine/audio/AudioSource.h"
 
 #include "core/Assets.h"
+#include "engine/audio/SoundBank.h"
+#include "engine/audio/SoundCatalog.h"
 #include "engine/markup/Template.h"
 #include "engine/scene/Scene.h"
 #include "platform/PlatformTest.h"
@@ -121,6 +123,20 @@ TEST_F(Audio, VoicesFollowTheSourceAndFadeWhenItStops)
     ASSERT_EQ(device.heard.size(), 3U);
     EXPECT_EQ(device.heard[2].pcm, reel.pcm);
     EXPECT_EQ(device.heard[2].settings.volume, 0);
+}
+
+TEST_F(Audio, AGroupsSoundsAreMadeAheadOnlyWhenTheGroupIsAskedFor)
+{
+    Connect();
+    const auto kept = [](std::string_view name) { return SoundBank::IsKept(*SoundCatalog::Packaged().Find(name)); };
+    AudioClip::Named("ui_positive");
+    AudioClip::Named("bite");
+    EXPECT_TRUE(kept("ui_positive"));
+    EXPECT_FALSE(kept("bite"));
+    AudioClip::PrepareGroup("fight");
+    EXPECT_TRUE(kept("bite"));
+    EXPECT_TRUE(kept("catch_fail"));
+    EXPECT_FALSE(kept("cast"));
 }
 
 TEST_F(Audio, ALoopWaitsForASlowDeviceButAnEffectIsDropped)
