@@ -26,6 +26,11 @@ void AudioClip::PrepareLong() const
     if (recipe) SoundBank::PrepareLong(*recipe);
 }
 
+void AudioClip::Forget() const
+{
+    if (recipe) SoundBank::Forget(*recipe);
+}
+
 void AudioClip::PrepareGroup(std::string_view group)
 {
     for (const auto& [name, recipe] : SoundCatalog::Packaged().All())

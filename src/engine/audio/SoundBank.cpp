@@ -64,6 +64,15 @@ public:
         return entries.front().samples;
     }
 
+    void Forget(const SoundRecipe& recipe)
+    {
+        std::erase_if(entries, [&](const Entry& entry) {
+            if (entry.recipe != &recipe) return false;
+            keptSeconds -= recipe.length;
+            return true;
+        });
+    }
+
     bool Keeps(const SoundRecipe& recipe) const
     {
         return std::ranges::any_of(entries, [&](const Entry& entry) { return entry.recipe == &recipe; });
@@ -114,6 +123,11 @@ Bank& TheBank()
 SoundBank::Samples SoundBank::Request(const SoundRecipe& recipe, bool looped)
 {
     return TheBank().Request(recipe, looped);
+}
+
+void SoundBank::Forget(const SoundRecipe& recipe)
+{
+    TheBank().Forget(recipe);
 }
 
 bool SoundBank::IsKept(const SoundRecipe& recipe)

@@ -125,11 +125,11 @@ TEST_F(Audio, VoicesFollowTheSourceAndFadeWhenItStops)
     EXPECT_EQ(device.heard[2].settings.volume, 0);
 }
 
-TEST_F(Audio, AGroupsSoundsAreMadeAheadOnlyWhenTheGroupIsAskedFor)
+TEST_F(Audio, AGroupsSoundsAreMadeAheadOnlyWhenTheGroupIsAskedForAndKeptUntilForgotten)
 {
     Connect();
     const auto kept = [](std::string_view name) { return SoundBank::IsKept(*SoundCatalog::Packaged().Find(name)); };
-    AudioClip::Named("ui_positive");
+    const AudioClip click = AudioClip::Named("ui_positive");
     AudioClip::Named("bite");
     EXPECT_TRUE(kept("ui_positive"));
     EXPECT_FALSE(kept("bite"));
@@ -137,6 +137,10 @@ TEST_F(Audio, AGroupsSoundsAreMadeAheadOnlyWhenTheGroupIsAskedFor)
     EXPECT_TRUE(kept("bite"));
     EXPECT_TRUE(kept("catch_fail"));
     EXPECT_FALSE(kept("cast"));
+
+    click.Forget();
+    EXPECT_FALSE(kept("ui_positive"));
+    EXPECT_TRUE(kept("bite"));
 }
 
 TEST_F(Audio, ALoopWaitsForASlowDeviceButAnEffectIsDropped)
