@@ -22,7 +22,11 @@ public:
     SoundBank::Samples Start(const SoundRecipe& recipe, bool looped)
     {
         const std::lock_guard lock(mutex);
-        jobs.emplace_back([&recipe, looped] { return std::make_shared<Pcm>(Synthesize(recipe, looped)); });
+        jobs.emplace_back([&recipe, looped] {
+            auto pcm = std::make_shared<Pcm>(Synthesize(recipe, looped));
+            if (Platform::IsInstalled()) Platform::Audio().Adopt(pcm);
+            return pcm;
+        });
         hasJobs.notify_one();
         return jobs.back().get_future();
     }

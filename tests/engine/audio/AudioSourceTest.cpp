@@ -28,8 +28,11 @@ public:
         return std::make_unique<Recorder>(heard.emplace_back(Heard{pcm}));
     }
 
+    void Adopt(const std::shared_ptr<Pcm>& /*pcm*/) override { ++adopted; }
+
     State state = State::OPEN;
     std::deque<Heard> heard;
+    std::atomic<int> adopted = 0;
 
 private:
     class Recorder final : public Voice {
@@ -123,6 +126,13 @@ TEST_F(Audio, VoicesFollowTheSourceAndFadeWhenItStops)
     ASSERT_EQ(device.heard.size(), 3U);
     EXPECT_EQ(device.heard[2].pcm, reel.pcm);
     EXPECT_EQ(device.heard[2].settings.volume, 0);
+}
+
+TEST_F(Audio, ASoundGoesToTheDeviceAsSoonAsItIsMade)
+{
+    const Loudspeakers& device = Connect();
+    AudioClip::Named("ui_positive");
+    EXPECT_TRUE(PumpUntil([&] { return device.adopted == 1; }));
 }
 
 TEST_F(Audio, AGroupsSoundsAreMadeAheadOnlyWhenTheGroupIsAskedForAndKeptUntilForgotten)
