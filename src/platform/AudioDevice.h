@@ -49,6 +49,11 @@ public:
     /// whenever it is given the same `pcm` again, for as long as `pcm` lives.
     virtual std::unique_ptr<Voice> NewVoice(const std::shared_ptr<Pcm>& /*pcm*/) { return nullptr; }
 
+    /// The same taking over, as soon as the samples are made and on any thread, rather than at their first playing.
+    /// Both copies are held meanwhile, and a moment of loading, when a sound is made, is a better time for that than
+    /// the moment that it is heard.
+    virtual void Adopt(const std::shared_ptr<Pcm>& /*pcm*/) {}
+
     /// Holds all sound where it is, as while the game is minimised.
     virtual void SetSuspended(bool) {}
 };

@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include <thread>
+
 namespace tw {
 namespace {
 
@@ -136,10 +138,17 @@ TEST_F(Desktop, TheDeviceTakesASoundsSamplesAndPlaysItsOwnCopyOfThem)
     // Played again from the device's copy: a voice of an empty sound would stop at once.
     const auto again = device.NewVoice(sound);
     again->Apply({.loop = true});
+    // Taken over on another thread before its first voice, as a sound is once it has been made.
+    const auto made = std::make_shared<Pcm>(Pcm{std::vector<int16_t>(640, 1000)});
+    std::thread([&] { device.Adopt(made); }).join();
+    EXPECT_EQ(made->samples.capacity(), 0U);
+    const auto madeVoice = device.NewVoice(made);
+    madeVoice->Apply({.loop = true});
     const auto other = device.NewVoice(std::make_shared<Pcm>(Pcm{std::vector<int16_t>(640, 1000)}));
     other->Apply({});
     EXPECT_TRUE(PumpUntil([&] { return other->IsFinished(); }));
     EXPECT_FALSE(again->IsFinished());
+    EXPECT_FALSE(madeVoice->IsFinished());
 }
 
 TEST(Window, WithoutADisplayItSaysSo)

@@ -77,8 +77,8 @@ public:
         Add(Props::Arrange(recipe.Placements(PropLayer::LANDMARK), groundAt), "scenery/landmark");
     }
 
-    /// Draws the view all round from that height into the bound target.
-    void Draw(float eyeHeight, Vec2 slopes)
+    /// Draws the view all round from that height into the bound target. The last time, each part goes once drawn.
+    void Draw(float eyeHeight, Vec2 slopes, bool last = false)
     {
         Gpu::Clear(std::nullopt);
         for (Part& part : parts) {
@@ -86,7 +86,9 @@ public:
                      {.lighting = recipe.lighting});
             // A software renderer would otherwise hold every triangle of every part in memory at once.
             if (part.large) Gpu::Finish();
+            if (last) part.mesh = Mesh();
         }
+        if (last) parts.clear();
     }
 
     /// A strip round the eye that just covers the land, so that no frame blends empty texels. It reads the parts'
@@ -208,8 +210,9 @@ std::shared_ptr<Texture> PaintReflection(Landscape& landscape, std::shared_ptr<T
     const auto draft = std::make_shared<Texture>(int(MIRROR_SIZE.x * detail), int(MIRROR_SIZE.y * detail));
     RenderTarget::DrawInto(*draft, true, [&] {
         DrawFullScreen(Material{"scenery/mirror"}.SetTexture("uSky", sky).Set("uSlopes", MIRROR_SLOPES));
-        landscape.Draw(-SCENERY_EYE.y, MIRROR_SLOPES);
+        landscape.Draw(-SCENERY_EYE.y, MIRROR_SLOPES, true);
     });
+    Gpu::Finish();
     // Rough water smears its reflection. Blurred beforehand, it can be read without filtering.
     return Painted(MIRROR_SIZE * detail, Material{"scenery/smear", water}.SetTexture("uTexture", draft),
                    {.smooth = false});

@@ -145,6 +145,8 @@ bool ReelController::StartCasting()
 
     Battle::Instance()->rodController->SetOnGyro(false);
     Battle::battleState = Battle::CASTING;
+    // The lure is in the air for a second, and the fish's sounds come later still.
+    AudioClip::PrepareGroup("fight");
     Time::SetScale(1);
     Hud().OnCast();
     battlePushTime = 0;

@@ -12,7 +12,7 @@ AudioClip AudioClip::Named(std::string_view name)
     AudioClip clip;
     clip.recipe = SoundCatalog::Packaged().Find(name);
     if (!clip.recipe) throw AssetError("sounds", "no sound is named \"" + std::string(name) + '"');
-    SoundBank::Prepare(*clip.recipe);
+    if (clip.recipe->group.empty()) SoundBank::Prepare(*clip.recipe);
     return clip;
 }
 
@@ -24,6 +24,17 @@ std::string_view AudioClip::Name() const
 void AudioClip::PrepareLong() const
 {
     if (recipe) SoundBank::PrepareLong(*recipe);
+}
+
+void AudioClip::Forget() const
+{
+    if (recipe) SoundBank::Forget(*recipe);
+}
+
+void AudioClip::PrepareGroup(std::string_view group)
+{
+    for (const auto& [name, recipe] : SoundCatalog::Packaged().All())
+        if (recipe.group == group) SoundBank::Prepare(recipe);
 }
 
 float AudioClip::Length() const

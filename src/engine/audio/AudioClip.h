@@ -24,8 +24,14 @@ public:
     /// Seconds; 0 for no clip. An ambience rings on after this, so that starting it again then leaves no gap.
     float Length() const;
 
-    /// Starts making a long sound ahead of its playing; a short one is made ahead anyway.
+    /// Starts making a long sound ahead of its playing; a short one is made ahead anyway, unless it is in a group.
     void PrepareLong() const;
+
+    /// Lets the samples go once no voice plays them, for a sound that is not to be heard again soon.
+    void Forget() const;
+
+    /// Starts making the short sounds of the group ahead of their playing, such as a fight's when a cast begins.
+    static void PrepareGroup(std::string_view group);
 
 private:
     friend class Playback;

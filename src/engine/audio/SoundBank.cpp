@@ -4,6 +4,7 @@
 #include "engine/audio/Synthesizer.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <list>
 #include <mutex>
@@ -21,7 +22,11 @@ public:
     SoundBank::Samples Start(const SoundRecipe& recipe, bool looped)
     {
         const std::lock_guard lock(mutex);
-        jobs.emplace_back([&recipe, looped] { return std::make_shared<Pcm>(Synthesize(recipe, looped)); });
+        jobs.emplace_back([&recipe, looped] {
+            auto pcm = std::make_shared<Pcm>(Synthesize(recipe, looped));
+            if (Platform::IsInstalled()) Platform::Audio().Adopt(pcm);
+            return pcm;
+        });
         hasJobs.notify_one();
         return jobs.back().get_future();
     }
@@ -63,6 +68,20 @@ public:
         return entries.front().samples;
     }
 
+    void Forget(const SoundRecipe& recipe)
+    {
+        std::erase_if(entries, [&](const Entry& entry) {
+            if (entry.recipe != &recipe) return false;
+            keptSeconds -= recipe.length;
+            return true;
+        });
+    }
+
+    bool Keeps(const SoundRecipe& recipe) const
+    {
+        return std::ranges::any_of(entries, [&](const Entry& entry) { return entry.recipe == &recipe; });
+    }
+
 private:
     struct Entry {
         const SoundRecipe* recipe;
@@ -93,14 +112,31 @@ AudioDevice::State SoundBank::DeviceState()
     return Platform::IsInstalled() ? Platform::Audio().CurrentState() : AudioDevice::State::ABSENT;
 }
 
-SoundBank::Samples SoundBank::Request(const SoundRecipe& recipe, bool looped)
+namespace {
+Bank& TheBank()
 {
     static std::unique_ptr<Bank> bank;
     if (!bank) {
         bank = std::make_unique<Bank>();
         AtShutdown([] { bank.reset(); });
     }
-    return bank->Request(recipe, looped);
+    return *bank;
+}
+} // namespace
+
+SoundBank::Samples SoundBank::Request(const SoundRecipe& recipe, bool looped)
+{
+    return TheBank().Request(recipe, looped);
+}
+
+void SoundBank::Forget(const SoundRecipe& recipe)
+{
+    TheBank().Forget(recipe);
+}
+
+bool SoundBank::IsKept(const SoundRecipe& recipe)
+{
+    return TheBank().Keeps(recipe);
 }
 
 void SoundBank::PrepareLong(const SoundRecipe& recipe)

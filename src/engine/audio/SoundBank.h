@@ -26,6 +26,12 @@ void Prepare(const SoundRecipe& recipe);
 /// The same for a long sound, which is made only when somebody is sure to want it soon.
 void PrepareLong(const SoundRecipe& recipe);
 
+/// Lets go of the recipe's sound, for one that is not to be heard again soon. A voice that plays it keeps it.
+void Forget(const SoundRecipe& recipe);
+
+/// The recipe's sound is kept or being made.
+bool IsKept(const SoundRecipe& recipe);
+
 } // namespace SoundBank
 
 } // namespace tw

@@ -78,8 +78,9 @@ public:
 
     SoundRecipe Read()
     {
-        sound.AllowOnly({"name", "kind", "length", "gain", "reverb", "tempo", "chords"});
+        sound.AllowOnly({"name", "kind", "length", "gain", "reverb", "tempo", "chords", "group"});
         recipe.name = sound.Require("name");
+        Override(sound, "group", recipe.group);
         Override(sound, "kind", recipe.kind);
         Override(sound, "gain", recipe.gain);
         Override(sound, "reverb", recipe.reverb);

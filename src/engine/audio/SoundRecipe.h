@@ -101,6 +101,9 @@ struct SoundRecipe {
 
     std::vector<SoundNote> notes;
 
+    /// Empty, or the name of the moment that makes the sound ahead, rather than its being named.
+    std::string group;
+
     bool IsLong() const { return kind == SoundKind::MUSIC || kind == SoundKind::AMBIENCE; }
 };
 

@@ -119,6 +119,7 @@ AudioDevice::State OpenAlDevice::CurrentState()
     if (opening.valid()) {
         if (opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return State::OPENING;
         output = opening.get();
+        isOpen = output != nullptr;
     }
     return output ? State::OPEN : State::ABSENT;
 }
@@ -130,6 +131,11 @@ std::unique_ptr<Voice> OpenAlDevice::NewVoice(const std::shared_ptr<Pcm>& pcm)
     ALuint source = 0;
     alGenSources(1, &source);
     return source ? std::make_unique<Source>(source, std::move(buffer)) : nullptr;
+}
+
+void OpenAlDevice::Adopt(const std::shared_ptr<Pcm>& pcm)
+{
+    if (isOpen) BufferOf(pcm);
 }
 
 void OpenAlDevice::SetSuspended(bool suspended)
@@ -144,6 +150,7 @@ void OpenAlDevice::SetSuspended(bool suspended)
 // A piece of music is megabytes, and OpenAL copies what it is given, so the samples are not kept twice.
 std::shared_ptr<OpenAlDevice::Buffer> OpenAlDevice::BufferOf(const std::shared_ptr<Pcm>& pcm)
 {
+    const std::lock_guard lock(buffersMutex);
     std::erase_if(buffers, [](const auto& entry) { return entry.first.expired(); });
     auto& known = buffers[pcm];
     if (!known) {

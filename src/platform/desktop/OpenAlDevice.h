@@ -2,8 +2,10 @@
 
 #include "platform/AudioDevice.h"
 
+#include <atomic>
 #include <future>
 #include <map>
+#include <mutex>
 
 namespace tw {
 
@@ -15,6 +17,7 @@ public:
 
     State CurrentState() override;
     std::unique_ptr<Voice> NewVoice(const std::shared_ptr<Pcm>& pcm) override;
+    void Adopt(const std::shared_ptr<Pcm>& pcm) override;
     void SetSuspended(bool suspended) override;
 
 private:
@@ -27,6 +30,8 @@ private:
     bool sought = false;
     std::future<std::unique_ptr<Output>> opening;
     std::unique_ptr<Output> output;
+    std::atomic<bool> isOpen = false;
+    std::mutex buffersMutex;
 
     /// A sound's buffer holds the only copy of its samples, so it lasts as long as the sound does, and as long as any
     /// voice that plays it.

@@ -45,14 +45,21 @@ void SoundManager::PlayBg(AudioClip clip)
     if (!GameManager::BGMusic()) return;
     if (InFishingScene()) {
         SetAmbience(!clip);
-        audioSource->SetClip(clip);
+        SetMusic(clip);
         return clip ? audioSource->Play() : audioSource->Stop();
     }
     if (!clip) clip = audioSource->Clip();
     if (clip && clip == audioSource->Clip() && audioSource->IsPlaying()) return;
-    audioSource->SetClip(clip);
+    SetMusic(clip);
     audioSource->SetLoop(true);
     audioSource->Play();
+}
+
+void SoundManager::SetMusic(AudioClip clip)
+{
+    // The title's music is heard only until the lobby, and would stay kept for minutes after.
+    if (audioSource->Clip() == titlesnd && clip != titlesnd) titlesnd.Forget();
+    audioSource->SetClip(clip);
 }
 
 void SoundManager::SetBgPaused(bool paused)

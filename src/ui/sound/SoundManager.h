@@ -32,6 +32,7 @@ private:
     void Awake() override;
     void SetBgPaused(bool paused);
     void SetAmbience(bool on);
+    void SetMusic(AudioClip clip);
 
     AudioClip titlesnd;
     AudioClip buttonPositive;

@@ -1,6 +1,8 @@
 #include "engine/audio/AudioSource.h"
 
 #include "core/Assets.h"
+#include "engine/audio/SoundBank.h"
+#include "engine/audio/SoundCatalog.h"
 #include "engine/markup/Template.h"
 #include "engine/scene/Scene.h"
 #include "platform/PlatformTest.h"
@@ -26,8 +28,11 @@ public:
         return std::make_unique<Recorder>(heard.emplace_back(Heard{pcm}));
     }
 
+    void Adopt(const std::shared_ptr<Pcm>& /*pcm*/) override { ++adopted; }
+
     State state = State::OPEN;
     std::deque<Heard> heard;
+    std::atomic<int> adopted = 0;
 
 private:
     class Recorder final : public Voice {
@@ -121,6 +126,31 @@ TEST_F(Audio, VoicesFollowTheSourceAndFadeWhenItStops)
     ASSERT_EQ(device.heard.size(), 3U);
     EXPECT_EQ(device.heard[2].pcm, reel.pcm);
     EXPECT_EQ(device.heard[2].settings.volume, 0);
+}
+
+TEST_F(Audio, ASoundGoesToTheDeviceAsSoonAsItIsMade)
+{
+    const Loudspeakers& device = Connect();
+    AudioClip::Named("ui_positive");
+    EXPECT_TRUE(PumpUntil([&] { return device.adopted == 1; }));
+}
+
+TEST_F(Audio, AGroupsSoundsAreMadeAheadOnlyWhenTheGroupIsAskedForAndKeptUntilForgotten)
+{
+    Connect();
+    const auto kept = [](std::string_view name) { return SoundBank::IsKept(*SoundCatalog::Packaged().Find(name)); };
+    const AudioClip click = AudioClip::Named("ui_positive");
+    AudioClip::Named("bite");
+    EXPECT_TRUE(kept("ui_positive"));
+    EXPECT_FALSE(kept("bite"));
+    AudioClip::PrepareGroup("fight");
+    EXPECT_TRUE(kept("bite"));
+    EXPECT_TRUE(kept("catch_fail"));
+    EXPECT_FALSE(kept("cast"));
+
+    click.Forget();
+    EXPECT_FALSE(kept("ui_positive"));
+    EXPECT_TRUE(kept("bite"));
 }
 
 TEST_F(Audio, ALoopWaitsForASlowDeviceButAnEffectIsDropped)
