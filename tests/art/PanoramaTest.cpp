@@ -5,10 +5,42 @@
 #include "engine/gfx/RenderTarget.h"
 #include "platform/Window.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
 namespace tw {
 namespace {
+
+TEST(Panorama, HorizonHeightIsWhereTheHighestPointOfTheHorizonIsSeen)
+{
+    constexpr float FIELD_OF_VIEW = 40;
+    constexpr float ASPECT = 16.0f / 9;
+    const float halfHeight = std::tan(glm::radians(FIELD_OF_VIEW / 2));
+    const auto seen = [&](float pitch, float roll) {
+        const Vec3 ahead(0, std::sin(glm::radians(pitch)), std::cos(glm::radians(pitch)));
+        const Vec3 up(std::sin(glm::radians(roll)), std::cos(glm::radians(roll)), 0);
+        return HorizonHeight({.view = glm::lookAt(Vec3(3, 1.5f, -2), Vec3(3, 1.5f, -2) + ahead, up),
+                              .projection = glm::perspective(glm::radians(FIELD_OF_VIEW), ASPECT, 0.05f, 500.0f)});
+    };
+    const struct {
+        float pitch, roll, height;
+    } cases[] = {
+        {0, 0, 0},
+        {-10, 0, std::tan(glm::radians(10.0f)) / halfHeight},
+        {15, 0, -std::tan(glm::radians(15.0f)) / halfHeight},
+        // A tilted horizon is highest at one side of the screen.
+        {0, 10, ASPECT * std::tan(glm::radians(10.0f))},
+        {0, -10, ASPECT * std::tan(glm::radians(10.0f))},
+    };
+    for (const auto& [pitch, roll, height] : cases) {
+        const std::optional<float> horizon = seen(pitch, roll);
+        ASSERT_TRUE(horizon) << pitch << " " << roll;
+        EXPECT_NEAR(*horizon, height, 1e-4f) << pitch << " " << roll;
+    }
+    // Upside down the water lies above it, and on its side the horizon stands upright.
+    EXPECT_FALSE(seen(0, 180));
+    EXPECT_FALSE(seen(0, 90));
+}
 
 class PanoramaDrawing : public testing::Test {
 protected:
@@ -52,6 +84,23 @@ TEST_F(PanoramaDrawing, WaterPaintedAheadIsShownOnlyForTheViewAndSizeItWasPainte
     };
     for (const auto& [viewpoint, before] : mismatches)
         EXPECT_EQ(Picture(viewpoint, before).pixels, Picture(viewpoint).pixels);
+}
+
+TEST_F(PanoramaDrawing, WaterReachesTheHorizonHoweverTheViewTurns)
+{
+    const Vec3 ahead = AtBearing(10, 1);
+    const struct {
+        float down, tilt;
+    } views[] = {{0, 0}, {0.3f, 0}, {-0.2f, 0}, {0.1f, 0.15f}, {0, -0.3f}};
+    for (const auto& [down, tilt] : views) {
+        Viewpoint viewpoint = Looking(10, 2);
+        viewpoint.view = glm::lookAt(SCENERY_EYE, SCENERY_EYE + ahead - Vec3(0, down, 0), Vec3(tilt, 1, 0));
+        const Bitmap picture = Picture(viewpoint);
+        // The sky's own texels may be a little translucent, but nothing is missing more than half of a pixel.
+        int gaps = 0;
+        for (size_t i = 3; i < picture.pixels.size(); i += 4) gaps += picture.pixels[i] < 128;
+        EXPECT_EQ(gaps, 0) << down << " " << tilt;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The water, on a dome of bearings and angles below the horizon. Whatever changes slowly is worked out per vertex.
 #include "scenery/panorama.glsl"
+#include "scenery/narrow.glsl"
 
 uniform sampler2D uRipples, uReflection;
 uniform vec3 uShallow, uDeep, uHorizon;
@@ -10,6 +11,7 @@ uniform vec2 uFlow;
 VARYING vec4 vRipples; // where the two layers of ripples are read
 VARYING vec4 vSight;   // the reflection's column, the sight line's slope, the slope that would mirror the sun
 VARYING vec4 vBody;    // the water's own colour, and how near it is
+VARYING float vThinned; // the share of rows that a narrower picture of the water keeps here, against its finest
 
 #ifdef VERTEX
 void main()
@@ -34,13 +36,18 @@ void main()
     vBody = vec4(mix(mix(uDeep, uShallow, nearness), uHorizon, 0.55 * exp(-dip * 110.0)), nearness);
 
     // The rim reaches up behind the sky, which leaves no crack at the horizon.
-    gl_Position = Unclipped(Direction(aPosition.x, aPosition.y > 0.0 ? -aPosition.y : 0.002));
+    vec4 position = Unclipped(Direction(aPosition.x, aPosition.y > 0.0 ? -aPosition.y : 0.002));
+    vThinned = RowsThinnedTo(position);
+    gl_Position = IntoNarrow(position);
 }
 #else
 void main()
 {
-    vec4 swell = texture(uRipples, vRipples.xy, -1.3);
-    vec4 chop = texture(uRipples, vRipples.zw, -1.3);
+    // The ripples are read sharper than the pixels' footprint, and as finely as the screen's rows would need rather
+    // than those of a narrower picture.
+    vec4 across = dFdx(vRipples) * exp2(-1.3), down = dFdy(vRipples) * (exp2(-1.3) * vThinned);
+    vec4 swell = textureGrad(uRipples, vRipples.xy, across.xy, down.xy);
+    vec4 chop = textureGrad(uRipples, vRipples.zw, across.zw, down.zw);
     vec2 ripple = swell.rg + chop.rg * 0.75 - 0.875;
     vec2 slope = ripple * uWaves;
 

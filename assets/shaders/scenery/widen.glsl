@@ -1,16 +1,23 @@
-// Shows a narrower picture of the water on the dome below the horizon.
-#include "scenery/panorama.glsl"
+// Shows the narrow picture of the water, on strips across the screen from its bottom up to the horizon. The sky is
+// drawn after it and covers whatever lies above the horizon.
+#include "include/view.glsl"
+#include "scenery/narrow.glsl"
 
 uniform sampler2D uTexture;
+uniform float uTop; // the height on the screen up to which the strips reach
+
+VARYING vec2 vAt;
 
 #ifdef VERTEX
 void main()
 {
-    gl_Position = Unclipped(Direction(aPosition.x, -aPosition.y));
+    float height = mix(-1.0, uTop, aPosition.y);
+    vAt = vec2(aPosition.x * 0.5 + 0.5, NarrowRow(height) * 0.5 + 0.5);
+    gl_Position = vec4(aPosition.x, height, 0.0, 1.0);
 }
 #else
 void main()
 {
-    fragColor = texture(uTexture, gl_FragCoord.xy / uTargetSize);
+    fragColor = texture(uTexture, vAt);
 }
 #endif

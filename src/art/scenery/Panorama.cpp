@@ -28,8 +28,17 @@ constexpr float BAND_MARGIN = 0.004f;
 constexpr size_t LARGE_PART = 6000;
 constexpr int PIECE_TRIANGLES = 4000;
 
-/// The share of the target's columns and rows for which a software renderer works out the water.
+/// The share of the target's columns and rows for which a software renderer works out the water, the rows as they are
+/// near the horizon. Below a band of far water they thin out over a stretch, both as shares of the screen's height, to
+/// a share of those (see narrow.glsl): the waves come near and large, and the ripples are read as finely as before.
 constexpr Vec2 SOFTWARE_WATER_SCALE(0.36f, 0.8f);
+constexpr float FAR_WATER_BAND = 0.05f;
+constexpr float THINNING_STRETCH = 0.3f;
+constexpr float THINNED_ROWS = 0.6f;
+/// The rows' mapping where they do not thin out.
+constexpr Vec4 UNTHINNED_ROWS(-2, 1, 1, -2);
+/// Strips across the screen on which the narrow water is widened: the finer, the closer they follow the thinning rows.
+constexpr int WIDENING_STRIPS = 24;
 
 std::shared_ptr<Texture> ripples;
 const ResetOnShutdown reset{ripples};
@@ -152,6 +161,19 @@ MeshData Hemisphere(int columns, int rows)
     });
 }
 
+/// How the narrow water's rows are laid out on the screen below a horizon at that height, for narrow.glsl.
+Vec4 NarrowRows(float horizon)
+{
+    const float thinsFrom = std::clamp(horizon - 2 * FAR_WATER_BAND, -1.0f, 3.0f);
+    const float stretch = 2 * THINNING_STRETCH;
+    // How far the screen's bottom lies below the start of the stretch in the narrow picture, whose bottom it is.
+    const float depth = thinsFrom + 1;
+    const float inStretch = std::min(depth, stretch);
+    const float below = inStretch * (1 - (1 - THINNED_ROWS) * 0.5f * inStretch / stretch) +
+                        THINNED_ROWS * std::max(depth - stretch, 0.0f);
+    return {thinsFrom, stretch, THINNED_ROWS, below - 1};
+}
+
 /// A full map leaves tens of megabytes of free heap behind; what a thumbnail leaves, the next one will want again.
 void TrimHeapAfter(float detail)
 {
@@ -219,6 +241,18 @@ std::shared_ptr<Texture> PaintReflection(Landscape& landscape, std::shared_ptr<T
 }
 } // namespace
 
+std::optional<float> HorizonHeight(const Viewpoint& viewpoint)
+{
+    // Directions level with the eye, seen through the projection of directions, lie in clip space on the line whose
+    // coordinates are its inverse transposed applied to the upward axis.
+    const Mat4 projection = viewpoint.projection * viewpoint.view;
+    const auto column = [&](int i) { return Vec3(projection[i][0], projection[i][1], projection[i][3]); };
+    const Vec3 line = glm::inverse(glm::transpose(glm::mat3(column(0), column(1), column(2)))) * Vec3(0, 1, 0);
+    // The water lies on the side where the line's equation is negative; that must be below, and the line not upright.
+    if (!(line.y > 1e-3f * glm::length(line))) return std::nullopt;
+    return (std::abs(line.x) - line.z) / line.y;
+}
+
 struct Panorama::Painting {
     std::optional<Landscape> landscape;
     std::shared_ptr<Texture> sky;
@@ -267,12 +301,12 @@ bool Panorama::PaintStep()
         return false;
     }
 
-    bowl = Mesh(Hemisphere(8, 1));
+    ladder = Mesh(Shapes::Surface(1, WIDENING_STRIPS, [](float u, float v) { return Vec3(2 * u - 1, v, 0); }));
     waterDisc = Mesh(Hemisphere(36, 26));
     water = Backdrop("scenery/water", recipe.water, recipe);
     water.SetTexture("uReflection", PaintReflection(*painting->landscape, painting->sky, recipe.water, detail))
         .SetTexture("uRipples", RippleTile());
-    water.Set("uSlopes", MIRROR_SLOPES).Set("uHorizon", recipe.sky.at("uHorizon"));
+    water.Set("uSlopes", MIRROR_SLOPES).Set("uHorizon", recipe.sky.at("uHorizon")).Set("uNarrowRows", UNTHINNED_ROWS);
     painting.reset();
     painted = true;
     TrimHeapAfter(detail);
@@ -281,9 +315,13 @@ bool Panorama::PaintStep()
 
 void Panorama::DrawNarrowWater(const Viewpoint& viewpoint, glm::ivec2 size)
 {
+    const std::optional<float> horizon = HorizonHeight(viewpoint);
+    narrowRows = horizon ? NarrowRows(*horizon) : UNTHINNED_ROWS;
+    // The sky covers whatever the strips show above the horizon, so they reach a little beyond it.
+    narrowTop = horizon ? std::min(*horizon + 4.0f / float(size.y), 1.0f) : 1;
     // Waves look far wider than tall, so fewer columns of them pass unnoticed.
     RenderTarget::Fit(narrowWater, Vec2(size) * SOFTWARE_WATER_SCALE, false).Draw([&] {
-        DrawMesh(waterDisc, water, Mat4(1), viewpoint);
+        DrawMesh(waterDisc, water.Set("uNarrowRows", narrowRows), Mat4(1), viewpoint);
     });
 }
 
@@ -304,8 +342,11 @@ void Panorama::DrawWater(const Viewpoint& viewpoint)
 
     const glm::ivec2 size = RenderTarget::BoundSize();
     if (std::exchange(drawnAhead, std::nullopt) != Sight(viewpoint, size)) DrawNarrowWater(viewpoint, size);
-    DrawMesh(bowl, Backdrop("scenery/widen", {}, recipe).SetTexture("uTexture", narrowWater->ColorTexture()), Mat4(1),
-             viewpoint);
+    const Material widen = Backdrop("scenery/widen", {}, recipe)
+                               .SetTexture("uTexture", narrowWater->ColorTexture())
+                               .Set("uNarrowRows", narrowRows)
+                               .Set("uTop", narrowTop);
+    DrawMesh(ladder, widen, Mat4(1), viewpoint);
 }
 
 void Panorama::Draw(const Viewpoint& viewpoint)

@@ -4,8 +4,13 @@
 #include "engine/gfx/RenderTarget.h"
 
 #include <memory>
+#include <optional>
 
 namespace tw {
+
+/// The height on the screen (-1 at the bottom, 1 at the top) of the horizon where it is highest across the screen,
+/// or none where the water would not lie below it.
+std::optional<float> HorizonHeight(const Viewpoint& viewpoint);
 
 /// A map's sky, water and distant land. The costly part is painted into three textures at the first draw, so that a
 /// frame reads one texel for a pixel of sky or land and three for one of water.
@@ -44,13 +49,17 @@ private:
     /// What the parts painted so far leave for the next one.
     std::unique_ptr<Painting> painting;
     Mesh dome;
-    Mesh bowl;
+    Mesh ladder;
     Mesh waterDisc;
     Mesh landBand;
     Material sky;
     Material water;
     Material land;
     std::optional<RenderTarget> narrowWater;
+    /// How the rows of the narrow water were laid out on the screen when it was last painted (see narrow.glsl), and
+    /// how far up the screen it reaches.
+    Vec4 narrowRows;
+    float narrowTop = 1;
     /// What DrawAhead last painted the narrow water for, until a Draw shows it.
     struct Sight {
         Mat4 viewProjection;
