@@ -51,6 +51,9 @@ public:
 private:
     int Steps(int whenFine) const { return (whenFine + coarseness - 1) / coarseness; }
 
+    /// A fin of one row of steps no longer bends where it flutters, and an eye of one ring is a flat cone.
+    static int LeastTwo(int steps) { return std::max(steps, 2); }
+
     Vec3 JawShift(float along) const
     {
         const float share = mouth.Opens() ? Clamp01(1 - along / mouth.to) : 0;
@@ -147,7 +150,7 @@ private:
             const float ring = uv.y * PI / 2;
             return Vec3(Vec2(std::cos(uv.x * 2 * PI), std::sin(uv.x * 2 * PI)) * std::sin(ring), std::cos(ring));
         };
-        MeshData mesh = Shapes::Surface(Steps(14), Steps(4), [&](float u, float v) {
+        MeshData mesh = Shapes::Surface(Steps(14), LeastTwo(Steps(4)), [&](float u, float v) {
             return centre + turn * (dome({u, v}) * Vec3(1, 1, BULGE) * radius);
         });
         for (Vertex& vertex : mesh.vertices) {
@@ -169,7 +172,7 @@ private:
 
         MeshData mesh;
         for (const float side : {1.0f, -1.0f}) {
-            MeshData face = Shapes::Surface(columns, Steps(4), [&](float u, float v) {
+            MeshData face = Shapes::Surface(columns, LeastTwo(Steps(4)), [&](float u, float v) {
                 return sheet.Point(u, v) + Vec3(side * thickness * (1 - v) * std::sin(u * PI), 0, 0);
             });
             if (face.vertices[face.vertices.size() / 2].normal.x * side < 0) face = Reversed(face);
