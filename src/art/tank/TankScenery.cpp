@@ -20,9 +20,11 @@ constexpr float CAUSTICS_RANGE = 7;
 constexpr float FOG_DEPTH = 0.72f;
 constexpr float FOG_SHARE = 0.85f;
 
+/// Open water in cells of 5 by 3.125. It reaches a cell beyond the top and the bottom of the view, which are the same
+/// on every screen, and far enough to the sides for the widest.
 MeshData Backdrop()
 {
-    return Shapes::Surface(24, 16, [](float u, float v) { return Vec3(120 * u - 60, 50 * v - 25, 0); });
+    return Shapes::Surface(24, 13, [](float u, float v) { return Vec3(120 * u - 60, 40.625f * v - 21.875f, 0); });
 }
 
 MeshData Surface()
@@ -77,10 +79,13 @@ void TankScenery::Awake()
     patterns =
         Texture::Baked(PATTERN_SIZE, PATTERN_SIZE, {.shader = "tank/patterns"}, {.repeatU = true, .repeatV = true});
 
-    // The far things come last, so that the depth test spares them the pixels that are covered.
+    // The open water lies behind everything, so it is painted first, as a clear would be, and neither reads nor writes
+    // depth. The other far things come last, so that the depth test spares them the pixels that are covered.
     backdrop->mesh = std::make_shared<Mesh>(Backdrop);
     backdrop->material = MaterialOf("BACKDROP");
-    backdrop->material.queue += 3;
+    backdrop->material.queue = Material::BACKGROUND;
+    backdrop->material.depthTest = false;
+    backdrop->material.depthWrite = false;
     surface->mesh = std::make_shared<Mesh>(Surface);
     surface->material = MaterialOf("SURFACE");
     surface->material.queue += 2;
