@@ -12,7 +12,7 @@ constexpr float EASING_RATE = 7;
 constexpr float THRASHES_PER_SECOND = 3.1f;
 constexpr float FINE_FROM_PIXELS = 230;
 constexpr float COARSE_FROM_PIXELS = 160;
-constexpr float ROUGH_FROM_PIXELS = 70;
+constexpr float ROUGH_FROM_PIXELS = 90;
 
 } // namespace
 
