@@ -51,7 +51,7 @@ public:
 private:
     int Steps(int whenFine) const { return (whenFine + coarseness - 1) / coarseness; }
 
-    /// A fin of one row of steps no longer bends where it flutters, and an eye of one ring is a flat cone.
+    /// A fin of one row of steps no longer bends where it flutters.
     static int LeastTwo(int steps) { return std::max(steps, 2); }
 
     /// A body that carries more than a whole wave keeps a rough fish's steps from head to tail, since fewer would bend
@@ -159,7 +159,7 @@ private:
             const float ring = uv.y * PI / 2;
             return Vec3(Vec2(std::cos(uv.x * 2 * PI), std::sin(uv.x * 2 * PI)) * std::sin(ring), std::cos(ring));
         };
-        MeshData mesh = Shapes::Surface(Steps(14), LeastTwo(Steps(4)), [&](float u, float v) {
+        MeshData mesh = Shapes::Surface(Steps(14), Steps(4), [&](float u, float v) {
             return centre + turn * (dome({u, v}) * Vec3(1, 1, BULGE) * radius);
         });
         for (Vertex& vertex : mesh.vertices) {
