@@ -63,7 +63,7 @@ TEST_F(Models, EverythingInTheTablesHasAnIconAndEveryFishItsDisplayValues)
 TEST_F(Models, EverySpeciesBuildsSoundMeshesWithTheMouthInFront)
 {
     for (const uint32_t id : FishCatalog::Ids()) {
-        for (const FishDetail detail : {FishDetail::FINE, FishDetail::COARSE, FishDetail::ROUGH}) {
+        for (const FishDetail detail : {FishDetail::FINE, FishDetail::COARSE, FishDetail::ROUGH, FishDetail::SKETCH}) {
             const FishMesh mesh = FishMesh::Build(*FishCatalog::Find(id), detail);
             const auto broken = [](const Vertex& v) {
                 return !std::isfinite(glm::dot(v.position, v.normal) + v.color.a);
@@ -74,21 +74,25 @@ TEST_F(Models, EverySpeciesBuildsSoundMeshesWithTheMouthInFront)
     }
 }
 
-// A fish takes its size and its mouth from the coarse mesh, so the rough one must agree with it. The fine one may
+// A fish takes its size and its mouth from the coarse mesh, so the rougher ones must agree with it. The fine one may
 // differ by the spines that only it has.
-TEST_F(Models, EveryLevelOfDetailOfAFishHasFewerTrianglesThanTheLastAndTheRoughOneTheCoarseShape)
+TEST_F(Models, EveryLevelOfDetailOfAFishHasFewerTrianglesThanTheLastAndTheRougherOnesTheCoarseShape)
 {
     for (const uint32_t id : FishCatalog::Ids()) {
         const FishRecipe& recipe = *FishCatalog::Find(id);
         const FishMesh fine = FishMesh::Build(recipe, FishDetail::FINE);
         const FishMesh coarse = FishMesh::Build(recipe, FishDetail::COARSE);
         const FishMesh rough = FishMesh::Build(recipe, FishDetail::ROUGH);
+        const FishMesh sketch = FishMesh::Build(recipe, FishDetail::SKETCH);
         EXPECT_LT(coarse.triangles.indices.size(), fine.triangles.indices.size()) << id;
         EXPECT_LT(rough.triangles.indices.size(), coarse.triangles.indices.size()) << id;
+        EXPECT_LT(sketch.triangles.indices.size(), rough.triangles.indices.size()) << id;
 
-        const Vec3 difference = glm::abs(rough.triangles.Extent().Size() - coarse.triangles.Extent().Size());
-        EXPECT_LT(std::max({difference.x, difference.y, difference.z}), 0.03f) << id;
-        EXPECT_LT(glm::distance(rough.mouth, coarse.mouth), 0.02f) << id;
+        for (const FishMesh* rougher : {&rough, &sketch}) {
+            const Vec3 difference = glm::abs(rougher->triangles.Extent().Size() - coarse.triangles.Extent().Size());
+            EXPECT_LT(std::max({difference.x, difference.y, difference.z}), 0.03f) << id;
+            EXPECT_LT(glm::distance(rougher->mouth, coarse.mouth), 0.02f) << id;
+        }
     }
 }
 

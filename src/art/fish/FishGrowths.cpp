@@ -163,7 +163,7 @@ MeshData Nose(const GrowthRecipe& nose, const FishBody& body, const Rounding& ro
 
 MeshData BuildGrowth(const GrowthRecipe& growth, const FishBody& body, FishDetail detail)
 {
-    const Rounding rounding{detail == FishDetail::ROUGH};
+    const Rounding rounding{detail >= FishDetail::ROUGH};
     switch (growth.kind) {
     case GrowthKind::BILL: return Bill(growth, body);
     case GrowthKind::BARBEL: return Barbel(growth, body, rounding);

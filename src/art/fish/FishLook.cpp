@@ -53,6 +53,8 @@ FishLook::FishLook(const FishRecipe& recipe) : beat(recipe.swim.beat)
             MakeMaterial(recipe, mouth, "fish/body", FINE_SKIN_WIDTH)};
     rough = {std::make_shared<Mesh>([recipe] { return FishMesh::Build(recipe, FishDetail::ROUGH).triangles; }),
              coarse.material};
+    sketch = {std::make_shared<Mesh>([recipe] { return FishMesh::Build(recipe, FishDetail::SKETCH).triangles; }),
+              coarse.material};
 }
 
 std::shared_ptr<FishLook> FishLook::Shared(uint32_t fishId)

@@ -36,8 +36,9 @@ struct FishLook {
 
     Version fine;
     Version coarse;
-    /// With the coarse skin and shader.
+    /// Both with the coarse skin and shader.
     Version rough;
+    Version sketch;
     Vec3 mouth;
     Vec3 size;
     float beat; ///< Beats a second at cruising speed.

@@ -51,6 +51,18 @@ public:
 private:
     int Steps(int whenFine) const { return (whenFine + coarseness - 1) / coarseness; }
 
+    /// A fin of one row of steps no longer bends where it flutters.
+    static int LeastTwo(int steps) { return std::max(steps, 2); }
+
+    /// A body that carries more than a whole wave keeps a rough fish's steps from head to tail, since fewer would bend
+    /// it at corners.
+    int StepsAlong() const
+    {
+        constexpr int FINE_STEPS = 32;
+        const int along = recipe.swim.waves > 1 ? std::min(coarseness, 1 + int(FishDetail::ROUGH)) : coarseness;
+        return (FINE_STEPS + along - 1) / along;
+    }
+
     Vec3 JawShift(float along) const
     {
         const float share = mouth.Opens() ? Clamp01(1 - along / mouth.to) : 0;
@@ -67,7 +79,7 @@ private:
     {
         const auto place = [&](Vec2 uv) { return Vec2(std::pow(uv.x, 1.8f), Lerp(fromTurn, toTurn, uv.y)); };
         const int rows = Steps(int(std::ceil((toTurn - fromTurn) * (body.Winged() ? 20.0f : 13.0f))));
-        MeshData mesh = Shapes::Surface(Steps(32), rows, [&](float u, float v) {
+        MeshData mesh = Shapes::Surface(StepsAlong(), rows, [&](float u, float v) {
             const Vec2 at = place({u, v});
             const Vec3 point = body.Point(body.At(at.x), at.y) + (fromTurn > 0 ? JawShift(at.x) : Vec3(0));
             return u < 1 ? point : point * Vec3(0, 1, 1);
@@ -169,7 +181,7 @@ private:
 
         MeshData mesh;
         for (const float side : {1.0f, -1.0f}) {
-            MeshData face = Shapes::Surface(columns, Steps(4), [&](float u, float v) {
+            MeshData face = Shapes::Surface(columns, LeastTwo(Steps(4)), [&](float u, float v) {
                 return sheet.Point(u, v) + Vec3(side * thickness * (1 - v) * std::sin(u * PI), 0, 0);
             });
             if (face.vertices[face.vertices.size() / 2].normal.x * side < 0) face = Reversed(face);

@@ -12,6 +12,7 @@ constexpr float EASING_RATE = 7;
 constexpr float THRASHES_PER_SECOND = 3.1f;
 constexpr float FINE_FROM_PIXELS = 230;
 constexpr float COARSE_FROM_PIXELS = 160;
+constexpr float ROUGH_FROM_PIXELS = 90;
 
 } // namespace
 
@@ -76,7 +77,8 @@ FishLook::Version& FishModel::VersionFor(const Mat4& world, const Viewpoint& vie
     const float range = glm::distance(Vec3(world[3]), viewpoint.Eye());
     const float pixels = glm::length(Vec3(world[2])) * pixelsAtUnitRange * detail;
     if (pixels > FINE_FROM_PIXELS * range) return look->fine;
-    return pixels > COARSE_FROM_PIXELS * range ? look->coarse : look->rough;
+    if (pixels > COARSE_FROM_PIXELS * range) return look->coarse;
+    return pixels > ROUGH_FROM_PIXELS * range ? look->rough : look->sketch;
 }
 
 } // namespace tw

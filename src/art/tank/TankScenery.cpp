@@ -20,9 +20,11 @@ constexpr float CAUSTICS_RANGE = 7;
 constexpr float FOG_DEPTH = 0.72f;
 constexpr float FOG_SHARE = 0.85f;
 
+/// Open water in cells of 5 by 3.125. It reaches a cell beyond the top and the bottom of the view, which are the same
+/// on every screen, and far enough to the sides for the widest.
 MeshData Backdrop()
 {
-    return Shapes::Surface(24, 16, [](float u, float v) { return Vec3(120 * u - 60, 50 * v - 25, 0); });
+    return Shapes::Surface(24, 13, [](float u, float v) { return Vec3(120 * u - 60, 40.625f * v - 21.875f, 0); });
 }
 
 MeshData Surface()
@@ -30,7 +32,9 @@ MeshData Surface()
     return Shapes::Surface(16, 10, [](float u, float v) { return Vec3((2 * u - 1) * (7 + 14 * v), 0, 13 * v - 1); });
 }
 
-/// Slanting sheets that hang from the surface. A vertex's u is its sheet's own phase, and its alpha the light there.
+/// Slanting sheets that hang from the surface. A vertex's u is its sheet's own phase, v how far down the sheet it is,
+/// and its alpha the light there. Along a sheet, all of that is straight but for the light's peak a quarter of the way
+/// down, so a row ends there and another at the foot.
 MeshData Shafts()
 {
     constexpr int COUNT = 8;
@@ -42,13 +46,16 @@ MeshData Shafts()
     for (int i = 0; i < COUNT; ++i) {
         const Vec3 top(-5.6f + 1.25f * float(i) + chance.Between(-0.4f, 0.4f), 0, chance.Between(1.5f, 4.5f));
         const float width = chance.Between(0.2f, 0.55f);
-        MeshData sheet = Shapes::Surface(4, 4, [&](float u, float v) {
-            return top + Vec3((2 * u - 1) * width * (1 + v) + v * LENGTH * SLANT, -v * LENGTH, 0);
+        const auto down = [](float v) { return v * v; };
+        MeshData sheet = Shapes::Surface(4, 2, [&](float u, float v) {
+            const float along = down(v);
+            return top + Vec3((2 * u - 1) * width * (1 + along) + along * LENGTH * SLANT, -along * LENGTH, 0);
         });
         for (Vertex& vertex : sheet.vertices) {
             const float across = std::sin(vertex.uv.x * PI);
-            vertex.color.a = across * across * std::min(vertex.uv.y * 4, (1 - vertex.uv.y) * 1.3f);
-            vertex.uv.x = float(i) * 2.4f;
+            const float along = down(vertex.uv.y);
+            vertex.color.a = across * across * std::min(along * 4, (1 - along) * 1.3f);
+            vertex.uv = {float(i) * 2.4f, along};
         }
         all.Append(sheet);
     }
@@ -77,10 +84,13 @@ void TankScenery::Awake()
     patterns =
         Texture::Baked(PATTERN_SIZE, PATTERN_SIZE, {.shader = "tank/patterns"}, {.repeatU = true, .repeatV = true});
 
-    // The far things come last, so that the depth test spares them the pixels that are covered.
+    // The open water lies behind everything, so it is painted first, as a clear would be, and neither reads nor writes
+    // depth. The other far things come last, so that the depth test spares them the pixels that are covered.
     backdrop->mesh = std::make_shared<Mesh>(Backdrop);
     backdrop->material = MaterialOf("BACKDROP");
-    backdrop->material.queue += 3;
+    backdrop->material.queue = Material::BACKGROUND;
+    backdrop->material.depthTest = false;
+    backdrop->material.depthWrite = false;
     surface->mesh = std::make_shared<Mesh>(Surface);
     surface->material = MaterialOf("SURFACE");
     surface->material.queue += 2;

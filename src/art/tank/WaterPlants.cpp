@@ -9,8 +9,10 @@ namespace {
 
 constexpr Vec3 UP{0, 1, 0};
 
-/// Grass shown at most this tall bends too little for the steps of a taller blade to show.
+/// Grass shown at most this tall bends too little for the steps of a taller blade to show. A blade strays from its
+/// curve by its height over the square of its steps, so one at most MIDDLE_GRASS tall strays no more with five.
 constexpr float SHORT_GRASS = 1.5f;
+constexpr float MIDDLE_GRASS = 2.6f;
 
 /// Swords shown at most this tall stand a few dozen pixels high, where their leaves need fewer steps to curve.
 constexpr float SMALL_SWORD = 0.8f;
@@ -103,7 +105,11 @@ MeshData Grow(WaterPlant kind, Scatter& chance, float largest)
     MeshData mesh;
     switch (kind) {
     case WaterPlant::GRASS:
-        return Tuft(chance, 9, 0.34f, 0.1f, {.width = 0.016f, .segments = largest > SHORT_GRASS ? 7 : 4});
+        return Tuft(chance, 9, 0.34f, 0.1f,
+                    {.width = 0.016f,
+                     .segments = largest > MIDDLE_GRASS  ? 7
+                                 : largest > SHORT_GRASS ? 5
+                                                         : 4});
     case WaterPlant::KELP: return Tuft(chance, 3, 0.2f, 0, {.width = 0.028f, .segments = 22, .ruffle = 0.3f});
     case WaterPlant::SWORD:
         return Tuft(chance, 11, 0.8f, 0.42f,
