@@ -14,6 +14,8 @@ constexpr float FLASH_OPACITY = 0.6f;
 
 /// Blurring works on a copy this many pixels tall, whatever the screen.
 constexpr float BLUR_HEIGHT = 180;
+/// The streaks smear the picture along lines to its middle, which hides a coarser copy.
+constexpr float STREAKS_HEIGHT = 120;
 
 constexpr int RING_SIDES = 32;
 constexpr float RING_INNER = 0.62f;
@@ -66,10 +68,10 @@ void CameraEffects::Update()
     flash.strength = MoveTowards(flash.strength, 0, Time::UnscaledDeltaTime() / FLASH_SECONDS);
 }
 
-std::shared_ptr<Texture> CameraEffects::Blurred(std::string shader, float strength)
+std::shared_ptr<Texture> CameraEffects::Blurred(std::string shader, float strength, float height)
 {
     const Vec2 screen = RenderTarget::BoundSize();
-    const Vec2 size(BLUR_HEIGHT * screen.x / screen.y, BLUR_HEIGHT);
+    const Vec2 size(height * screen.x / screen.y, height);
     RenderTarget::Fit(copy, size, false).CopyFromBound();
     RenderTarget::Fit(blurred, size, false).Draw([&] {
         DrawFullScreen(
@@ -112,12 +114,12 @@ void CameraEffects::LayOver(std::shared_ptr<Texture> streaked, Color tint, Color
 void CameraEffects::Apply()
 {
     std::shared_ptr<Texture> streaked;
-    if (radialBlur.strength > 0) streaked = Blurred("world/blur RADIAL", radialBlur.strength);
+    if (radialBlur.strength > 0) streaked = Blurred("world/blur RADIAL", radialBlur.strength, STREAKS_HEIGHT);
     // The even blur comes between the streaks and the rest, and it blurs a copy of the streaked picture.
     if (blur.strength > 0) {
         LayOver(std::exchange(streaked, nullptr), Color::CLEAR, Color::CLEAR);
-        DrawFullScreen(
-            Overlay(Blurred("world/blur", blur.strength), "WHOLE").Set("uColor", blurTint.WithAlpha(blur.strength)));
+        DrawFullScreen(Overlay(Blurred("world/blur", blur.strength, BLUR_HEIGHT), "WHOLE")
+                           .Set("uColor", blurTint.WithAlpha(blur.strength)));
     }
     LayOver(std::move(streaked), vignetteColor.WithAlpha(vignetteColor.a * vignette.strength),
             Color::WHITE.WithAlpha(FLASH_OPACITY * flash.strength * flash.strength));
