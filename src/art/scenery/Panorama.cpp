@@ -4,6 +4,7 @@
 #include "art/scenery/Noise.h"
 #include "art/scenery/Props.h"
 #include "core/Shutdown.h"
+#include "engine/gfx/Bitmap.h"
 #include "engine/gfx/Shapes.h"
 #include "platform/Heap.h"
 
@@ -24,6 +25,7 @@ constexpr Vec2 LAND_SLOPES(-0.13f, 0.33f);
 constexpr Vec2 MIRROR_SLOPES(0, 0.6f);
 
 constexpr int BAND_COLUMNS = 180;
+constexpr int FITTED_BAND_COLUMNS = 360;
 constexpr float BAND_MARGIN = 0.004f;
 constexpr size_t LARGE_PART = 6000;
 constexpr int PIECE_TRIANGLES = 4000;
@@ -100,8 +102,9 @@ public:
         if (last) parts.clear();
     }
 
-    /// A strip round the eye that just covers the land, so that no frame blends empty texels. It reads the parts'
-    /// triangles, which they forget once drawn, so it comes before the first draw, and it sets Covered.
+    /// A strip round the eye that covers the land's triangles, which gives the slopes that the land's texture holds
+    /// (Covered). It reads the parts' triangles, which they forget once drawn, so it comes before the first draw. The
+    /// painted land gives a closer strip.
     MeshData Band()
     {
         std::vector<Vec2> spans(BAND_COLUMNS + 1, Vec2(0));
@@ -226,6 +229,69 @@ std::shared_ptr<Texture> PaintLand(Landscape& landscape, Vec2 slopes, float deta
     return land.ColorTexture();
 }
 
+/// Where the painted land has texels that are not clear, per column of its texture: the lowest and highest of their
+/// rows, counted from the bottom, or an empty span.
+std::vector<glm::ivec2> PaintedRows(Texture& land)
+{
+    Bitmap bitmap;
+    RenderTarget::DrawInto(land, false, [&] { bitmap = RenderTarget::ReadBound(); });
+    std::vector<glm::ivec2> rows(size_t(bitmap.width), glm::ivec2(bitmap.height, -1));
+    for (int y = 0; y < bitmap.height; ++y) {
+        const int row = bitmap.height - 1 - y;
+        for (int x = 0; x < bitmap.width; ++x) {
+            const uint8_t* texel = bitmap.At(x, y);
+            if ((texel[0] | texel[1] | texel[2] | texel[3]) == 0) continue;
+            rows[size_t(x)] = {std::min(rows[size_t(x)].x, row), std::max(rows[size_t(x)].y, row)};
+        }
+    }
+    return rows;
+}
+
+/// A strip round the eye over every texel of the painted land that is not clear, with room for filtering, and over
+/// little of the sky between: each pixel of the strip is blended, whether it shows land or not. It stays within the
+/// slopes that the first band covered.
+MeshData FittedBand(Texture& land, Vec2 slopes, Vec2 covered)
+{
+    // A texel reaches the pixels within a texel of its middle, and the texture's columns crowd towards the front.
+    constexpr int REACH_TEXELS = 2;
+    constexpr float FOCUS = 4;
+    const std::vector<glm::ivec2> rows = PaintedRows(land);
+    const int columns = int(rows.size());
+    const float height = float(land.Height());
+    const auto columnOf = [&](float bearing) {
+        return (0.5f + 0.5f * std::atan(FOCUS * bearing / PI) / std::atan(FOCUS)) * float(columns);
+    };
+    const auto slopeOf = [&](int row) { return slopes.x + (slopes.y - slopes.x) * float(row) / height; };
+
+    // The strip is straight between its edges, so each edge spans what lies between it and both of its neighbours.
+    std::vector<std::optional<Vec2>> reached(FITTED_BAND_COLUMNS + 1);
+    for (int edge = 0; edge <= FITTED_BAND_COLUMNS; ++edge) {
+        const auto bearing = [&](int at) { return (2 * float(at) / FITTED_BAND_COLUMNS - 1) * PI; };
+        const int first = std::max(int(std::floor(columnOf(bearing(edge - 1)))) - REACH_TEXELS, 0);
+        const int last = std::min(int(std::ceil(columnOf(bearing(edge + 1)))) + REACH_TEXELS, columns - 1);
+        glm::ivec2 reach(land.Height(), -1);
+        for (int column = first; column <= last; ++column)
+            reach = {std::min(reach.x, rows[size_t(column)].x), std::max(reach.y, rows[size_t(column)].y)};
+        if (reach.x <= reach.y)
+            reached[size_t(edge)] = glm::clamp(
+                Vec2(slopeOf(reach.x - REACH_TEXELS), slopeOf(reach.y + 1 + REACH_TEXELS)), covered.x, covered.y);
+    }
+    // An edge beside nothing closes the strip at its neighbour's foot.
+    std::vector<Vec2> spans(reached.size(), Vec2(covered.x));
+    for (size_t edge = 0; edge < reached.size(); ++edge) {
+        if (reached[edge])
+            spans[edge] = *reached[edge];
+        else if (edge > 0 && reached[edge - 1])
+            spans[edge] = Vec2(reached[edge - 1]->x);
+        else if (edge + 1 < reached.size() && reached[edge + 1])
+            spans[edge] = Vec2(reached[edge + 1]->x);
+    }
+    return Shapes::Surface(FITTED_BAND_COLUMNS, 1, [&](float u, float v) {
+        const Vec2 span = spans[size_t(std::lround(u * FITTED_BAND_COLUMNS))];
+        return Vec3((2 * u - 1) * PI, Lerp(span.x, span.y, v), 0);
+    });
+}
+
 std::shared_ptr<Texture> PaintReflection(Landscape& landscape, std::shared_ptr<Texture> sky, const Uniforms& water,
                                          float detail)
 {
@@ -284,9 +350,9 @@ bool Panorama::PaintStep()
 
     if (land.shader.empty()) {
         const Vec2 slopes = LandSlopes(*painting->landscape, detail);
-        land = Backdrop("scenery/land", {}, recipe)
-                   .SetTexture("uLand", PaintLand(*painting->landscape, slopes, detail))
-                   .Set("uSlopes", slopes);
+        std::shared_ptr<Texture> painted = PaintLand(*painting->landscape, slopes, detail);
+        landBand = Mesh(FittedBand(*painted, slopes, painting->landscape->Covered()));
+        land = Backdrop("scenery/land", {}, recipe).SetTexture("uLand", std::move(painted)).Set("uSlopes", slopes);
         land.blend = Material::Blend::PREMULTIPLIED;
         // The parts' triangles have gone to the graphics side, and the sky and the reflection are still to come.
         TrimHeapAfter(detail);

@@ -6,6 +6,82 @@
 
 namespace tw {
 
+namespace {
+/// The standing props are drawn in this many wedges round the eye, so that a view draws only those before it.
+constexpr int WEDGES = 12;
+/// How far the reflection's ripple shifts a point sideways, for each unit of its height.
+constexpr float MIRROR_SWAY = 0.06f;
+
+/// The triangles of a mesh in wedges, by the bearing of their middles from a point; in their order within each.
+std::vector<MeshData> Wedges(const MeshData& whole, Vec3 around)
+{
+    std::vector<MeshData> wedges(WEDGES);
+    std::vector<std::pair<size_t, uint32_t>> copied(whole.vertices.size(), {WEDGES, 0});
+    for (size_t first = 0; first + 2 < whole.indices.size(); first += 3) {
+        Vec3 middle(0);
+        for (size_t i = first; i < first + 3; ++i) middle += whole.vertices[whole.indices[i]].position / 3.0f;
+        const float turn = std::atan2(middle.x - around.x, middle.z - around.z) / (2 * PI) + 0.5f;
+        const size_t wedge = size_t(std::clamp(int(turn * WEDGES), 0, WEDGES - 1));
+        MeshData& part = wedges[wedge];
+        for (size_t i = first; i < first + 3; ++i) {
+            auto& [in, at] = copied[whole.indices[i]];
+            if (in != wedge) {
+                in = wedge;
+                at = uint32_t(part.vertices.size());
+                part.vertices.push_back(whole.vertices[whole.indices[i]]);
+            }
+            part.indices.push_back(at);
+        }
+    }
+    std::erase_if(wedges, [](const MeshData& part) { return part.indices.empty(); });
+    return wedges;
+}
+
+/// The upright box round a box that a matrix carries.
+Bounds Carried(const Bounds& box, const Mat4& matrix)
+{
+    Bounds carried{Vec3(INFINITY), Vec3(-INFINITY)};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                      corner & 4 ? box.max.z : box.min.z);
+        const Vec3 moved = matrix * Vec4(at, 1);
+        carried = {glm::min(carried.min, moved), glm::max(carried.max, moved)};
+    }
+    return carried;
+}
+
+/// Whether a box in the world lies wholly beyond one of the planes that bound the view.
+bool OutOfSight(const Bounds& box, const Viewpoint& viewpoint)
+{
+    const Mat4 toClip = viewpoint.projection * viewpoint.view;
+    std::array<int, 6> beyond{};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec4 at = toClip * Vec4(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                      corner & 4 ? box.max.z : box.min.z, 1);
+        for (int axis = 0; axis < 3; ++axis) {
+            beyond[size_t(2 * axis)] += at[axis] < -at.w ? 1 : 0;
+            beyond[size_t(2 * axis + 1)] += at[axis] > at.w ? 1 : 0;
+        }
+    }
+    return std::ranges::any_of(beyond, [](int corners) { return corners == 8; });
+}
+
+/// Where the reflection of what fills a box in the world may show.
+Bounds Mirrored(const Bounds& box)
+{
+    const float sway = MIRROR_SWAY * std::max(std::abs(box.min.y), std::abs(box.max.y));
+    return {{box.min.x - sway, -box.max.y, box.min.z}, {box.max.x + sway, -box.min.y, box.max.z}};
+}
+
+Material Reflection()
+{
+    return {.shader = "scenery/prop MIRRORED",
+            .blend = Material::Blend::ALPHA,
+            .cull = Material::Cull::FRONT,
+            .depthWrite = false};
+}
+} // namespace
+
 TW_BEHAVIOUR(Scenery, Behaviour)
 {
     bind.Attribute("recipe",
@@ -28,9 +104,18 @@ TW_BEHAVIOUR(SceneryProps, MeshRenderer)
 void SceneryProps::Awake()
 {
     MeshData arranged = Props::Arrange(GetInParent<Scenery>()->Recipe().Placements(props));
-    mesh = std::make_shared<Mesh>(std::move(arranged.Place(SCENERY_EYE * Vec3(1, 0, 1))));
+    arranged.Place(SCENERY_EYE * Vec3(1, 0, 1));
     material = {.shader = "scenery/prop", .blend = Material::Blend::ALPHA};
-    if (props == PropLayer::STANDING) material.SetTexture("uTexture", NoiseTile()).shader += " WEATHERED";
+    if (props == PropLayer::STANDING) {
+        material.SetTexture("uTexture", NoiseTile()).shader += " WEATHERED";
+        // Most of them stand out of any one view, where their triangles would still cost nearly half as much.
+        for (MeshData& part : Wedges(arranged, SCENERY_EYE * Vec3(1, 0, 1))) {
+            const Bounds bounds = part.Extent();
+            wedges.push_back({Mesh(std::move(part)), bounds});
+        }
+        return;
+    }
+    mesh = std::make_shared<Mesh>(std::move(arranged));
     if (props != PropLayer::DRIFTING) return;
 
     // Flat things overlap in one plane, where depth cannot order them; and a fish must be able to break through them.
@@ -41,13 +126,18 @@ void SceneryProps::Awake()
 
 void SceneryProps::Draw(const Viewpoint& viewpoint)
 {
-    if (props != PropLayer::DRIFTING) {
-        const Material reflection{.shader = "scenery/prop MIRRORED",
-                                  .blend = Material::Blend::ALPHA,
-                                  .cull = Material::Cull::FRONT,
-                                  .depthWrite = false};
-        DrawMesh(*mesh, reflection, GetNode().WorldMatrix(), viewpoint);
+    const Mat4 toWorld = GetNode().WorldMatrix();
+    if (props == PropLayer::STANDING) {
+        // All the reflections first, as with the other props, since they write no depth.
+        for (Wedge& wedge : wedges)
+            if (!OutOfSight(Mirrored(Carried(wedge.bounds, toWorld)), viewpoint))
+                DrawMesh(wedge.mesh, Reflection(), toWorld, viewpoint);
+        for (Wedge& wedge : wedges)
+            if (!OutOfSight(Carried(wedge.bounds, toWorld), viewpoint))
+                DrawMesh(wedge.mesh, material, toWorld, viewpoint);
+        return;
     }
+    if (props != PropLayer::DRIFTING) DrawMesh(*mesh, Reflection(), toWorld, viewpoint);
     MeshRenderer::Draw(viewpoint);
 }
 

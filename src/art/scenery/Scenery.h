@@ -42,9 +42,16 @@ public:
     void Draw(const Viewpoint& viewpoint) override;
 
 private:
+    struct Wedge {
+        Mesh mesh;
+        Bounds bounds;
+    };
+
     void Awake() override;
 
     PropLayer props = PropLayer::STANDING;
+    /// The standing props, which never move, by bearing; the other layers use the renderer's one mesh.
+    std::vector<Wedge> wedges;
 };
 
 } // namespace tw

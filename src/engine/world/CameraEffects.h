@@ -39,8 +39,11 @@ private:
     };
 
     void Update() override;
-    std::shared_ptr<Texture> Blurred(std::string shader, float strength);
+    /// A blurred copy of the picture in the bound target, that many pixels tall.
+    std::shared_ptr<Texture> Blurred(std::string shader, float strength, float height);
     void CoverEdges(Material material, Color color);
+    /// Lays the streaked picture (if any), the tint and the flash over the picture, in that order.
+    void LayOver(std::shared_ptr<Texture> streaked, Color tint, Color flashed);
 
     Effect blur;
     Effect radialBlur;
@@ -49,6 +52,7 @@ private:
     std::optional<RenderTarget> copy;
     std::optional<RenderTarget> blurred;
     Mesh edges;
+    Mesh middle;
 };
 
 } // namespace tw
