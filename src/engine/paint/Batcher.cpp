@@ -40,11 +40,12 @@ void Batcher::Add(Kind kind, const Quad& quad, const Rect& bounds)
         const uint16_t* row = lastBatchOfCell.data() + y * columns;
         for (int x = first.x; x <= last.x; ++x) index = std::max(index, row[x]);
     }
-    while (index < batchCount && batches[index].kind != kind) ++index;
+    while (index < batchCount && !batches[index].kind.SharesBatch(kind)) ++index;
     if (index == batchCount) {
         if (++batchCount > batches.size()) batches.emplace_back();
         batches[index].kind = kind;
     }
+    batches[index].kind.nearest = batches[index].kind.nearest && kind.nearest;
     batches[index].quads.push_back(quad);
     for (int y = first.y; y <= last.y; ++y) {
         uint16_t* row = lastBatchOfCell.data() + y * columns;
@@ -65,12 +66,20 @@ void Batcher::Draw()
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (!nearestSampler) {
+        nearestSampler = GpuObject(GpuObject::Kind::SAMPLER);
+        for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+            glSamplerParameteri(nearestSampler.Id(), filter, GL_NEAREST);
+        for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+            glSamplerParameteri(nearestSampler.Id(), wrap, GL_CLAMP_TO_EDGE);
+    }
     size_t firstIndex = 0;
     for (const auto& [kind, quads] : used) {
         const Shader& shader = Shader::Named(kind.texture ? "paint TEXTURED" : "paint");
         shader.Use();
         shader.Set("uTargetSize", Vec2(size));
         if (kind.texture) kind.texture->Bind(0);
+        glBindSampler(0, kind.nearest ? nearestSampler.Id() : 0);
         kind.blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
         const size_t count = quads.size() * QUAD_INDICES.size();
         glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
@@ -78,6 +87,7 @@ void Batcher::Draw()
         Gpu::CountDrawCall();
         firstIndex += count;
     }
+    glBindSampler(0, 0);
     glBindVertexArray(0);
 }
 

@@ -29,8 +29,12 @@ public:
     struct Kind {
         Texture* texture = nullptr;
         bool blended = true;
+        /// Whether the nearest texel is what filtering would give at every pixel, as where each pixel's centre falls
+        /// on a texel's centre. A software renderer reads such a texture much faster. It does not part batches: one
+        /// reads the nearest texel only if all its quads may.
+        bool nearest = false;
 
-        bool operator==(const Kind&) const = default;
+        bool SharesBatch(const Kind& other) const { return texture == other.texture && blended == other.blended; }
     };
 
     /// Whether the game has shut down since this was made, taking its buffers away.
@@ -62,6 +66,7 @@ private:
     GpuObject vertexArray{GpuObject::Kind::VERTEX_ARRAY};
     GpuObject vertexBuffer{GpuObject::Kind::BUFFER};
     GpuObject indexBuffer{GpuObject::Kind::BUFFER};
+    GpuObject nearestSampler;
 };
 
 } // namespace tw

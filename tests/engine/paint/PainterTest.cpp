@@ -75,6 +75,26 @@ TEST_F(Painting, APanelHasRoundCornersABorderAndNoSeams)
         ASSERT_NEAR(picture.Get(i, i).r + picture.Get(i, 200).r + picture.Get(200, i).r, 1.5f, 0.02f) << i;
 }
 
+// The panel's pieces lie on whole texels and may read the nearest one; the enlarged sprite, on the same page of the
+// atlas, must still be filtered, or its halves would meet in a hard step.
+TEST_F(Painting, AStretchedSpriteStaysSmoothBesidePiecesOnWholeTexels)
+{
+    const Sprite flag = Flag("smooth");
+    Paint([&] {
+        painter.DrawPanel({{10, 10}, {60, 60}}, {Color::WHITE, 8, 2, BLUE});
+        painter.SetState({.transform = {{1.37f, 0}, {0, 1.37f}, {70, 10}}});
+        painter.DrawSprite(flag, {{0, 0}, {80, 80}});
+    });
+    EXPECT_EQ(At(11, 35), BLUE);
+    EXPECT_EQ(At(35, 35), Color::WHITE);
+    int blended = 0;
+    for (int y = 100; y < 160; ++y) {
+        const Color color = picture.Get(250, picture.height - 1 - y);
+        blended += color.r > 0.05f && color.b > 0.05f;
+    }
+    EXPECT_GE(blended, 1);
+}
+
 TEST_F(Painting, FillsAndClipsCutWithoutSqueezing)
 {
     const Sprite flag = Flag("flag");
