@@ -24,7 +24,11 @@ void Batcher::Begin(glm::ivec2 pixelSize)
     size = pixelSize;
     columns = size.x / CELL + 1;
     lastBatchOfCell.assign(size_t(columns) * (size.y / CELL + 1), 0);
-    for (Batch& batch : batches) batch.quads.clear();
+    lastFilteredOfCell.assign(lastBatchOfCell.size(), 0);
+    for (Batch& batch : batches) {
+        batch.nearest.clear();
+        batch.filtered.clear();
+    }
     batchCount = 0;
 }
 
@@ -45,11 +49,20 @@ void Batcher::Add(Kind kind, const Quad& quad, const Rect& bounds)
         if (++batchCount > batches.size()) batches.emplace_back();
         batches[index].kind = kind;
     }
-    batches[index].kind.nearest = batches[index].kind.nearest && kind.nearest;
-    batches[index].quads.push_back(quad);
+    // A cell's batches only grow, so a filtered quad of this batch in any of the cells would show there.
+    bool nearest = kind.nearest;
+    for (int y = first.y; nearest && y <= last.y; ++y) {
+        const uint16_t* row = lastFilteredOfCell.data() + y * columns;
+        for (int x = first.x; x <= last.x; ++x) nearest = nearest && row[x] != index + 1;
+    }
+    (nearest ? batches[index].nearest : batches[index].filtered).push_back(quad);
     for (int y = first.y; y <= last.y; ++y) {
         uint16_t* row = lastBatchOfCell.data() + y * columns;
-        for (int x = first.x; x <= last.x; ++x) row[x] = index;
+        uint16_t* filteredRow = lastFilteredOfCell.data() + y * columns;
+        for (int x = first.x; x <= last.x; ++x) {
+            row[x] = index;
+            if (!nearest) filteredRow[x] = uint16_t(index + 1);
+        }
     }
 }
 
@@ -74,18 +87,22 @@ void Batcher::Draw()
             glSamplerParameteri(nearestSampler.Id(), wrap, GL_CLAMP_TO_EDGE);
     }
     size_t firstIndex = 0;
-    for (const auto& [kind, quads] : used) {
+    for (const Batch& batch : used) {
+        const Kind& kind = batch.kind;
         const Shader& shader = Shader::Named(kind.texture ? "paint TEXTURED" : "paint");
         shader.Use();
         shader.Set("uTargetSize", Vec2(size));
         if (kind.texture) kind.texture->Bind(0);
-        glBindSampler(0, kind.nearest ? nearestSampler.Id() : 0);
         kind.blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
-        const size_t count = quads.size() * QUAD_INDICES.size();
-        glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
-        Gpu::CountDrawCall();
-        firstIndex += count;
+        for (const bool nearest : {true, false}) {
+            const size_t count = (nearest ? batch.nearest : batch.filtered).size() * QUAD_INDICES.size();
+            if (count == 0) continue;
+            glBindSampler(0, nearest && kind.texture ? nearestSampler.Id() : 0);
+            glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+            Gpu::CountDrawCall();
+            firstIndex += count;
+        }
     }
     glBindSampler(0, 0);
     glBindVertexArray(0);
@@ -94,15 +111,17 @@ void Batcher::Draw()
 void Batcher::Upload()
 {
     size_t total = 0;
-    for (const Batch& batch : batches) total += batch.quads.size();
+    for (const Batch& batch : batches) total += batch.Size();
     if (total > indexedQuads) UploadIndices(total * 2);
 
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(total * sizeof(Quad)), nullptr, GL_STREAM_DRAW);
     GLintptr offset = 0;
     for (const Batch& batch : std::span(batches.data(), batchCount)) {
-        const auto bytes = GLsizeiptr(batch.quads.size() * sizeof(Quad));
-        glBufferSubData(GL_ARRAY_BUFFER, std::exchange(offset, offset + bytes), bytes, batch.quads.data());
+        for (const std::vector<Quad>* quads : {&batch.nearest, &batch.filtered}) {
+            const auto bytes = GLsizeiptr(quads->size() * sizeof(Quad));
+            glBufferSubData(GL_ARRAY_BUFFER, std::exchange(offset, offset + bytes), bytes, quads->data());
+        }
     }
     DeclareAttribute(0, 2, GL_FLOAT, offsetof(Corner, position));
     DeclareAttribute(1, 2, GL_FLOAT, offsetof(Corner, uv));

@@ -76,20 +76,21 @@ TEST_F(Painting, APanelHasRoundCornersABorderAndNoSeams)
 }
 
 // The panel's pieces lie on whole texels and may read the nearest one; the enlarged sprite, on the same page of the
-// atlas, must still be filtered, or its halves would meet in a hard step.
-TEST_F(Painting, AStretchedSpriteStaysSmoothBesidePiecesOnWholeTexels)
+// atlas, must still be filtered, or its halves would meet in a hard step, and stay beneath the panel.
+TEST_F(Painting, PiecesOnWholeTexelsStayOverAStretchedSpriteThatIsFiltered)
 {
     const Sprite flag = Flag("smooth");
     Paint([&] {
-        painter.DrawPanel({{10, 10}, {60, 60}}, {Color::WHITE, 8, 2, BLUE});
-        painter.SetState({.transform = {{1.37f, 0}, {0, 1.37f}, {70, 10}}});
-        painter.DrawSprite(flag, {{0, 0}, {80, 80}});
+        painter.SetState({.transform = {{1.15f, 0}, {0, 1.15f}, {70, 10}}});
+        painter.DrawSprite(flag, {{0, 0}, {30, 30}});
+        painter.SetState({});
+        painter.DrawPanel({{95, 30}, {140, 80}}, {Color::WHITE, 8, 2, BLUE});
     });
-    EXPECT_EQ(At(11, 35), BLUE);
-    EXPECT_EQ(At(35, 35), Color::WHITE);
+    EXPECT_EQ(At(99, 34), Color::WHITE);
+    EXPECT_EQ(At(96, 40), BLUE);
     int blended = 0;
-    for (int y = 100; y < 160; ++y) {
-        const Color color = picture.Get(250, picture.height - 1 - y);
+    for (int y = 40; y < 80; ++y) {
+        const Color color = picture.Get(160, picture.height - 1 - y);
         blended += color.r > 0.05f && color.b > 0.05f;
     }
     EXPECT_GE(blended, 1);
