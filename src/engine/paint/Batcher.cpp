@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace tw {
@@ -51,18 +52,23 @@ void Batcher::Add(Kind kind, const Quad& quad, const Rect& bounds)
     }
     // A cell's batches only grow, so a filtered quad of this batch in any of the cells would show there.
     bool nearest = kind.nearest;
-    for (int y = first.y; nearest && y <= last.y; ++y) {
-        const uint16_t* row = lastFilteredOfCell.data() + y * columns;
-        for (int x = first.x; x <= last.x; ++x) nearest = nearest && row[x] != index + 1;
+    if (nearest && !batches[index].filtered.empty()) {
+        const auto mark = uint16_t(index + 1);
+        for (int y = first.y; nearest && y <= last.y; ++y) {
+            const uint16_t* row = lastFilteredOfCell.data() + y * columns;
+            nearest = std::find(row + first.x, row + last.x + 1, mark) == row + last.x + 1;
+        }
     }
     (nearest ? batches[index].nearest : batches[index].filtered).push_back(quad);
     for (int y = first.y; y <= last.y; ++y) {
         uint16_t* row = lastBatchOfCell.data() + y * columns;
-        uint16_t* filteredRow = lastFilteredOfCell.data() + y * columns;
-        for (int x = first.x; x <= last.x; ++x) {
-            row[x] = index;
-            if (!nearest) filteredRow[x] = uint16_t(index + 1);
-        }
+        std::fill(row + first.x, row + last.x + 1, index);
+    }
+    // Only a batch with a texture has quads that read the nearest texel.
+    if (nearest || !kind.texture) return;
+    for (int y = first.y; y <= last.y; ++y) {
+        uint16_t* row = lastFilteredOfCell.data() + y * columns;
+        std::fill(row + first.x, row + last.x + 1, uint16_t(index + 1));
     }
 }
 
@@ -86,6 +92,8 @@ void Batcher::Draw()
         for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
             glSamplerParameteri(nearestSampler.Id(), wrap, GL_CLAMP_TO_EDGE);
     }
+    // Every change of sampler costs the driver work on the game's thread, so it changes only when it must.
+    GLuint sampler = 0;
     size_t firstIndex = 0;
     for (const Batch& batch : used) {
         const Kind& kind = batch.kind;
@@ -97,14 +105,15 @@ void Batcher::Draw()
         for (const bool nearest : {true, false}) {
             const size_t count = (nearest ? batch.nearest : batch.filtered).size() * QUAD_INDICES.size();
             if (count == 0) continue;
-            glBindSampler(0, nearest && kind.texture ? nearestSampler.Id() : 0);
+            if (const GLuint wanted = nearest ? nearestSampler.Id() : 0; kind.texture && wanted != sampler)
+                glBindSampler(0, sampler = wanted);
             glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
             Gpu::CountDrawCall();
             firstIndex += count;
         }
     }
-    glBindSampler(0, 0);
+    if (sampler != 0) glBindSampler(0, 0);
     glBindVertexArray(0);
 }
 
