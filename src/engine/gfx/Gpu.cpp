@@ -32,6 +32,7 @@ GLuint Create(GpuObject::Kind kind)
     case VERTEX_ARRAY: glGenVertexArrays(1, &id); break;
     case FRAMEBUFFER: glGenFramebuffers(1, &id); break;
     case RENDERBUFFER: glGenRenderbuffers(1, &id); break;
+    case SAMPLER: glGenSamplers(1, &id); break;
     case PROGRAM: id = glCreateProgram(); break;
     }
     return id;
@@ -45,6 +46,7 @@ void Delete(GpuObject::Kind kind, GLuint id)
     case VERTEX_ARRAY: glDeleteVertexArrays(1, &id); break;
     case FRAMEBUFFER: glDeleteFramebuffers(1, &id); break;
     case RENDERBUFFER: glDeleteRenderbuffers(1, &id); break;
+    case SAMPLER: glDeleteSamplers(1, &id); break;
     case PROGRAM: glDeleteProgram(id); break;
     }
 }

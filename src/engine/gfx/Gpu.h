@@ -11,7 +11,7 @@ namespace tw {
 /// Owns one OpenGL object. Empty at first, and again after a shutdown.
 class GpuObject {
 public:
-    enum class Kind { TEXTURE, BUFFER, VERTEX_ARRAY, FRAMEBUFFER, RENDERBUFFER, PROGRAM };
+    enum class Kind { TEXTURE, BUFFER, VERTEX_ARRAY, FRAMEBUFFER, RENDERBUFFER, PROGRAM, SAMPLER };
 
     GpuObject() = default;
     explicit GpuObject(Kind kind);

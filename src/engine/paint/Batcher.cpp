@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace tw {
@@ -24,7 +25,11 @@ void Batcher::Begin(glm::ivec2 pixelSize)
     size = pixelSize;
     columns = size.x / CELL + 1;
     lastBatchOfCell.assign(size_t(columns) * (size.y / CELL + 1), 0);
-    for (Batch& batch : batches) batch.quads.clear();
+    lastFilteredOfCell.assign(lastBatchOfCell.size(), 0);
+    for (Batch& batch : batches) {
+        batch.nearest.clear();
+        batch.filtered.clear();
+    }
     batchCount = 0;
 }
 
@@ -40,15 +45,30 @@ void Batcher::Add(Kind kind, const Quad& quad, const Rect& bounds)
         const uint16_t* row = lastBatchOfCell.data() + y * columns;
         for (int x = first.x; x <= last.x; ++x) index = std::max(index, row[x]);
     }
-    while (index < batchCount && batches[index].kind != kind) ++index;
+    while (index < batchCount && !batches[index].kind.SharesBatch(kind)) ++index;
     if (index == batchCount) {
         if (++batchCount > batches.size()) batches.emplace_back();
         batches[index].kind = kind;
     }
-    batches[index].quads.push_back(quad);
+    // A cell's batches only grow, so a filtered quad of this batch in any of the cells would show there.
+    bool nearest = kind.nearest;
+    if (nearest && !batches[index].filtered.empty()) {
+        const auto mark = uint16_t(index + 1);
+        for (int y = first.y; nearest && y <= last.y; ++y) {
+            const uint16_t* row = lastFilteredOfCell.data() + y * columns;
+            nearest = std::find(row + first.x, row + last.x + 1, mark) == row + last.x + 1;
+        }
+    }
+    (nearest ? batches[index].nearest : batches[index].filtered).push_back(quad);
     for (int y = first.y; y <= last.y; ++y) {
         uint16_t* row = lastBatchOfCell.data() + y * columns;
-        for (int x = first.x; x <= last.x; ++x) row[x] = index;
+        std::fill(row + first.x, row + last.x + 1, index);
+    }
+    // Only a batch with a texture has quads that read the nearest texel.
+    if (nearest || !kind.texture) return;
+    for (int y = first.y; y <= last.y; ++y) {
+        uint16_t* row = lastFilteredOfCell.data() + y * columns;
+        std::fill(row + first.x, row + last.x + 1, uint16_t(index + 1));
     }
 }
 
@@ -65,34 +85,52 @@ void Batcher::Draw()
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (!nearestSampler) {
+        nearestSampler = GpuObject(GpuObject::Kind::SAMPLER);
+        for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+            glSamplerParameteri(nearestSampler.Id(), filter, GL_NEAREST);
+        for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+            glSamplerParameteri(nearestSampler.Id(), wrap, GL_CLAMP_TO_EDGE);
+    }
+    // Every change of sampler costs the driver work on the game's thread, so it changes only when it must.
+    GLuint sampler = 0;
     size_t firstIndex = 0;
-    for (const auto& [kind, quads] : used) {
+    for (const Batch& batch : used) {
+        const Kind& kind = batch.kind;
         const Shader& shader = Shader::Named(kind.texture ? "paint TEXTURED" : "paint");
         shader.Use();
         shader.Set("uTargetSize", Vec2(size));
         if (kind.texture) kind.texture->Bind(0);
         kind.blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
-        const size_t count = quads.size() * QUAD_INDICES.size();
-        glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
-        Gpu::CountDrawCall();
-        firstIndex += count;
+        for (const bool nearest : {true, false}) {
+            const size_t count = (nearest ? batch.nearest : batch.filtered).size() * QUAD_INDICES.size();
+            if (count == 0) continue;
+            if (const GLuint wanted = nearest ? nearestSampler.Id() : 0; kind.texture && wanted != sampler)
+                glBindSampler(0, sampler = wanted);
+            glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+            Gpu::CountDrawCall();
+            firstIndex += count;
+        }
     }
+    if (sampler != 0) glBindSampler(0, 0);
     glBindVertexArray(0);
 }
 
 void Batcher::Upload()
 {
     size_t total = 0;
-    for (const Batch& batch : batches) total += batch.quads.size();
+    for (const Batch& batch : batches) total += batch.Size();
     if (total > indexedQuads) UploadIndices(total * 2);
 
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(total * sizeof(Quad)), nullptr, GL_STREAM_DRAW);
     GLintptr offset = 0;
     for (const Batch& batch : std::span(batches.data(), batchCount)) {
-        const auto bytes = GLsizeiptr(batch.quads.size() * sizeof(Quad));
-        glBufferSubData(GL_ARRAY_BUFFER, std::exchange(offset, offset + bytes), bytes, batch.quads.data());
+        for (const std::vector<Quad>* quads : {&batch.nearest, &batch.filtered}) {
+            const auto bytes = GLsizeiptr(quads->size() * sizeof(Quad));
+            glBufferSubData(GL_ARRAY_BUFFER, std::exchange(offset, offset + bytes), bytes, quads->data());
+        }
     }
     DeclareAttribute(0, 2, GL_FLOAT, offsetof(Corner, position));
     DeclareAttribute(1, 2, GL_FLOAT, offsetof(Corner, uv));

@@ -29,8 +29,11 @@ public:
     struct Kind {
         Texture* texture = nullptr;
         bool blended = true;
+        /// Whether the nearest texel is what filtering would give at every pixel, as where each pixel's centre falls
+        /// on a texel's centre. A software renderer reads such a texture much faster. It does not part batches.
+        bool nearest = false;
 
-        bool operator==(const Kind&) const = default;
+        bool SharesBatch(const Kind& other) const { return texture == other.texture && blended == other.blended; }
     };
 
     /// Whether the game has shut down since this was made, taking its buffers away.
@@ -44,9 +47,14 @@ public:
     void Draw();
 
 private:
+    /// Draws first the quads that may read the nearest texel, then the others, filtered. A quad that overlaps an
+    /// earlier filtered one of its batch joins the others, so that the order holds wherever quads overlap.
     struct Batch {
         Kind kind;
-        std::vector<Quad> quads;
+        std::vector<Quad> nearest;
+        std::vector<Quad> filtered;
+
+        size_t Size() const { return nearest.size() + filtered.size(); }
     };
 
     void Upload();
@@ -55,6 +63,8 @@ private:
     glm::ivec2 size;
     int columns = 0;
     std::vector<uint16_t> lastBatchOfCell;
+    /// One more than the last batch that holds a filtered quad in the cell, or none.
+    std::vector<uint16_t> lastFilteredOfCell;
     /// Those past the count are kept for their storage.
     std::vector<Batch> batches;
     size_t batchCount = 0;
@@ -62,6 +72,7 @@ private:
     GpuObject vertexArray{GpuObject::Kind::VERTEX_ARRAY};
     GpuObject vertexBuffer{GpuObject::Kind::BUFFER};
     GpuObject indexBuffer{GpuObject::Kind::BUFFER};
+    GpuObject nearestSampler;
 };
 
 } // namespace tw

@@ -28,6 +28,24 @@ glm::u8vec4 ToBytes(Vec4 color)
 {
     return color + 0.5f;
 }
+
+/// Whether the centre of every pixel in `shown` falls on the centre of a texel: one texel a pixel, or one row or
+/// column of texels stretched along. `from` is the texture coordinate at the corner of `shown`, `step` its change over
+/// a pixel.
+bool OnTexelCentres(const Texture& texture, const Rect& shown, Vec2 from, Vec2 step)
+{
+    // A pixel this far off a texel's centre, in texels, takes less than a level of its neighbour.
+    constexpr float OFF_CENTRE = 1.0f / 256;
+    const Vec2 texels(texture.Width(), texture.Height());
+    for (int axis = 0; axis < 2; ++axis) {
+        const float perPixel = std::abs(step[axis]) * texels[axis];
+        if (std::min(std::abs(perPixel - 1), perPixel) * shown.Size()[axis] > OFF_CENTRE) return false;
+        const float firstCentre = std::ceil(shown.min[axis] - 0.5f) + 0.5f;
+        const float texel = (from[axis] + (firstCentre - shown.min[axis]) * step[axis]) * texels[axis];
+        if (std::abs(texel - std::floor(texel) - 0.5f) > OFF_CENTRE) return false;
+    }
+    return true;
+}
 } // namespace
 
 /// A convex polygon in pixels: a quad, less what a wedge and the clip have cut off.
@@ -148,21 +166,21 @@ glm::u8vec4 Brush::ColorAt(Vec2 point) const
     return flat ? flatColor : ToBytes(startColor + colorChange * Clamp01(glm::dot(point, slope) + intercept));
 }
 
-void Brush::Draw(const Rect& rect, Texture* texture, const Rect& uv)
+void Brush::Draw(const Rect& rect, Texture* texture, const Rect& uv, Reading reading)
 {
     if (rect.Empty()) return;
     if (upright && wedges.empty()) {
         const Rect pixels{toPixels.Apply(rect.min), toPixels.Apply(rect.max)};
-        return DrawUpright({texture}, pixels, pixels.Intersection(clip), uv);
+        return DrawUpright({texture}, pixels, pixels.Intersection(clip), uv, reading);
     }
     Polygon quad;
     for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
         quad.Add({toPixels.Apply(glm::mix(rect.min, rect.max, corner)), glm::mix(uv.min, uv.max, corner)});
-    if (wedges.empty()) DrawPolygon(quad, texture);
+    if (wedges.empty()) DrawPolygon(quad, texture, reading);
     for (const Wedge& wedge : wedges) {
         Polygon part = quad;
         for (const HalfPlane& side : wedge) part.Cut(side);
-        DrawPolygon(part, texture);
+        DrawPolygon(part, texture, reading);
     }
 }
 
@@ -174,23 +192,25 @@ void Brush::DrawPlain(const Rect& rect, const Stamp& white)
     const Rect all = clip.Intersection({toPixels.Apply(rect.min), toPixels.Apply(rect.max)});
     const Rect core{glm::ceil(all.min / CELL) * CELL, glm::floor(all.max / CELL) * CELL};
     if (!upright || !wedges.empty() || core.Empty() || core.Size().x * core.Size().y < LEAST_PLAIN_AREA)
-        return Draw(rect, white.texture, white.uv);
+        return Draw(rect, white.texture, white.uv, Reading::UNIFORM);
 
     const bool opaque = flatColor.a == UINT8_MAX && colorChange.a == 0;
     DrawUpright({nullptr, !opaque}, core, core, {});
     for (const Rect& rim : {Rect{all.min, {all.max.x, core.min.y}}, Rect{{all.min.x, core.max.y}, all.max},
                             Rect{{all.min.x, core.min.y}, {core.min.x, core.max.y}},
                             Rect{{core.max.x, core.min.y}, {all.max.x, core.max.y}}})
-        DrawUpright({white.texture}, rim, rim, white.uv);
+        DrawUpright({white.texture}, rim, rim, white.uv, Reading::UNIFORM);
 }
 
-void Brush::DrawUpright(Batcher::Kind kind, const Rect& pixels, const Rect& shown, const Rect& uv)
+void Brush::DrawUpright(Batcher::Kind kind, const Rect& pixels, const Rect& shown, const Rect& uv, Reading reading)
 {
     constexpr float LEAST_SIDE = 0.01f;
     if (!(shown.Size().x > LEAST_SIDE && shown.Size().y > LEAST_SIDE)) return;
     const Vec2 step = uv.Size() / pixels.Size();
     const Vec2 from = uv.min + (shown.min - pixels.min) * step;
     const Vec2 to = uv.max + (shown.max - pixels.max) * step;
+    kind.nearest = kind.texture && (reading == Reading::UNIFORM ||
+                                    (reading == Reading::EXACT && OnTexelCentres(*kind.texture, shown, from, step)));
     const auto corner = [&](Vec2 position, Vec2 at) { return Batcher::Corner{position, at, ColorAt(position)}; };
     batcher.Add(kind,
                 {corner(shown.min, from), corner({shown.max.x, shown.min.y}, {to.x, from.y}), corner(shown.max, to),
@@ -198,7 +218,7 @@ void Brush::DrawUpright(Batcher::Kind kind, const Rect& pixels, const Rect& show
                 shown);
 }
 
-void Brush::DrawPolygon(Polygon polygon, Texture* texture)
+void Brush::DrawPolygon(Polygon polygon, Texture* texture, Reading reading)
 {
     polygon.Cut({{1, 0}, clip.min.x});
     polygon.Cut({{0, 1}, clip.min.y});
@@ -216,7 +236,8 @@ void Brush::DrawPolygon(Polygon polygon, Texture* texture)
         return Batcher::Corner{point.position, point.uv, ColorAt(point.position)};
     };
     for (size_t i = 1; i + 1 < points.size(); i += 2)
-        batcher.Add({texture}, {corner(0), corner(i), corner(i + 1), corner(i + 2)}, bounds);
+        batcher.Add({texture, true, reading == Reading::UNIFORM}, {corner(0), corner(i), corner(i + 1), corner(i + 2)},
+                    bounds);
 }
 
 } // namespace tw

@@ -10,6 +10,16 @@ namespace tw {
 /// them here, and not on the graphics side, lets things under different clips share a draw call.
 class Brush {
 public:
+    /// How a draw may read its texture.
+    enum class Reading {
+        /// Filtered always, as for a texture whose size is not known before it is made.
+        FILTERED,
+        /// The nearest texel wherever that is what filtering would give.
+        EXACT,
+        /// The nearest texel always, for a part of a picture that has one colour.
+        UNIFORM,
+    };
+
     explicit Brush(Batcher& batcher) : batcher(batcher) {}
 
     void Begin(glm::ivec2 pixelSize, Vec2 canvasSize);
@@ -21,7 +31,7 @@ public:
     /// Cuts what follows to the sector of a radial fill around `centre`; any other fill ends that.
     void SetSector(const Fill& fill = {}, Vec2 centre = {});
 
-    void Draw(const Rect& rect, Texture* texture, const Rect& uv);
+    void Draw(const Rect& rect, Texture* texture, const Rect& uv, Reading reading = Reading::EXACT);
 
     /// Draws the colour alone, most of a large rectangle without reading any texture.
     void DrawPlain(const Rect& rect, const Stamp& white);
@@ -57,8 +67,9 @@ private:
     class Polygon;
 
     glm::u8vec4 ColorAt(Vec2 point) const;
-    void DrawUpright(Batcher::Kind kind, const Rect& pixels, const Rect& shown, const Rect& uv);
-    void DrawPolygon(Polygon polygon, Texture* texture);
+    void DrawUpright(Batcher::Kind kind, const Rect& pixels, const Rect& shown, const Rect& uv,
+                     Reading reading = Reading::FILTERED);
+    void DrawPolygon(Polygon polygon, Texture* texture, Reading reading);
 
     Batcher& batcher;
     Rect target;

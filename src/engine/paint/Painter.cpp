@@ -335,7 +335,8 @@ void Painter::DrawTexture(std::shared_ptr<Texture> texture, const Rect& rect, Co
     Brush& brush = parts->brush;
     if (!texture || !brush.Shows(rect)) return;
     brush.SetColor(tint, rect);
-    brush.Draw({brush.Snap(rect.min), brush.Snap(rect.max)}, texture.get(), {{0, 0}, {1, 1}});
+    // Such a texture may not have its size until it is first bound.
+    brush.Draw({brush.Snap(rect.min), brush.Snap(rect.max)}, texture.get(), {{0, 0}, {1, 1}}, Brush::Reading::FILTERED);
     parts->shownTextures.push_back(std::move(texture));
 }
 

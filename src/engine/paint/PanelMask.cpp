@@ -98,7 +98,11 @@ void PanelMask::Draw(const Rect& rect, Brush& brush, Atlas& atlas) const
         return cuts;
     };
     const Cuts x = cut(0), y = cut(1);
-    const Vec2 middle = stamp.uv.Center();
+    // The middle row and column are stretched along the sides, where the texels on either side of the middle are alike:
+    // a body and a border are symmetric, and a shade is moved by less than its margin. Reading the centre of one of
+    // them lets a software renderer skip the filtering.
+    const Vec2 texel = stamp.uv.Size() / Vec2(stamp.size);
+    const Vec2 middle = stamp.uv.Center() + texel / 2.0f;
     const auto piece = [&](int left, int right, int bottom, int top) {
         Rect uv{{x.uv[left], y.uv[bottom]}, {x.uv[right], y.uv[top]}};
         if (left == 2) uv.min.x = uv.max.x = middle.x;

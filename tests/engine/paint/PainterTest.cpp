@@ -75,6 +75,27 @@ TEST_F(Painting, APanelHasRoundCornersABorderAndNoSeams)
         ASSERT_NEAR(picture.Get(i, i).r + picture.Get(i, 200).r + picture.Get(200, i).r, 1.5f, 0.02f) << i;
 }
 
+// The panel's pieces lie on whole texels and may read the nearest one; the enlarged sprite, on the same page of the
+// atlas, must still be filtered, or its halves would meet in a hard step, and stay beneath the panel.
+TEST_F(Painting, PiecesOnWholeTexelsStayOverAStretchedSpriteThatIsFiltered)
+{
+    const Sprite flag = Flag("smooth");
+    Paint([&] {
+        painter.SetState({.transform = {{1.15f, 0}, {0, 1.15f}, {70, 10}}});
+        painter.DrawSprite(flag, {{0, 0}, {30, 30}});
+        painter.SetState({});
+        painter.DrawPanel({{95, 30}, {140, 80}}, {Color::WHITE, 8, 2, BLUE});
+    });
+    EXPECT_EQ(At(99, 34), Color::WHITE);
+    EXPECT_EQ(At(96, 40), BLUE);
+    int blended = 0;
+    for (int y = 40; y < 80; ++y) {
+        const Color color = picture.Get(160, picture.height - 1 - y);
+        blended += color.r > 0.05f && color.b > 0.05f;
+    }
+    EXPECT_GE(blended, 1);
+}
+
 TEST_F(Painting, FillsAndClipsCutWithoutSqueezing)
 {
     const Sprite flag = Flag("flag");
