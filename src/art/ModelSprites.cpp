@@ -2,6 +2,7 @@
 
 #include "art/fish/FishCatalog.h"
 #include "art/fish/FishPortrait.h"
+#include "art/fish/FishSkin.h"
 #include "art/tackle/TacklePortraits.h"
 #include "engine/paint/Sprite.h"
 
@@ -17,20 +18,22 @@ constexpr std::pair<uint32_t, Vec3> SHOAL[] = {
 
 using Compose = std::function<void(Portrait&, int pixels)>;
 
-/// Models take long to build, so an icon is made over several frames: a piece of it in each, and then the picture.
-void Register(std::string_view name, Vec2 size, std::vector<Compose> pieces)
+/// Models take long to build, so an icon is made over several frames: a piece of it in each, and then the picture. A
+/// fish's icon first readies the programs that paint its skin, a frame each, the first time that one is made.
+void Register(std::string_view name, Vec2 size, std::vector<Compose> pieces, bool ofFish = false)
 {
-    Sprite::RegisterStepwise(
-        name, size,
-        [pieces = std::make_shared<const std::vector<Compose>>(std::move(pieces))](glm::ivec2 pixels) -> Sprite::Step {
-            return [pieces, pixels, portrait = std::make_shared<Portrait>(),
-                    added = size_t(0)]() mutable -> std::optional<Bitmap> {
-                if (added == pieces->size()) return portrait->Render(pixels);
-                (*pieces)[added++](*portrait, pixels.x);
-                portrait->Prepare();
-                return std::nullopt;
-            };
-        });
+    Sprite::RegisterStepwise(name, size,
+                             [pieces = std::make_shared<const std::vector<Compose>>(std::move(pieces)),
+                              ofFish](glm::ivec2 pixels) -> Sprite::Step {
+                                 return [pieces, pixels, ofFish, portrait = std::make_shared<Portrait>(),
+                                         added = size_t(0)]() mutable -> std::optional<Bitmap> {
+                                     if (ofFish && !WarmSkinBrushes()) return std::nullopt;
+                                     if (added == pieces->size()) return portrait->Render(pixels);
+                                     (*pieces)[added++](*portrait, pixels.x);
+                                     portrait->Prepare();
+                                     return std::nullopt;
+                                 };
+                             });
 }
 
 } // namespace
@@ -39,12 +42,12 @@ void RegisterModelSprites()
 {
     for (const uint32_t id : FishCatalog::Ids())
         Register(fmt::format("fish_ico_{:03}", id), FISH_ICON,
-                 {[id](Portrait& portrait, int pixels) { AddFish(portrait, *FishCatalog::Find(id), pixels); }});
+                 {[id](Portrait& portrait, int pixels) { AddFish(portrait, *FishCatalog::Find(id), pixels); }}, true);
     std::vector<Compose> shoal;
     for (const auto& [id, place] : SHOAL)
         shoal.emplace_back(
             [id, place](Portrait& portrait, int pixels) { AddFish(portrait, *FishCatalog::Find(id), pixels, place); });
-    Register("fish_ico_all", FISH_ICON, std::move(shoal));
+    Register("fish_ico_all", FISH_ICON, std::move(shoal), true);
 
     for (const uint32_t id : TackleStyle::Ids()) {
         Register(fmt::format("rod_ico_{}", id), TACKLE_ICON,

@@ -134,17 +134,34 @@ TEST_F(Models, TheRodsTipFollowsTheLoadAndSpringsBack)
     EXPECT_LT(glm::distance(rod.Tip().Position(), rest), 0.001f) << "long frames must not upset the spring";
 }
 
-TEST_F(ModelIcons, BothVersionsOfAFishAreDrawnAheadOnceOneExists)
-{
-    const auto drawsOfWarmUp = [] {
+class WarmUp : public ModelIcons {
+protected:
+    static long drawsOfWarmUp()
+    {
         const long before = Gpu::DrawCalls();
         FishLook::WarmUp();
         return Gpu::DrawCalls() - before;
-    };
+    }
+};
+
+TEST_F(WarmUp, BothVersionsOfAFishAreDrawnAheadOnceOneExists)
+{
     EXPECT_EQ(drawsOfWarmUp(), 0);
     Scene::Root().Add<Node>().Add<FishModel>(1).SetActive(false);
     EXPECT_GT(drawsOfWarmUp(), 0);
     EXPECT_EQ(drawsOfWarmUp(), 0);
+}
+
+// Each layer of a skin has a brush of its own, whose program compiles at its first draw: one a frame keeps the frames
+// short.
+TEST_F(WarmUp, TheSkinsBrushesAreReadiedOneAFrameOnceAFishIsDue)
+{
+    FishLook::WarmSkinsSoon();
+    int frames = 0;
+    while (drawsOfWarmUp() > 0 && frames < 10) ++frames;
+    EXPECT_EQ(frames, 5) << "ground, marks, relief, fins and eye";
+    FishLook::WarmSkinsSoon();
+    EXPECT_EQ(drawsOfWarmUp(), 0) << "they are ready for good";
 }
 
 TEST_F(ModelIcons, ShowTheirModelsInTheirOwnColours)

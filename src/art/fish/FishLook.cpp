@@ -14,7 +14,8 @@ constexpr int COARSE_SKIN_WIDTH = 384;
 
 std::map<uint32_t, std::weak_ptr<FishLook>> looks;
 bool warm = false;
-const ResetOnShutdown reset{looks, warm};
+bool skinsWanted = false;
+const ResetOnShutdown reset{looks, warm, skinsWanted};
 
 /// A flat body would catch a highlight all over at once, so it gets less of one.
 float Sheen(const BodyRecipe& body)
@@ -72,8 +73,14 @@ void FishLook::ReleaseSkins() const
         for (const auto& [sampler, texture] : version->material.textures) texture->Release();
 }
 
+void FishLook::WarmSkinsSoon()
+{
+    skinsWanted = true;
+}
+
 void FishLook::WarmUp()
 {
+    if (skinsWanted && WarmSkinBrushes()) skinsWanted = false;
     if (warm || looks.empty()) return;
     warm = true;
     const FishLook look(*FishCatalog::Find(looks.begin()->first));

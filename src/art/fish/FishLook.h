@@ -34,6 +34,9 @@ struct FishLook {
     /// this stall falls into the loading and not into the first jump.
     static void WarmUp();
 
+    /// Lets WarmUp ready the programs that paint a skin, one a frame, ahead of a fish that is soon to be seen.
+    static void WarmSkinsSoon();
+
     Version fine;
     Version coarse;
     /// Both with the coarse skin and shader.

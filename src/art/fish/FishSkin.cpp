@@ -2,9 +2,14 @@
 
 #include "art/fish/FinSheet.h"
 #include "art/fish/FishAtlas.h"
+#include "art/fish/FishCatalog.h"
+#include "core/Shutdown.h"
 #include "engine/gfx/Draw.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/Shapes.h"
+
+#include <algorithm>
+#include <optional>
 
 // Each part is drawn flat into its field of the texture as a chart: a mesh whose texture coordinates say where a vertex
 // goes, and whose other attributes tell the shader where on the fish it is.
@@ -74,15 +79,33 @@ class SkinPainter {
 public:
     SkinPainter(const FishRecipe& recipe, Texture& atlas)
         : recipe(recipe), body(recipe.body), skinChart(SkinChart(body)),
-          pigment(atlas.Width(), int(float(atlas.Height()) * FishAtlas::SKIN.Size().y), false)
+          pigment(atlas.Width(), int(float(atlas.Height()) * FishAtlas::SKIN.Size().y), false), atlas(atlas)
+    {}
+
+    /// Paints the next of the skin's layers, each with a brush of its own. False once all are painted.
+    bool PaintNext()
     {
-        pigment.Draw([&] { PaintPigment(); });
-        RenderTarget::DrawInto(atlas, false, [&] {
-            Gpu::Clear(Color::WHITE, false);
-            PaintRelief();
-            for (size_t i = 0; i < recipe.fins.size(); ++i) PaintFin(recipe.fins[i], FishAtlas::Fin(recipe, i));
-            PaintEye();
-        });
+        switch (next++) {
+        case 0: pigment.Draw([&] { PaintGround(); }); return true;
+        case 1:
+            pigment.Draw([&] {
+                for (size_t i = 0; i < recipe.skin.marks.size(); ++i) PaintMark(recipe.skin.marks[i], float(i));
+            });
+            return true;
+        case 2:
+            RenderTarget::DrawInto(atlas, false, [&] {
+                Gpu::Clear(Color::WHITE, false);
+                PaintRelief();
+            });
+            return true;
+        case 3:
+            RenderTarget::DrawInto(atlas, false, [&] {
+                for (size_t i = 0; i < recipe.fins.size(); ++i) PaintFin(recipe.fins[i], FishAtlas::Fin(recipe, i));
+            });
+            return true;
+        case 4: RenderTarget::DrawInto(atlas, false, [&] { PaintEye(); }); return true;
+        default: return false;
+        }
     }
 
 private:
@@ -100,13 +123,12 @@ private:
         DrawMesh(chart, brush, Mat4(1), {});
     }
 
-    void PaintPigment()
+    void PaintGround()
     {
         std::vector<Vec4> stops;
         for (size_t i = 0; i < recipe.skin.colors.size(); ++i)
             stops.push_back(Channels(recipe.skin.colors[i].WithAlpha(recipe.skin.levels[i])));
         Paint(skinChart, Brush("ground").Set("uStopCount", int(stops.size())).Set("uStops", stops), WHOLE);
-        for (size_t i = 0; i < recipe.skin.marks.size(); ++i) PaintMark(recipe.skin.marks[i], float(i));
     }
 
     void PaintMark(const MarkRecipe& mark, float seed)
@@ -153,14 +175,49 @@ private:
     FishBody body;
     Mesh skinChart;
     RenderTarget pigment;
+    Texture& atlas;
+    int next = 0;
 };
+
+/// A skin a few texels across, painted a layer at a time to ready the brushes.
+struct Warming {
+    std::unique_ptr<Texture> atlas;
+    std::optional<SkinPainter> painter;
+};
+std::shared_ptr<Warming> warming;
+/// The programs go with the graphics at shutdown, and a game started again readies them again.
+bool brushesWarm = false;
+const ResetOnShutdown resetWarming{warming, brushesWarm};
 
 } // namespace
 
 std::shared_ptr<Texture> MakeFishSkin(const FishRecipe& recipe, int width)
 {
-    return std::make_shared<Texture>(width, width / 2, FISH_SKIN_OPTIONS,
-                                     [recipe](Texture& atlas) { SkinPainter(recipe, atlas); });
+    return std::make_shared<Texture>(width, width / 2, FISH_SKIN_OPTIONS, [recipe](Texture& atlas) {
+        SkinPainter painter(recipe, atlas);
+        while (painter.PaintNext()) {
+        }
+    });
+}
+
+bool WarmSkinBrushes()
+{
+    if (brushesWarm) return true;
+    if (!warming) {
+        // A species with marks and fins, so that every brush paints.
+        const auto ids = FishCatalog::Ids();
+        const auto full = std::ranges::find_if(ids, [](uint32_t id) {
+            const FishRecipe& recipe = *FishCatalog::Find(id);
+            return !recipe.skin.marks.empty() && !recipe.fins.empty();
+        });
+        if (full == ids.end()) return brushesWarm = true;
+        warming = std::make_shared<Warming>();
+        warming->atlas = std::make_unique<Texture>(8, 4, FISH_SKIN_OPTIONS);
+        warming->painter.emplace(*FishCatalog::Find(*full), *warming->atlas);
+    }
+    if (warming->painter->PaintNext()) return false;
+    warming.reset();
+    return brushesWarm = true;
 }
 
 } // namespace tw

@@ -9,6 +9,10 @@ namespace tw {
 /// the fins its alpha is opacity; on the skin it is the tilt of the scales.
 std::shared_ptr<Texture> MakeFishSkin(const FishRecipe& recipe, int width);
 
+/// Readies the programs that paint a skin by painting one a few texels across, a layer a call, so that the first real
+/// skin stalls no frame with compiling them all at once. True once they are all ready.
+bool WarmSkinBrushes();
+
 inline constexpr TextureOptions FISH_SKIN_OPTIONS{.mipmaps = true, .blendMipmaps = false};
 
 } // namespace tw

@@ -1,5 +1,6 @@
 #include "battle/reel/ReelController.h"
 
+#include "art/fish/FishLook.h"
 #include "battle/Battle.h"
 #include "battle/BattleUI.h"
 #include "battle/CastingEnergy.h"
@@ -147,6 +148,7 @@ bool ReelController::StartCasting()
     Battle::battleState = Battle::CASTING;
     // The lure is in the air for a second, and the fish's sounds come later still.
     AudioClip::PrepareGroup("fight");
+    FishLook::WarmSkinsSoon();
     Time::SetScale(1);
     Hud().OnCast();
     battlePushTime = 0;
