@@ -8,26 +8,18 @@ uniform vec4 uTint;
 uniform vec4 uFlash;
 uniform sampler2D uTexture;
 
-VARYING vec2 vUv;
-VARYING float vEdge;
+#include "include/clip.glsl"
 
-#ifdef VERTEX
-void main()
-{
-    vUv = aPosition.xy * 0.5 + 0.5;
-    vEdge = aColor.a;
-    gl_Position = vec4(aPosition, 1.0);
-}
-#else
+#ifdef FRAGMENT
 void main()
 {
     vec4 color = vec4(0.0);
 #ifdef STREAKED
-    float streaks = uStreaks.a * vEdge;
+    float streaks = uStreaks.a * vOpacity;
     color = vec4(uStreaks.rgb * texture(uTexture, vUv).rgb * streaks, streaks);
 #endif
 #ifdef TINTED
-    color = mix(color, vec4(uTint.rgb, 1.0), uTint.a * vEdge);
+    color = mix(color, vec4(uTint.rgb, 1.0), uTint.a * vOpacity);
 #endif
 #ifdef FLASHED
     color = mix(color, vec4(uFlash.rgb, 1.0), uFlash.a);

@@ -5,16 +5,7 @@
 #include "include/screen.glsl"
 const float vOpacity = 1.0;
 #else
-VARYING vec2 vUv;
-VARYING float vOpacity;
-#ifdef VERTEX
-void main()
-{
-    vUv = aPosition.xy * 0.5 + 0.5;
-    vOpacity = aColor.a;
-    gl_Position = vec4(aPosition, 1.0);
-}
-#endif
+#include "include/clip.glsl"
 #endif
 
 uniform vec4 uColor;
