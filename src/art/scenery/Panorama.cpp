@@ -233,17 +233,22 @@ std::shared_ptr<Texture> PaintLand(Landscape& landscape, Vec2 slopes, float deta
 /// rows, counted from the bottom, or an empty span.
 std::vector<glm::ivec2> PaintedRows(Texture& land)
 {
-    Bitmap bitmap;
-    RenderTarget::DrawInto(land, false, [&] { bitmap = RenderTarget::ReadBound(); });
-    std::vector<glm::ivec2> rows(size_t(bitmap.width), glm::ivec2(bitmap.height, -1));
-    for (int y = 0; y < bitmap.height; ++y) {
-        const int row = bitmap.height - 1 - y;
-        for (int x = 0; x < bitmap.width; ++x) {
-            const uint8_t* texel = bitmap.At(x, y);
-            if ((texel[0] | texel[1] | texel[2] | texel[3]) == 0) continue;
-            rows[size_t(x)] = {std::min(rows[size_t(x)].x, row), std::max(rows[size_t(x)].y, row)};
+    // Read a band at a time, since the whole would add megabytes to the peak of painting a map.
+    constexpr int BAND_ROWS = 32;
+    std::vector<glm::ivec2> rows(size_t(land.Width()), glm::ivec2(land.Height(), -1));
+    RenderTarget::DrawInto(land, false, [&] {
+        for (int first = 0; first < land.Height(); first += BAND_ROWS) {
+            const Bitmap band = RenderTarget::ReadBoundRows(first, std::min(BAND_ROWS, land.Height() - first));
+            for (int y = 0; y < band.height; ++y) {
+                const int row = first + band.height - 1 - y;
+                for (int x = 0; x < band.width; ++x) {
+                    const uint8_t* texel = band.At(x, y);
+                    if ((texel[0] | texel[1] | texel[2] | texel[3]) == 0) continue;
+                    rows[size_t(x)] = {std::min(rows[size_t(x)].x, row), std::max(rows[size_t(x)].y, row)};
+                }
+            }
         }
-    }
+    });
     return rows;
 }
 

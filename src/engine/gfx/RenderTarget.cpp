@@ -123,11 +123,16 @@ glm::ivec2 RenderTarget::BoundSize()
 
 Bitmap RenderTarget::ReadBound()
 {
-    const glm::ivec2 size = BoundSize();
-    Bitmap bitmap(size.x, size.y);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-    for (int y = 0; y < size.y / 2; ++y)
-        std::swap_ranges(bitmap.At(0, y), bitmap.At(0, y + 1), bitmap.At(0, size.y - 1 - y));
+    return ReadBoundRows(0, BoundSize().y);
+}
+
+Bitmap RenderTarget::ReadBoundRows(int first, int count)
+{
+    const int width = BoundSize().x;
+    Bitmap bitmap(width, count);
+    glReadPixels(0, first, width, count, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    for (int y = 0; y < count / 2; ++y)
+        std::swap_ranges(bitmap.At(0, y), bitmap.At(0, y + 1), bitmap.At(0, count - 1 - y));
     return bitmap;
 }
 

@@ -40,6 +40,8 @@ public:
     /// The size in pixels of whatever is bound, and its pixels.
     static glm::ivec2 BoundSize();
     static Bitmap ReadBound();
+    /// The same for `count` rows from `first` up, counted from the bottom, which needs less memory than the whole.
+    static Bitmap ReadBoundRows(int first, int count);
 
 private:
     std::shared_ptr<Texture> color;
