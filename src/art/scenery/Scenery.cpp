@@ -37,35 +37,6 @@ std::vector<MeshData> Wedges(const MeshData& whole, Vec3 around)
     return wedges;
 }
 
-/// The upright box round a box that a matrix carries.
-Bounds Carried(const Bounds& box, const Mat4& matrix)
-{
-    Bounds carried{Vec3(INFINITY), Vec3(-INFINITY)};
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 at(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                      corner & 4 ? box.max.z : box.min.z);
-        const Vec3 moved = matrix * Vec4(at, 1);
-        carried = {glm::min(carried.min, moved), glm::max(carried.max, moved)};
-    }
-    return carried;
-}
-
-/// Whether a box in the world lies wholly beyond one of the planes that bound the view.
-bool OutOfSight(const Bounds& box, const Viewpoint& viewpoint)
-{
-    const Mat4 toClip = viewpoint.projection * viewpoint.view;
-    std::array<int, 6> beyond{};
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec4 at = toClip * Vec4(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                                      corner & 4 ? box.max.z : box.min.z, 1);
-        for (int axis = 0; axis < 3; ++axis) {
-            beyond[size_t(2 * axis)] += at[axis] < -at.w ? 1 : 0;
-            beyond[size_t(2 * axis + 1)] += at[axis] > at.w ? 1 : 0;
-        }
-    }
-    return std::ranges::any_of(beyond, [](int corners) { return corners == 8; });
-}
-
 /// Where the reflection of what fills a box in the world may show.
 Bounds Mirrored(const Bounds& box)
 {
@@ -128,12 +99,13 @@ void SceneryProps::Draw(const Viewpoint& viewpoint)
 {
     const Mat4 toWorld = GetNode().WorldMatrix();
     if (props == PropLayer::STANDING) {
+        const Mat4 toClip = viewpoint.projection * viewpoint.view;
         // All the reflections first, as with the other props, since they write no depth.
         for (Wedge& wedge : wedges)
-            if (!OutOfSight(Mirrored(Carried(wedge.bounds, toWorld)), viewpoint))
+            if (!Mirrored(wedge.bounds.CarriedBy(toWorld)).OutsideClip(toClip))
                 DrawMesh(wedge.mesh, Reflection(), toWorld, viewpoint);
         for (Wedge& wedge : wedges)
-            if (!OutOfSight(Carried(wedge.bounds, toWorld), viewpoint))
+            if (!wedge.bounds.CarriedBy(toWorld).OutsideClip(toClip))
                 DrawMesh(wedge.mesh, material, toWorld, viewpoint);
         return;
     }

@@ -5,6 +5,8 @@
 #include <GLES3/gl3.h>
 #include <glm/gtx/transform.hpp>
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 namespace tw {
@@ -88,6 +90,29 @@ MeshData& MeshData::RecalculateNormals()
     }
     for (Vertex& vertex : vertices) vertex.normal = UnitOrUp(vertex.normal);
     return *this;
+}
+
+Bounds Bounds::CarriedBy(const Mat4& matrix) const
+{
+    Bounds carried{Vec3(INFINITY), Vec3(-INFINITY)};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 moved = matrix * Vec4(Corner(corner), 1);
+        carried = {glm::min(carried.min, moved), glm::max(carried.max, moved)};
+    }
+    return carried;
+}
+
+bool Bounds::OutsideClip(const Mat4& toClip) const
+{
+    std::array<int, 6> beyond{};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec4 at = toClip * Vec4(Corner(corner), 1);
+        for (int axis = 0; axis < 3; ++axis) {
+            beyond[size_t(2 * axis)] += at[axis] < -at.w ? 1 : 0;
+            beyond[size_t(2 * axis + 1)] += at[axis] > at.w ? 1 : 0;
+        }
+    }
+    return std::ranges::any_of(beyond, [](int corners) { return corners == 8; });
 }
 
 Bounds MeshData::Extent() const

@@ -23,6 +23,16 @@ struct Bounds {
 
     Vec3 Size() const { return max - min; }
     Vec3 Center() const { return (min + max) * 0.5f; }
+    /// One of the eight, by the bits of `index`: 1 for the greatest x, 2 for y, 4 for z.
+    Vec3 Corner(int index) const
+    {
+        return {index & 1 ? max.x : min.x, index & 2 ? max.y : min.y, index & 4 ? max.z : min.z};
+    }
+
+    /// The upright box round this one as the matrix carries it.
+    Bounds CarriedBy(const Mat4& matrix) const;
+    /// Whether the box lies wholly beyond one of the planes of the clip space that the matrix leads into.
+    bool OutsideClip(const Mat4& toClip) const;
 };
 
 /// Triangles. Seen from its front, a triangle runs clockwise: the front is where cross(b - a, c - a) points.

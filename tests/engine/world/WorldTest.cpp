@@ -172,6 +172,22 @@ TEST_F(World, AReleasedTextureIsPaintedAgainOrKeepsThePixelsThatNoRecipeCouldMak
     }
 }
 
+TEST(Bounds, ABoxIsCarriedWholeAndOutOfSightOnlyWhenWhollyBeyondOnePlane)
+{
+    const Bounds unit{Vec3(0), Vec3(1)};
+    const Bounds turned = unit.CarriedBy(glm::rotate(Mat4(1), glm::radians(90.0f), Vec3(0, 1, 0)));
+    EXPECT_NEAR(turned.min.z, -1, 1e-5f);
+    EXPECT_NEAR(turned.max.x, 1, 1e-5f);
+
+    const Mat4 toClip = glm::perspective(glm::radians(60.0f), 1.0f, 0.1f, 100.0f);
+    const auto at = [](Vec3 centre) { return Bounds{centre - 0.5f, centre + 0.5f}; };
+    EXPECT_FALSE(at({0, 0, 5}).OutsideClip(toClip)) << "ahead";
+    EXPECT_TRUE(at({0, 0, -5}).OutsideClip(toClip)) << "behind";
+    EXPECT_TRUE(at({20, 0, 5}).OutsideClip(toClip)) << "beside";
+    EXPECT_FALSE(at({3, 0, 5}).OutsideClip(toClip)) << "across the edge of the view";
+    EXPECT_TRUE(at({0, 0, 200}).OutsideClip(toClip)) << "beyond the far plane";
+}
+
 TEST_F(World, ACameraMapsBetweenTheWorldAndTheScreen)
 {
     Camera& camera = *Build("<Node behaviour='Camera' pos='0 6 -9' fieldOfView='90'/>").Get<Camera>();
