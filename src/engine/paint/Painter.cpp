@@ -121,6 +121,15 @@ struct Painter::Parts {
     long pictures = 0;
     bool limited = false;
 
+    /// Whether a picture that is made in pieces was worked on in this frame or the last. Each holds what it is made
+    /// from until it is done, a map's landscape or a model, so only one is made at a time; pictures that are made at
+    /// once go on meanwhile.
+    bool BusyWithPieces() const
+    {
+        return std::ranges::any_of(unfinishedSprites,
+                                   [&](const auto& entry) { return pictures - entry.second.lastWorkedOn <= 1; });
+    }
+
     /// Work on a picture that no longer shows is given up, so that what it holds is freed.
     void DropForgottenSprites()
     {
@@ -142,8 +151,9 @@ struct Painter::Parts {
             return found == latestOfSprite.end() ? nullptr : atlas.Find(found->second);
         };
         if (timeForSprites <= Clock::duration::zero()) return latest();
-        const auto start = Clock::now();
         const std::tuple job{sprite.Id(), size.x, size.y};
+        if (limited && sprite.TakesSteps() && !unfinishedSprites.contains(job) && BusyWithPieces()) return latest();
+        const auto start = Clock::now();
         std::optional<Bitmap> done;
         bool failed = true;
         Guarded([&] {

@@ -15,6 +15,7 @@ struct Sprite::Source {
     Vec2 nativeSize;
     StepwiseRenderer render;
     uint32_t id;
+    bool takesSteps;
 };
 
 namespace {
@@ -86,10 +87,10 @@ Bitmap Shrunk(const Bitmap& large, glm::ivec2 size)
 }
 } // namespace
 
-Sprite::Sprite(std::string_view name, Vec2 nativeSize, StepwiseRenderer render)
+Sprite::Sprite(std::string_view name, Vec2 nativeSize, StepwiseRenderer render, bool takesSteps)
 {
     static uint32_t lastId = 0;
-    source = std::make_shared<Source>(std::string(name), nativeSize, std::move(render), ++lastId);
+    source = std::make_shared<Source>(std::string(name), nativeSize, std::move(render), ++lastId, takesSteps);
 }
 
 Sprite Sprite::Find(std::string_view name)
@@ -114,22 +115,30 @@ Sprite Sprite::Decode(std::string_view bytes)
     auto bitmap = ToBitmap(Surface(IMG_Load_RW(stream.get(), SDL_FALSE)));
     if (!bitmap) return {};
     const Vec2 size(bitmap->width, bitmap->height);
-    return {"", size, [large = std::make_shared<const Bitmap>(std::move(*bitmap))](glm::ivec2 pixels) -> Step {
+    return {"", size,
+            [large = std::make_shared<const Bitmap>(std::move(*bitmap))](glm::ivec2 pixels) -> Step {
                 return [large, pixels]() -> std::optional<Bitmap> { return Shrunk(*large, pixels); };
-            }};
+            },
+            false};
 }
 
 Sprite Sprite::Register(std::string_view name, Vec2 nativeSize, Renderer render)
 {
     auto whole = std::make_shared<const Renderer>(std::move(render));
-    return RegisterStepwise(name, nativeSize, [whole](glm::ivec2 pixels) -> Step {
+    const StepwiseRenderer once = [whole](glm::ivec2 pixels) -> Step {
         return [whole, pixels]() -> std::optional<Bitmap> { return (*whole)(pixels); };
-    });
+    };
+    return known[std::string(name)] = Sprite(name, nativeSize, once, false);
 }
 
 Sprite Sprite::RegisterStepwise(std::string_view name, Vec2 nativeSize, StepwiseRenderer render)
 {
-    return known[std::string(name)] = Sprite(name, nativeSize, std::move(render));
+    return known[std::string(name)] = Sprite(name, nativeSize, std::move(render), true);
+}
+
+bool Sprite::TakesSteps() const
+{
+    return source && source->takesSteps;
 }
 
 const std::string& Sprite::Name() const

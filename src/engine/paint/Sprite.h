@@ -37,6 +37,9 @@ public:
     static Sprite Register(std::string_view name, Vec2 nativeSize, Renderer render);
     static Sprite RegisterStepwise(std::string_view name, Vec2 nativeSize, StepwiseRenderer render);
 
+    /// Whether its picture is made in pieces, which hold what it is made from until the last one.
+    bool TakesSteps() const;
+
     /// Empty for an empty sprite and for a decoded one.
     const std::string& Name() const;
 
@@ -58,7 +61,7 @@ public:
 private:
     struct Source;
 
-    Sprite(std::string_view name, Vec2 nativeSize, StepwiseRenderer render);
+    Sprite(std::string_view name, Vec2 nativeSize, StepwiseRenderer render, bool takesSteps);
 
     std::shared_ptr<const Source> source;
 };

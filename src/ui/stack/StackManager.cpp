@@ -3,6 +3,7 @@
 #include "core/Faults.h"
 #include "foundation/UITools.h"
 #include "platform/CrashReporter.h"
+#include "platform/Heap.h"
 #include "platform/Platform.h"
 #include "ui/UIManager.h"
 
@@ -15,6 +16,19 @@ namespace {
 std::vector<Ref<IStacked>> stacks;
 bool bringingToTop = false;
 const ResetOnShutdown reset{stacks, bringingToTop};
+
+/// What a closed screen or popup held is freed at the end of its frame. The heap keeps the pages that it leaves, which
+/// the next one may not want, so they are given back a frame later.
+void GiveBackFreedMemory()
+{
+    UIManager* const ui = UIManager::Instance();
+    if (!ui) return;
+    ui->StartRoutine([]() -> Routine {
+        co_await NextFrame();
+        co_await NextFrame();
+        Heap::Trim();
+    });
+}
 
 /// The top first. Whatever a closing entry opens is not among them, so an unwinding always ends.
 std::vector<IStacked*> EntriesAbove(const IStacked& target)
@@ -78,6 +92,7 @@ void Pop(IStacked& entry)
 
     const std::string name = entry.StackKind() == IStacked::Kind::MESSAGE_BOX ? "" : entry.GetNode().Name();
     Platform::CrashLog().Log(fmt::format("StackManager::Pop({}), RemainingCount = {}", name, StackCount()));
+    if (entry.StackKind() != IStacked::Kind::MESSAGE_BOX) GiveBackFreedMemory();
 }
 
 void PopTo(Ref<IStacked> target, bool showTransEffect, Action onTransEnd)

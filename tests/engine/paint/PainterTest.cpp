@@ -219,6 +219,41 @@ TEST_F(Painting, APictureMadeInPiecesTakesOneAFrameAndShowsOnceTheLastIsDone)
     EXPECT_EQ(steps, 9);
 }
 
+// Each holds what it is made from until it is done, so two shown together are made one after the other, while a
+// picture made at once does not wait for them.
+TEST_F(Painting, PicturesMadeInPiecesAreMadeOneAtATime)
+{
+    painter.SetSpriteBudget(std::chrono::seconds(1));
+    const Sprite first = Stepwise("first");
+    const Sprite second = Stepwise("second");
+    const Sprite flag = Flag("flag");
+    std::vector<int> stepsSeen;
+    for (int picture = 1; picture <= 5; ++picture) {
+        Paint([&] {
+            painter.DrawSprite(first, {{0, 0}, {100, 200}});
+            painter.DrawSprite(second, {{100, 0}, {200, 200}});
+            painter.DrawSprite(flag, {{0, 0}, {20, 20}});
+        });
+        stepsSeen.push_back(steps);
+        if (picture == 1) EXPECT_EQ(rendered.size(), 1u);
+    }
+    EXPECT_EQ(stepsSeen, (std::vector{1, 2, 4, 5, 6}));
+    EXPECT_EQ(At(50, 100), Color::RED);
+    EXPECT_EQ(At(150, 100), Color::RED);
+
+    // One that stops showing holds the next back only until it has missed a frame.
+    stepsSeen.clear();
+    const Sprite dropped = Stepwise("dropped");
+    const Sprite next = Stepwise("next");
+    Paint([&] { painter.DrawSprite(dropped, WHOLE); });
+    for (int picture = 1; picture <= 4; ++picture) {
+        Paint([&] { painter.DrawSprite(next, WHOLE); });
+        stepsSeen.push_back(steps);
+    }
+    EXPECT_EQ(stepsSeen, (std::vector{7, 8, 9, 10}));
+    EXPECT_EQ(At(100, 100), Color::RED);
+}
+
 TEST_F(Painting, WorkOnAPictureThatNoLongerShowsIsGivenUp)
 {
     painter.SetSpriteBudget(std::chrono::seconds(1));
