@@ -25,11 +25,12 @@ void Renderer::DrawAll(const std::vector<Renderer*>& renderers, const Viewpoint&
         const float distance = queue >= Material::TRANSPARENT ? glm::distance(eye, renderer->GetNode().Position()) : 0;
         sorted.emplace(std::pair(queue, -distance), renderer);
     }
+    // The last of them waits for what comes after, such as the UI: its work lies in few parts of the screen, while
+    // theirs is spread over all of it, so each of the renderer's threads finds some to do until both are done.
     for (int drawn = 0; const auto& entry : sorted) {
         Guarded([&] { entry.second->Draw(viewpoint); });
         if (drawn++ % RENDERERS_A_HANDOVER == 0) HandOver();
     }
-    HandOver();
 }
 
 } // namespace tw
