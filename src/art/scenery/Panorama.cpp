@@ -92,11 +92,17 @@ public:
     void Draw(float eyeHeight, Vec2 slopes, bool last = false)
     {
         Gpu::Clear(std::nullopt);
+        size_t unpainted = 0;
         for (Part& part : parts) {
             DrawMesh(part.mesh, part.material.Set("uEyeHeight", eyeHeight).Set("uSlopes", slopes), Mat4(1),
                      {.lighting = recipe.lighting});
-            // A software renderer would otherwise hold every triangle of every part in memory at once.
-            if (part.large) Gpu::Finish();
+            // A software renderer holds every triangle drawn into a target until it paints them, so they are painted
+            // once a large part or a piece's worth of small ones is drawn: a map in little detail has only small ones.
+            unpainted += part.triangles;
+            if (part.large || unpainted >= PIECE_TRIANGLES) {
+                Gpu::Finish();
+                unpainted = 0;
+            }
             if (last) part.mesh = Mesh();
         }
         if (last) parts.clear();
@@ -135,6 +141,7 @@ private:
         Mesh mesh;
         Material material;
         bool large;
+        size_t triangles;
     };
 
     /// The landscape lasts only while the map is painted, and its triangles need not stay in memory beside their
@@ -144,7 +151,8 @@ private:
         Material material = WithSettings(std::move(shader), surface, recipe).SetTexture("uNoise", NoiseTile());
         material.uniforms.insert(recipe.air.begin(), recipe.air.end());
         const bool large = mesh.vertices.size() > LARGE_PART;
-        Part& part = parts.emplace_back(Mesh(std::move(mesh)), std::move(material), large);
+        const size_t triangles = mesh.indices.size() / 3;
+        Part& part = parts.emplace_back(Mesh(std::move(mesh)), std::move(material), large, triangles);
         part.mesh.ForgetDataOnceUploaded();
         if (large) part.mesh.DrawInPieces(PIECE_TRIANGLES);
         return part.material;
