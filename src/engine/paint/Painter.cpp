@@ -158,7 +158,14 @@ struct Painter::Parts {
         bool failed = true;
         Guarded([&] {
             Unfinished& unfinished = unfinishedSprites[job];
-            if (!unfinished.step) unfinished.step = sprite.Start(size);
+            if (!unfinished.step) {
+                // Work on the picture at another size, as before a widget grew, has been left and would only go
+                // later, with all that it holds.
+                std::erase_if(unfinishedSprites, [&](const auto& entry) {
+                    return std::get<0>(entry.first) == sprite.Id() && entry.first != job;
+                });
+                unfinished.step = sprite.Start(size);
+            }
             unfinished.lastWorkedOn = pictures;
             // Without a limit, as for a screenshot, the picture is finished at once.
             do done = unfinished.step();

@@ -47,7 +47,7 @@ protected:
     Sprite Stepwise(std::string_view name)
     {
         return Sprite::RegisterStepwise(name, {300, 300}, [this](glm::ivec2 size) -> Sprite::Step {
-            return [this, size, piece = 0]() mutable -> std::optional<Bitmap> {
+            return [this, size, piece = 0, held = held]() mutable -> std::optional<Bitmap> {
                 ++steps;
                 if (++piece < 3) return std::nullopt;
                 Bitmap bitmap(size.x, size.y);
@@ -64,6 +64,8 @@ protected:
     Bitmap picture;
     std::vector<int> rendered;
     int steps = 0;
+    /// Held by every unfinished picture made in pieces.
+    std::shared_ptr<int> held = std::make_shared<int>();
 };
 
 TEST_F(Painting, APanelHasRoundCornersABorderAndNoSeams)
@@ -252,6 +254,13 @@ TEST_F(Painting, PicturesMadeInPiecesAreMadeOneAtATime)
     }
     EXPECT_EQ(stepsSeen, (std::vector{7, 8, 9, 10}));
     EXPECT_EQ(At(100, 100), Color::RED);
+
+    // Work on a picture at a size that no longer shows goes as soon as it is begun at another.
+    const Sprite growing = Stepwise("growing");
+    Paint([&] { painter.DrawSprite(growing, {{0, 0}, {50, 50}}); });
+    EXPECT_EQ(held.use_count(), 3);
+    for (int picture = 0; picture < 2; ++picture) Paint([&] { painter.DrawSprite(growing, WHOLE); });
+    EXPECT_EQ(held.use_count(), 3);
 }
 
 TEST_F(Painting, WorkOnAPictureThatNoLongerShowsIsGivenUp)
