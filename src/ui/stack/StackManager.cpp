@@ -18,7 +18,7 @@ bool bringingToTop = false;
 const ResetOnShutdown reset{stacks, bringingToTop};
 
 /// What a closed screen or popup held is freed at the end of its frame. The heap keeps the pages that it leaves, which
-/// the next one may not want, so they are given back a frame later.
+/// the next one may not want, so they are given back two frames later, once all of it has gone.
 void GiveBackFreedMemory()
 {
     UIManager* const ui = UIManager::Instance();
