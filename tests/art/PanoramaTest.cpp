@@ -86,6 +86,25 @@ TEST_F(PanoramaDrawing, WaterPaintedAheadIsShownOnlyForTheViewAndSizeItWasPainte
         EXPECT_EQ(Picture(viewpoint, before).pixels, Picture(viewpoint).pixels);
 }
 
+TEST_F(PanoramaDrawing, AFrameShowsTheWaterPaintedForTheFrameBeforeTurnedToItsOwnView)
+{
+    const auto difference = [](const Bitmap& a, const Bitmap& b) {
+        double sum = 0;
+        for (size_t i = 0; i < a.pixels.size(); ++i) sum += std::abs(int(a.pixels[i]) - int(b.pixels[i]));
+        return sum / double(a.pixels.size());
+    };
+    const Viewpoint before = Looking(10, 2);
+    const Viewpoint now = Looking(10.9f, 2);
+    const Bitmap fresh = Picture(now);
+    const Bitmap unturned = Picture(before);
+    Picture(before, [&](glm::ivec2 size) { panorama.DrawAhead(before, size); });
+    const Bitmap turned = Picture(now, [&](glm::ivec2 size) { panorama.DrawAhead(now, size); });
+    // A view that turned a little since the frame before is shown the water painted then, turned to it: nearly what
+    // the water painted for it shows, and far nearer to that than the old picture shown as it was.
+    const double turnedOff = difference(turned, fresh);
+    EXPECT_LT(turnedOff * 3, difference(unturned, fresh)) << turnedOff;
+}
+
 TEST_F(PanoramaDrawing, WaterReachesTheHorizonHoweverTheViewTurns)
 {
     const Vec3 ahead = AtBearing(10, 1);

@@ -2,6 +2,7 @@
 // horizon, then thin out over a stretch, where the waves come near and large. Above and below the stretch the mapping
 // is linear, so that the water's triangles there land exactly where the widening reads them.
 uniform vec4 uNarrowRows; // where the stretch begins, how long it is, the share of rows left below it, and an offset
+uniform float uNarrowWidth; // how far the picture reaches to either side, where the screen's edges are at 1
 
 float NarrowRow(float height)
 {
@@ -20,9 +21,10 @@ float RowsThinnedTo(vec4 position)
     return 1.0 - (1.0 - uNarrowRows.z) * clamp(below / uNarrowRows.y, 0.0, 1.0);
 }
 
-// Moves a point in clip space to its row of the narrow picture.
+// Moves a point in clip space to its column and row of the narrow picture.
 vec4 IntoNarrow(vec4 position)
 {
+    position.x /= uNarrowWidth;
     if (position.w > 0.0) {
         position.y = NarrowRow(position.y / position.w) * position.w;
     } else {

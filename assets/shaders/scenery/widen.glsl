@@ -5,6 +5,8 @@
 
 uniform sampler2D uTexture;
 uniform float uTop; // the height on the screen up to which the strips reach
+uniform mat4 uTurn; // takes a point on the screen to where the picture's view saw the same direction
+
 
 VARYING vec2 vAt;
 
@@ -12,7 +14,9 @@ VARYING vec2 vAt;
 void main()
 {
     float height = mix(-1.0, uTop, aPosition.y);
-    vAt = vec2(aPosition.x * 0.5 + 0.5, NarrowRow(height) * 0.5 + 0.5);
+    vec3 turned = mat3(uTurn) * vec3(aPosition.x, height, 1.0);
+    vec2 seen = turned.xy / turned.z;
+    vAt = vec2(seen.x / uNarrowWidth, NarrowRow(seen.y)) * 0.5 + 0.5;
     gl_Position = vec4(aPosition.x, height, 0.0, 1.0);
 }
 #else

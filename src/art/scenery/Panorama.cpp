@@ -34,13 +34,21 @@ constexpr int PIECE_TRIANGLES = 4000;
 /// near the horizon. Below a band of far water they thin out over a stretch, both as shares of the screen's height, to
 /// a share of those (see narrow.glsl): the waves come near and large, and the ripples are read as finely as before.
 constexpr Vec2 SOFTWARE_WATER_SCALE(0.36f, 0.8f);
+/// How far beyond the screen's sides and bottom the narrow water reaches, as a share of half the screen: a frame shows
+/// the picture painted for the one before, and a view that has turned a little since then still finds all of it.
+constexpr float NARROW_MARGIN = 0.04f;
+/// The oldest and farthest turned picture of the water that a frame shows, in seconds and in halves of the screen.
+constexpr float OLDEST_NARROW_WATER = 0.1f;
+constexpr float FARTHEST_TURN = NARROW_MARGIN;
 constexpr float FAR_WATER_BAND = 0.05f;
 constexpr float THINNING_STRETCH = 0.3f;
 constexpr float THINNED_ROWS = 0.6f;
 /// The rows' mapping where they do not thin out.
 constexpr Vec4 UNTHINNED_ROWS(-2, 1, 1, -2);
-/// Strips across the screen on which the narrow water is widened: the finer, the closer they follow the thinning rows.
+/// Strips across the screen on which the narrow water is widened: the finer, the closer they follow the thinning rows,
+/// and the more columns, the closer they follow a turn of the view.
 constexpr int WIDENING_STRIPS = 24;
+constexpr int WIDENING_COLUMNS = 4;
 
 std::shared_ptr<Texture> ripples;
 const ResetOnShutdown reset{ripples};
@@ -177,8 +185,8 @@ Vec4 NarrowRows(float horizon)
 {
     const float thinsFrom = std::clamp(horizon - 2 * FAR_WATER_BAND, -1.0f, 3.0f);
     const float stretch = 2 * THINNING_STRETCH;
-    // How far the screen's bottom lies below the start of the stretch in the narrow picture, whose bottom it is.
-    const float depth = thinsFrom + 1;
+    // How far the picture's bottom, a margin below the screen's, lies below the start of the stretch.
+    const float depth = thinsFrom + 1 + NARROW_MARGIN;
     const float inStretch = std::min(depth, stretch);
     const float below = inStretch * (1 - (1 - THINNED_ROWS) * 0.5f * inStretch / stretch) +
                         THINNED_ROWS * std::max(depth - stretch, 0.0f);
@@ -318,15 +326,26 @@ std::shared_ptr<Texture> PaintReflection(Landscape& landscape, std::shared_ptr<T
     return Painted(MIRROR_SIZE * detail, Material{"scenery/smear", water}.SetTexture("uTexture", draft),
                    {.smooth = false});
 }
+/// What a view gives a direction in clip space, but for its depth: x, y and w.
+glm::mat3 SeenDirections(const Mat4& viewProjection)
+{
+    const auto column = [&](int i) { return Vec3(viewProjection[i][0], viewProjection[i][1], viewProjection[i][3]); };
+    return {column(0), column(1), column(2)};
+}
+
+/// How far up the screen the water is drawn: a little beyond the horizon, where the sky covers it.
+float WaterTop(const std::optional<float>& horizon, glm::ivec2 size)
+{
+    return horizon ? std::min(*horizon + 4.0f / float(size.y), 1.0f) : 1;
+}
 } // namespace
 
 std::optional<float> HorizonHeight(const Viewpoint& viewpoint)
 {
     // Directions level with the eye, seen through the projection of directions, lie in clip space on the line whose
     // coordinates are its inverse transposed applied to the upward axis.
-    const Mat4 projection = viewpoint.projection * viewpoint.view;
-    const auto column = [&](int i) { return Vec3(projection[i][0], projection[i][1], projection[i][3]); };
-    const Vec3 line = glm::inverse(glm::transpose(glm::mat3(column(0), column(1), column(2)))) * Vec3(0, 1, 0);
+    const Vec3 line =
+        glm::inverse(glm::transpose(SeenDirections(viewpoint.projection * viewpoint.view))) * Vec3(0, 1, 0);
     // The water lies on the side where the line's equation is negative; that must be below, and the line not upright.
     if (!(line.y > 1e-3f * glm::length(line))) return std::nullopt;
     return (std::abs(line.x) - line.z) / line.y;
@@ -380,27 +399,49 @@ bool Panorama::PaintStep()
         return false;
     }
 
-    ladder = Mesh(Shapes::Surface(1, WIDENING_STRIPS, [](float u, float v) { return Vec3(2 * u - 1, v, 0); }));
+    ladder = Mesh(
+        Shapes::Surface(WIDENING_COLUMNS, WIDENING_STRIPS, [](float u, float v) { return Vec3(2 * u - 1, v, 0); }));
     waterDisc = Mesh(Hemisphere(36, 26));
     water = Backdrop("scenery/water", recipe.water, recipe);
     water.SetTexture("uReflection", PaintReflection(*painting->landscape, painting->sky, recipe.water, detail))
         .SetTexture("uRipples", RippleTile());
     water.Set("uSlopes", MIRROR_SLOPES).Set("uHorizon", recipe.sky.at("uHorizon")).Set("uNarrowRows", UNTHINNED_ROWS);
+    water.Set("uNarrowWidth", 1.0f);
     painting.reset();
     painted = true;
     TrimHeapAfter(detail);
     return true;
 }
 
-void Panorama::DrawNarrowWater(const Viewpoint& viewpoint, glm::ivec2 size)
+std::optional<glm::mat3> Panorama::NarrowWater::TurnTo(const Sight& now, float top) const
+{
+    if (!sight || sight->size != now.size || std::abs(now.time - sight->time) > OLDEST_NARROW_WATER) return {};
+    if (*sight == now) return glm::mat3(1);
+    // A direction that is seen at a point of the screen now is seen through the picture's view at the point that
+    // this gives: both views take directions to clip space, and the water is painted on a dome of directions.
+    const glm::mat3 turn = SeenDirections(sight->viewProjection) * glm::inverse(SeenDirections(now.viewProjection));
+    // The water's part of the screen is a rectangle, which the turn takes to a quadrilateral: its corners tell.
+    const float highest = 1 - rows.w + rows.x;
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, top), Vec2(1, top)}) {
+        const Vec3 turned = turn * Vec3(corner, 1);
+        if (!(turned.z > 0)) return {};
+        const Vec2 at = Vec2(turned) / turned.z;
+        if (glm::distance(at, corner) > FARTHEST_TURN || at.y < bottom || at.y > highest) return {};
+    }
+    return turn;
+}
+
+void Panorama::DrawNarrowWater(const Viewpoint& viewpoint, glm::ivec2 size, NarrowWater& into)
 {
     const std::optional<float> horizon = HorizonHeight(viewpoint);
-    narrowRows = horizon ? NarrowRows(*horizon) : UNTHINNED_ROWS;
-    // The sky covers whatever the strips show above the horizon, so they reach a little beyond it.
-    narrowTop = horizon ? std::min(*horizon + 4.0f / float(size.y), 1.0f) : 1;
+    into.rows = horizon ? NarrowRows(*horizon) : UNTHINNED_ROWS;
+    into.bottom = horizon ? -1 - NARROW_MARGIN : -1;
+    into.sight.emplace(viewpoint, size);
     // Waves look far wider than tall, so fewer columns of them pass unnoticed.
-    RenderTarget::Fit(narrowWater, Vec2(size) * SOFTWARE_WATER_SCALE, false).Draw([&] {
-        DrawMesh(waterDisc, water.Set("uNarrowRows", narrowRows), Mat4(1), viewpoint);
+    const Vec2 scale = SOFTWARE_WATER_SCALE * Vec2(1 + NARROW_MARGIN, 1);
+    RenderTarget::Fit(into.target, Vec2(size) * scale, false).Draw([&] {
+        DrawMesh(waterDisc, water.Set("uNarrowRows", into.rows).Set("uNarrowWidth", 1 + NARROW_MARGIN), Mat4(1),
+                 viewpoint);
     });
 }
 
@@ -408,8 +449,8 @@ bool Panorama::DrawAhead(const Viewpoint& viewpoint, glm::ivec2 size)
 {
     if (!Gpu::IsSoftware()) return false;
     for (bool done = painted; !done;) done = PaintStep();
-    DrawNarrowWater(viewpoint, size);
-    drawnAhead.emplace(viewpoint, size);
+    std::swap(older, newer);
+    DrawNarrowWater(viewpoint, size, newer);
     // Hands it over at once, so that it is being painted while the caller goes on.
     Gpu::Flush();
     return true;
@@ -420,11 +461,22 @@ void Panorama::DrawWater(const Viewpoint& viewpoint)
     if (!Gpu::IsSoftware()) return DrawMesh(waterDisc, water, Mat4(1), viewpoint);
 
     const glm::ivec2 size = RenderTarget::BoundSize();
-    if (std::exchange(drawnAhead, std::nullopt) != Sight(viewpoint, size)) DrawNarrowWater(viewpoint, size);
+    const Sight sight(viewpoint, size);
+    const float top = WaterTop(HorizonHeight(viewpoint), size);
+    const NarrowWater* shown = &older;
+    std::optional<glm::mat3> turn = older.TurnTo(sight, top);
+    if (!turn) {
+        // The driver waits until this one is painted.
+        if (newer.sight != sight) DrawNarrowWater(viewpoint, size, newer);
+        shown = &newer;
+        turn = glm::mat3(1);
+    }
     const Material widen = Backdrop("scenery/widen", {}, recipe)
-                               .SetTexture("uTexture", narrowWater->ColorTexture())
-                               .Set("uNarrowRows", narrowRows)
-                               .Set("uTop", narrowTop);
+                               .SetTexture("uTexture", shown->target->ColorTexture())
+                               .Set("uNarrowRows", shown->rows)
+                               .Set("uNarrowWidth", 1 + NARROW_MARGIN)
+                               .Set("uTurn", Mat4(*turn))
+                               .Set("uTop", top);
     DrawMesh(ladder, widen, Mat4(1), viewpoint);
 }
 

@@ -24,9 +24,10 @@ public:
     /// Covers the whole target and leaves its depth alone: whatever is drawn later stands before it.
     void Draw(const Viewpoint& viewpoint);
 
-    /// Paints the water that the next Draw from `viewpoint` into a target of `size` shows, where that is a picture of
-    /// its own; a software renderer then paints it while the caller gets on with something else. False if the water
-    /// is no picture of its own.
+    /// Once a frame, before Draw: paints the water seen from `viewpoint` in a target of `size`, where that is a
+    /// picture of its own, which a software renderer paints while the caller gets on with something else. The next
+    /// frame's Draw shows it, turned to its own view; this frame's shows the one painted before, unless that one no
+    /// longer fits. False if the water is no picture of its own.
     bool DrawAhead(const Viewpoint& viewpoint, glm::ivec2 size);
 
     /// Paints the next part of the textures, so that a caller can spread the cost over several frames. True once
@@ -40,8 +41,32 @@ public:
 private:
     struct Painting;
 
+    /// The view and the moment that a picture of the water was painted for, and the size of the target it was for.
+    struct Sight {
+        Mat4 viewProjection;
+        float time;
+        glm::ivec2 size;
+
+        Sight(const Viewpoint& viewpoint, glm::ivec2 size);
+        bool operator==(const Sight&) const = default;
+    };
+    /// For a software renderer, the water is painted into a picture with fewer columns and rows than the target, and
+    /// widened (see narrow.glsl). Reading a picture makes the driver wait until it is painted, so a frame shows the one
+    /// that was painted during the frame before, turned to its own view, while the next one is painted.
+    struct NarrowWater {
+        std::optional<RenderTarget> target;
+        std::optional<Sight> sight;
+        /// How its rows are laid out on the screen, and the height on the screen of its bottom edge.
+        Vec4 rows;
+        float bottom = -1;
+
+        /// What takes a point on the screen of `now`, below the height `top`, to where that part of the water lies in
+        /// this picture's view, if the picture shows all of it and is recent enough.
+        std::optional<glm::mat3> TurnTo(const Sight& now, float top) const;
+    };
+
     void DrawWater(const Viewpoint& viewpoint);
-    void DrawNarrowWater(const Viewpoint& viewpoint, glm::ivec2 size);
+    void DrawNarrowWater(const Viewpoint& viewpoint, glm::ivec2 size, NarrowWater& into);
 
     MapRecipe recipe;
     float detail;
@@ -55,21 +80,9 @@ private:
     Material sky;
     Material water;
     Material land;
-    std::optional<RenderTarget> narrowWater;
-    /// How the rows of the narrow water were laid out on the screen when it was last painted (see narrow.glsl), and
-    /// how far up the screen it reaches.
-    Vec4 narrowRows;
-    float narrowTop = 1;
-    /// What DrawAhead last painted the narrow water for, until a Draw shows it.
-    struct Sight {
-        Mat4 viewProjection;
-        float time;
-        glm::ivec2 size;
-
-        Sight(const Viewpoint& viewpoint, glm::ivec2 size);
-        bool operator==(const Sight&) const = default;
-    };
-    std::optional<Sight> drawnAhead;
+    /// The picture of the water that DrawAhead painted last, and the one it painted before that.
+    NarrowWater newer;
+    NarrowWater older;
 };
 
 } // namespace tw
