@@ -36,7 +36,7 @@ constexpr int PIECE_TRIANGLES = 4000;
 constexpr Vec2 SOFTWARE_WATER_SCALE(0.36f, 0.8f);
 /// How far beyond the screen's sides and bottom the narrow water reaches, as a share of half the screen: a frame shows
 /// the picture painted for the one before, and a view that has turned a little since then still finds all of it.
-constexpr float NARROW_MARGIN = 0.04f;
+constexpr float NARROW_MARGIN = 0.08f;
 /// The oldest and farthest turned picture of the water that a frame shows, in seconds and in halves of the screen.
 constexpr float OLDEST_NARROW_WATER = 0.1f;
 constexpr float FARTHEST_TURN = NARROW_MARGIN;
@@ -48,7 +48,7 @@ constexpr Vec4 UNTHINNED_ROWS(-2, 1, 1, -2);
 /// Strips across the screen on which the narrow water is widened: the finer, the closer they follow the thinning rows,
 /// and the more columns, the closer they follow a turn of the view.
 constexpr int WIDENING_STRIPS = 24;
-constexpr int WIDENING_COLUMNS = 4;
+constexpr int WIDENING_COLUMNS = 6;
 
 std::shared_ptr<Texture> ripples;
 const ResetOnShutdown reset{ripples};
