@@ -326,6 +326,7 @@ std::shared_ptr<Texture> PaintReflection(Landscape& landscape, std::shared_ptr<T
     return Painted(MIRROR_SIZE * detail, Material{"scenery/smear", water}.SetTexture("uTexture", draft),
                    {.smooth = false});
 }
+
 /// What a view gives a direction in clip space, but for its depth: x, y and w.
 glm::mat3 SeenDirections(const Mat4& viewProjection)
 {
