@@ -2,6 +2,7 @@
 
 #include "core/Assets.h"
 #include "core/Shutdown.h"
+#include "engine/base/Background.h"
 #include "engine/base/Values.h"
 
 #include <SDL_image.h>
@@ -62,12 +63,20 @@ Vec2 ReadSvgSize(const std::string& file)
     return size;
 }
 
-Bitmap RasteriseSvg(const std::string& file, glm::ivec2 pixels)
+Bitmap RasteriseSvg(const std::string& file, const std::string& svg, glm::ivec2 pixels)
 {
-    const std::string svg = Assets::Read(file);
     auto bitmap = ToBitmap(Surface(IMG_LoadSizedSVG_RW(OpenBytes(svg).get(), pixels.x, pixels.y)));
     if (!bitmap) throw AssetError(file, IMG_GetError());
     return std::move(*bitmap);
+}
+
+/// Rasterising takes a millisecond for a small icon and several for a large one, so it is done on a background
+/// thread, which gives the picture a frame or so later.
+Sprite::Step RasteriseSvgAside(const std::string& file, glm::ivec2 pixels)
+{
+    const auto task = std::make_shared<BackgroundTask<Bitmap>>(
+        [file, svg = Assets::Read(file), pixels] { return RasteriseSvg(file, svg, pixels); });
+    return [task] { return task->Take(); };
 }
 
 /// Each pixel is the mean of those that it replaces.
@@ -98,7 +107,9 @@ Sprite Sprite::Find(std::string_view name)
     if (const auto found = known.find(name); found != known.end()) return found->second;
     const auto icon = IconFiles().find(name);
     if (icon == IconFiles().end()) return {};
-    return Register(name, ReadSvgSize(icon->second), std::bind_front(RasteriseSvg, icon->second));
+    // It holds nothing while it waits, so it need not wait for other pictures made in pieces, as those that do.
+    return known[std::string(name)] =
+               Sprite(name, ReadSvgSize(icon->second), std::bind_front(RasteriseSvgAside, icon->second), false);
 }
 
 Sprite Sprite::Named(std::string_view name)

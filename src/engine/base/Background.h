@@ -1,0 +1,58 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+namespace tw {
+
+namespace Background {
+/// Queues work for the few threads that do nothing else. It must own all that it touches.
+void Run(std::function<void()> work);
+} // namespace Background
+
+/// A result that one of the background threads works out, for the game's thread to pick up once it is there. Work
+/// whose task is dropped still runs, and its result is thrown away.
+template <class T>
+class BackgroundTask {
+public:
+    explicit BackgroundTask(std::function<T()> work) : state(std::make_shared<State>())
+    {
+        Background::Run([state = state, work = std::move(work)] {
+            std::optional<T> result;
+            std::exception_ptr failure;
+            try {
+                result.emplace(work());
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            const std::scoped_lock lock(state->mutex);
+            state->result = std::move(result);
+            state->failure = failure;
+            state->done = true;
+        });
+    }
+
+    /// The result, once it is there, without waiting for it; what the work threw is thrown here.
+    std::optional<T> Take()
+    {
+        const std::scoped_lock lock(state->mutex);
+        if (!state->done) return std::nullopt;
+        if (state->failure) std::rethrow_exception(state->failure);
+        return std::move(state->result);
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        bool done = false;
+        std::optional<T> result;
+        std::exception_ptr failure;
+    };
+
+    std::shared_ptr<State> state;
+};
+
+} // namespace tw
