@@ -15,7 +15,8 @@ constexpr int COARSE_SKIN_WIDTH = 384;
 std::map<uint32_t, std::weak_ptr<FishLook>> looks;
 bool warm = false;
 bool skinsWanted = false;
-const ResetOnShutdown reset{looks, warm, skinsWanted};
+std::vector<std::weak_ptr<FishLook>> paintedSoon;
+const ResetOnShutdown reset{looks, warm, skinsWanted, paintedSoon};
 
 /// A flat body would catch a highlight all over at once, so it gets less of one.
 float Sheen(const BodyRecipe& body)
@@ -78,9 +79,30 @@ void FishLook::WarmSkinsSoon()
     skinsWanted = true;
 }
 
+void FishLook::PaintSoon(const std::shared_ptr<FishLook>& look)
+{
+    if (look) paintedSoon.push_back(look);
+}
+
+bool FishLook::PaintAhead()
+{
+    for (const Version* version : {&coarse, &fine}) {
+        if (version == &fine && !fine.mesh->Built()) {
+            fine.mesh->Data();
+            return false;
+        }
+        for (const auto& [sampler, texture] : version->material.textures)
+            if (!texture->PaintAhead()) return false;
+    }
+    return true;
+}
+
 void FishLook::WarmUp()
 {
     if (skinsWanted && WarmSkinBrushes()) skinsWanted = false;
+    // One part a frame, of one look at a time.
+    std::erase_if(paintedSoon, [](const std::weak_ptr<FishLook>& look) { return look.expired(); });
+    if (!paintedSoon.empty() && paintedSoon.front().lock()->PaintAhead()) paintedSoon.erase(paintedSoon.begin());
     if (warm || looks.empty()) return;
     warm = true;
     const FishLook look(*FishCatalog::Find(looks.begin()->first));

@@ -37,6 +37,13 @@ struct FishLook {
     /// Lets WarmUp ready the programs that paint a skin, one a frame, ahead of a fish that is soon to be seen.
     static void WarmSkinsSoon();
 
+    /// Lets WarmUp make the finest mesh and paint the skins of a species that is soon to be seen up close, a part a
+    /// frame, rather than all in the frame that first shows it.
+    static void PaintSoon(const std::shared_ptr<FishLook>& look);
+
+    /// Makes the next part of the finest mesh and the skins. True once all of them are done.
+    bool PaintAhead();
+
     Version fine;
     Version coarse;
     /// Both with the coarse skin and shader.

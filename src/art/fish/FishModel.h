@@ -24,6 +24,9 @@ public:
     /// The width, height and length in the node's own units, fins included.
     Vec3 Size() const;
 
+    /// For a fish that will soon be seen up close: see FishLook::PaintSoon.
+    void PaintSoon() const { FishLook::PaintSoon(look); }
+
     /// For when it leaves a scene that showed many fish. Other fish of its species share the skins and paint them again
     /// if they are drawn.
     void ReleaseSkins() const;

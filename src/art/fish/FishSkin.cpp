@@ -193,10 +193,15 @@ const ResetOnShutdown resetWarming{warming, brushesWarm};
 
 std::shared_ptr<Texture> MakeFishSkin(const FishRecipe& recipe, int width)
 {
-    return std::make_shared<Texture>(width, width / 2, FISH_SKIN_OPTIONS, [recipe](Texture& atlas) {
-        SkinPainter painter(recipe, atlas);
-        while (painter.PaintNext()) {
-        }
+    return Texture::Stepwise(width, width / 2, FISH_SKIN_OPTIONS, [recipe](Texture& atlas) {
+        // The painter holds a reference to the recipe, which must outlive it.
+        struct Work {
+            FishRecipe recipe;
+            std::optional<SkinPainter> painter;
+        };
+        auto work = std::make_shared<Work>(recipe);
+        work->painter.emplace(work->recipe, atlas);
+        return [work] { return work->painter->PaintNext(); };
     });
 }
 

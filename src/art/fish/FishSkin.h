@@ -5,8 +5,9 @@
 
 namespace tw {
 
-/// The species' texture, laid out by FishAtlas, twice as wide as high. Shaders paint it when it is first drawn. On
-/// the fins its alpha is opacity; on the skin it is the tilt of the scales.
+/// The species' texture, laid out by FishAtlas, twice as wide as high. Shaders paint it, a layer at a time if it is
+/// painted ahead, or else when it is first drawn. On the fins its alpha is opacity; on the skin it is the tilt of the
+/// scales.
 std::shared_ptr<Texture> MakeFishSkin(const FishRecipe& recipe, int width);
 
 /// Readies the programs that paint a skin by painting one a few texels across, a layer a call, so that the first real

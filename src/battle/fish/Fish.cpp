@@ -98,6 +98,7 @@ void Fish::StartBattle()
     fishInfo = Find(fishID);
     fishBody = &fishInfo->GetNode();
     fishBody->SetActive(true);
+    fishInfo->Model().PaintSoon();
     fishAnimator = &fishInfo->GetAnimator();
 
     const FishScaler& scaler = ScaleOf(fishID);

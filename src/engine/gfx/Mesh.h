@@ -69,6 +69,9 @@ public:
 
     const MeshData& Data();
 
+    /// Whether a builder given at construction has run.
+    bool Built() const { return !builder; }
+
     /// The data, to be changed before the next draw.
     MeshData& Edit();
 

@@ -47,6 +47,13 @@ std::shared_ptr<Texture> Texture::Baked(int width, int height, Material material
     });
 }
 
+std::shared_ptr<Texture> Texture::Stepwise(int width, int height, TextureOptions options, StepwiseRecipe recipe)
+{
+    auto texture = std::make_shared<Texture>(width, height, options);
+    texture->stepwise = std::move(recipe);
+    return texture;
+}
+
 void Texture::Allocate()
 {
     BindForEditing(texture.Id());
@@ -67,17 +74,54 @@ void Texture::Allocate()
 
 unsigned Texture::Id()
 {
-    if (texture) return texture.Id();
+    if (!texture) Create();
+    // A part of the recipe that draws into the texture asks for it too.
+    if (unpainted && !painting)
+        while (PaintPart()) {
+        }
+    return texture.Id();
+}
+
+bool Texture::PaintAhead()
+{
+    if (!texture) Create();
+    if (unpainted && !painting) PaintPart();
+    return !unpainted;
+}
+
+void Texture::Create()
+{
     texture = GpuObject(GpuObject::Kind::TEXTURE);
     Allocate();
     if (recipe) recipe(*this);
+    if (stepwise) unpainted = stepwise(*this);
+    if (!unpainted) RefreshMipmaps();
+}
+
+bool Texture::PaintPart()
+{
+    painting = true;
+    bool more = false;
+    try {
+        more = unpainted();
+    } catch (...) {
+        // What a failed part leaves is kept as it is.
+        painting = false;
+        unpainted = {};
+        throw;
+    }
+    painting = false;
+    if (more) return true;
+    unpainted = {};
     RefreshMipmaps();
-    return texture.Id();
+    return false;
 }
 
 void Texture::Release()
 {
-    if (recipe) texture = {};
+    if (!recipe && !stepwise) return;
+    texture = {};
+    unpainted = {};
 }
 
 void Texture::Update(int x, int y, int columns, int rows, std::span<const uint8_t> bytes)

@@ -30,6 +30,9 @@ class Texture {
 public:
     /// Gives a texture its first contents.
     using Recipe = std::function<void(Texture&)>;
+    /// Gives a texture its first contents a part at a time: what it returns paints the next part at each call, and
+    /// says whether it did any.
+    using StepwiseRecipe = std::function<std::function<bool()>(Texture&)>;
 
     Texture(int width, int height, TextureOptions options = {}, Recipe recipe = {});
 
@@ -40,6 +43,9 @@ public:
 
     /// The material is drawn over the whole texture once that is needed; see include/screen.glsl.
     static std::shared_ptr<Texture> Baked(int width, int height, Material material, TextureOptions options = {});
+
+    /// Whatever of the recipe is left when the texture is first needed is done then.
+    static std::shared_ptr<Texture> Stepwise(int width, int height, TextureOptions options, StepwiseRecipe recipe);
 
     int Width() const { return width; }
     int Height() const { return height; }
@@ -55,17 +61,29 @@ public:
     /// OpenGL's name for the texture, which is made and filled if it does not exist yet.
     unsigned Id();
 
+    /// Does the next part of a stepwise recipe ahead of the texture's first use, so that the frame that needs it does
+    /// not have to do it all. True once the texture is whole.
+    bool PaintAhead();
+
     /// Gives back the graphics side's memory of a texture that its recipe can make again when it is next needed. One
     /// without a recipe keeps its pixels.
     void Release();
 
 private:
     void Allocate();
+    /// Makes the texture and starts its recipe.
+    void Create();
+    /// False once the stepwise recipe is done.
+    bool PaintPart();
 
     int width;
     int height;
     TextureOptions options;
     Recipe recipe;
+    StepwiseRecipe stepwise;
+    /// The rest of the stepwise recipe's work, and whether a part of it is being done.
+    std::function<bool()> unpainted;
+    bool painting = false;
     GpuObject texture;
 };
 
