@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/world/Screen.h"
 #include "foundation/GameInfo.h"
+#include "platform/Heap.h"
 #include "platform/Platform.h"
 #include "platform/Services.h"
 #include "platform/Window.h"
@@ -92,6 +93,7 @@ int Play(const Options& options)
         throw std::runtime_error("the game's assets are neither beside it nor in " + Assets::Root().string());
     const std::string key = KeyFor(options);
     const Cipher cipher(key);
+    Heap::KeepFreedMemory();
     const std::filesystem::path dataDir = options.dataDir.empty() ? DataFolder::DefaultPath() : options.dataDir;
     Services services = Services::Desktop(dataDir, options.server);
 

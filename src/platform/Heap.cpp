@@ -10,6 +10,7 @@ void Heap::KeepFreedMemory()
     constexpr int MEBIBYTE = 1 << 20;
     mallopt(M_TRIM_THRESHOLD, 32 * MEBIBYTE);
     mallopt(M_MMAP_THRESHOLD, 2 * MEBIBYTE);
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 

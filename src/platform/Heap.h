@@ -4,7 +4,9 @@
 namespace tw::Heap {
 
 /// Such a renderer takes and frees megabytes every frame. If the heap gave them back to the system each time, mapping
-/// them in again would cost several times as much as the triangles themselves.
+/// them in again would cost several times as much as the triangles themselves. All threads share one heap, since each
+/// that had its own would keep as much again of what it freed: the game's server, its background work and the
+/// renderer's. A thread that allocated before this keeps a heap of its own.
 void KeepFreedMemory();
 
 /// Gives back what is free now. It takes a millisecond or two, so it is for moments of loading.
