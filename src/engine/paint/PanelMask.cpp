@@ -1,5 +1,7 @@
 #include "engine/paint/PanelMask.h"
 
+#include <cstring>
+
 namespace tw {
 
 namespace {
@@ -72,9 +74,20 @@ const Stamp& PanelMask::StampIn(Atlas& atlas) const
     if (const Stamp* stamp = atlas.Find(key)) return *stamp;
     const int half = margin + corner + 1;
     Bitmap picture(2 * half, 2 * half);
-    for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x)
-            picture.Set(x, y, Color::WHITE.WithAlpha(Coverage({float(x - half) + 0.5f, float(half - y) - 0.5f})));
+    // A body and a border are alike in all four quarters, which a large round one makes worth sparing: it takes
+    // milliseconds. A shade may be moved.
+    const bool mirrored = offset == glm::ivec2(0);
+    const int worked = mirrored ? half : 2 * half;
+    for (int y = 0; y < worked; ++y) {
+        for (int x = 0; x < worked; ++x) {
+            const float alpha = Coverage({float(x - half) + 0.5f, float(half - y) - 0.5f});
+            picture.Set(x, y, Color::WHITE.WithAlpha(alpha));
+            if (!mirrored) continue;
+            for (const glm::ivec2& at : {glm::ivec2(2 * half - 1 - x, y), glm::ivec2(x, 2 * half - 1 - y),
+                                         glm::ivec2(2 * half - 1 - x, 2 * half - 1 - y)})
+                std::memcpy(picture.At(at.x, at.y), picture.At(x, y), 4);
+        }
+    }
     return atlas.Add(key, picture);
 }
 
