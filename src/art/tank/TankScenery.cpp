@@ -12,6 +12,10 @@ namespace tw {
 namespace {
 
 constexpr int PATTERN_SIZE = 256;
+/// The caustics drift by under a pixel in this many frames, so a still picture of what they light takes them afresh
+/// only that often (Camera::keepsStill). What they do not light never changes.
+constexpr int CAUSTICS_FRAMES = 4;
+constexpr int NEVER = -1;
 
 /// Behind this z the haze hides the grain and the caustics, which are dear to draw.
 constexpr float CAUSTICS_RANGE = 7;
@@ -91,9 +95,11 @@ void TankScenery::Awake()
     backdrop->material.queue = Material::BACKGROUND;
     backdrop->material.depthTest = false;
     backdrop->material.depthWrite = false;
+    backdrop->redrawEvery = NEVER;
     surface->mesh = std::make_shared<Mesh>(Surface);
     surface->material = MaterialOf("SURFACE");
     surface->material.queue += 2;
+    surface->redrawEvery = CAUSTICS_FRAMES;
     shafts->mesh = std::make_shared<Mesh>(Shafts);
     shafts->material = MaterialOf("SHAFTS").Translucent(Material::Blend::ADD);
     shafts->material.queue -= 1;
@@ -128,13 +134,17 @@ void TankScenery::Furnish(int fisheryId)
 
     const auto recipe = std::make_shared<const TankRecipe>(TankRecipe::Load(fisheryId));
     water->water = recipe->water;
-    AddFurniture("Floor", [recipe] { return recipe->BuildFloor(); }, "SAND").material.queue += 1;
+    MeshRenderer& floor = AddFurniture("Floor", [recipe] { return recipe->BuildFloor(); }, "SAND");
+    floor.material.queue += 1;
+    floor.redrawEvery = CAUSTICS_FRAMES;
     for (size_t i = 0; i < recipe->decor.size(); ++i) {
         const TankRecipe::Decor& decor = recipe->decor[i];
         const char* const variant = decor.plant ? "PLANT" : decor.z.x > CAUSTICS_RANGE ? "DISTANT" : "PROP";
         MeshRenderer& piece = AddFurniture(
             "Aquarium_obj_" + std::to_string(i + 1), [recipe, i] { return recipe->BuildDecor(i); }, variant);
         if (!decor.plant || IsSolid(*decor.plant)) piece.material.cull = Material::Cull::BACK;
+        // A plant sways, and the caustics drift only slowly.
+        if (!decor.plant) piece.redrawEvery = std::string_view(variant) == "DISTANT" ? NEVER : CAUSTICS_FRAMES;
     }
 }
 

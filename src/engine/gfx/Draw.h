@@ -16,6 +16,8 @@ struct Lighting {
     float fogDensity = 0;
     /// Unless it is clear, there is water of this colour below y = 0, and what sinks into it fades from sight.
     Color water = Color::CLEAR;
+
+    bool operator==(const Lighting&) const = default;
 };
 
 /// Where a picture is taken from, and in what light; shaders receive it through include/view.glsl.

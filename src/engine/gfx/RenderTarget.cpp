@@ -32,14 +32,16 @@ private:
     bool scissor;
 };
 
-/// Makes and binds a framebuffer over the texture.
-void Attach(Texture& texture, bool withDepth, GpuObject& framebuffer, GpuObject& depth)
+/// Makes and binds a framebuffer over the texture, and over a depth texture if there is one.
+void Attach(Texture& texture, bool withDepth, GpuObject& framebuffer, GpuObject& depth, Texture* depthTexture = nullptr)
 {
     const GLuint color = texture.Id();
     framebuffer = GpuObject(GpuObject::Kind::FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
-    if (withDepth) {
+    if (depthTexture) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depthTexture->Id(), 0);
+    } else if (withDepth) {
         depth = GpuObject(GpuObject::Kind::RENDERBUFFER);
         glBindRenderbuffer(GL_RENDERBUFFER, depth.Id());
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, texture.Width(), texture.Height());
@@ -53,6 +55,14 @@ void Attach(Texture& texture, bool withDepth, GpuObject& framebuffer, GpuObject&
 RenderTarget::RenderTarget(int width, int height, bool withDepth, TextureOptions options)
     : color(std::make_shared<Texture>(std::max(width, 1), std::max(height, 1), options)), withDepth(withDepth)
 {}
+
+RenderTarget RenderTarget::WithDepthTexture(int width, int height, TextureOptions options)
+{
+    RenderTarget target(width, height, true, options);
+    target.depthTexture = std::make_shared<Texture>(target.Width(), target.Height(),
+                                                    TextureOptions{.format = TextureOptions::Format::DEPTH});
+    return target;
+}
 
 glm::ivec2 RenderTarget::Fitted(Vec2 size)
 {
@@ -68,7 +78,7 @@ RenderTarget& RenderTarget::Fit(std::optional<RenderTarget>& slot, Vec2 size, bo
 
 void RenderTarget::Bind()
 {
-    if (!framebuffer) Attach(*color, withDepth, framebuffer, depth);
+    if (!framebuffer) Attach(*color, withDepth, framebuffer, depth, depthTexture.get());
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
     glViewport(0, 0, Width(), Height());
 }

@@ -10,9 +10,14 @@ class RenderTarget {
 public:
     RenderTarget(int width, int height, bool withDepth = true, TextureOptions options = {});
 
+    /// One whose depth is a texture too.
+    static RenderTarget WithDepthTexture(int width, int height, TextureOptions options = {});
+
     int Width() const { return color->Width(); }
     int Height() const { return color->Height(); }
     const std::shared_ptr<Texture>& ColorTexture() const { return color; }
+    /// Null unless it was made WithDepthTexture.
+    const std::shared_ptr<Texture>& DepthTexture() const { return depthTexture; }
 
     /// The target in the slot, made anew if there is none of that size.
     static RenderTarget& Fit(std::optional<RenderTarget>& slot, Vec2 size, bool withDepth = true);
@@ -46,6 +51,7 @@ public:
 private:
     std::shared_ptr<Texture> color;
     bool withDepth;
+    std::shared_ptr<Texture> depthTexture;
     GpuObject framebuffer;
     GpuObject depth;
 };

@@ -12,8 +12,9 @@ namespace tw {
 struct Material;
 
 struct TextureOptions {
-    /// FLOAT has four channels of half precision; it can be baked into and sampled, but not given pixels.
-    enum class Format { RGBA, RED, FLOAT };
+    /// FLOAT has four channels of half precision; it can be baked into and sampled, but not given pixels. DEPTH is
+    /// a depth buffer, which is read as the nearest texel's red.
+    enum class Format { RGBA, RED, FLOAT, DEPTH };
 
     Format format = Format::RGBA;
     bool repeatU = false;

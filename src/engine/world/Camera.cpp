@@ -2,6 +2,7 @@
 
 #include "core/Faults.h"
 #include "engine/gfx/RenderTarget.h"
+#include "engine/gfx/Shapes.h"
 #include "engine/markup/Binder.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
@@ -15,8 +16,34 @@ namespace tw {
 
 TW_BEHAVIOUR(Camera, Behaviour)
 {
-    TW_FIELDS(fieldOfView, depth, layers, background, nearClip, farClip);
+    TW_FIELDS(fieldOfView, depth, layers, background, nearClip, farClip, keepsStill);
 }
+
+struct Camera::Still {
+    RenderTarget picture;
+    Mat4 viewProjection;
+    Lighting lighting;
+    /// Each renderer, and where it stood.
+    std::vector<std::pair<ObjectId, Mat4>> renderers;
+    long lookChanges = 0;
+    long frames = 0;
+
+    bool Shows(glm::ivec2 size, const Viewpoint& viewpoint, const std::vector<std::pair<ObjectId, Mat4>>& seen) const
+    {
+        return picture.Width() == size.x && picture.Height() == size.y &&
+               viewProjection == viewpoint.projection * viewpoint.view && lighting == viewpoint.lighting &&
+               renderers == seen && lookChanges == Renderer::LookChanges();
+    }
+};
+
+namespace {
+/// Covers the target in clip space, for world/still.
+Mesh& Cover()
+{
+    static Mesh cover(Shapes::Surface(1, 1, [](float u, float v) { return Vec3(2 * u - 1, 2 * v - 1, 0); }));
+    return cover;
+}
+} // namespace
 
 std::vector<Camera*> Camera::OnScreen()
 {
@@ -105,8 +132,57 @@ void Camera::Render()
 {
     const Viewpoint viewpoint = ViewpointFor(RenderTarget::BoundSize());
     Gpu::Clear(background);
-    Renderer::DrawAll(Seen(), viewpoint);
+    std::vector<Renderer*> seen = Seen();
+    if (keepsStill && Gpu::IsSoftware()) {
+        std::vector<Renderer*> slow;
+        std::erase_if(seen, [&](Renderer* renderer) {
+            if (renderer->redrawEvery == 0) return false;
+            slow.push_back(renderer);
+            return true;
+        });
+        if (!slow.empty()) ShowStill(slow, viewpoint);
+    }
+    Renderer::DrawAll(seen, viewpoint);
     if (auto* effects = Get<CameraEffects>(); effects && effects->Enabled()) effects->Apply();
+}
+
+void Camera::ShowStill(const std::vector<Renderer*>& renderers, const Viewpoint& viewpoint)
+{
+    const glm::ivec2 size = RenderTarget::BoundSize();
+    std::vector<std::pair<ObjectId, Mat4>> seen;
+    for (const Renderer* renderer : renderers)
+        seen.emplace_back(renderer->Identity(), renderer->GetNode().WorldMatrix());
+    if (!still || !still->Shows(size, viewpoint, seen)) {
+        still =
+            std::make_shared<Still>(Still{.picture = RenderTarget::WithDepthTexture(size.x, size.y, {.smooth = false}),
+                                          .viewProjection = viewpoint.projection * viewpoint.view,
+                                          .lighting = viewpoint.lighting,
+                                          .renderers = std::move(seen),
+                                          .lookChanges = Renderer::LookChanges()});
+        still->picture.Draw([&] {
+            Gpu::Clear(background.value_or(Color::CLEAR));
+            Renderer::DrawAll(renderers, viewpoint);
+        });
+    } else {
+        // Each is drawn afresh in its turn, a few frames apart from the others: over the picture and against its depth,
+        // which leaves what stands before it as it was.
+        const long frame = ++still->frames;
+        std::vector<Renderer*> due;
+        for (size_t i = 0; i < renderers.size(); ++i) {
+            const int every = renderers[i]->redrawEvery;
+            if (every > 0 && (frame + long(i)) % every == 0) due.push_back(renderers[i]);
+        }
+        if (!due.empty()) still->picture.Draw([&] { Renderer::DrawAll(due, viewpoint); });
+    }
+    const Material lay = Material{.shader = "world/still", .cull = Material::Cull::NONE, .depthTest = false}
+                             .SetTexture("uColor", still->picture.ColorTexture())
+                             .SetTexture("uDepth", still->picture.DepthTexture());
+    DrawMesh(Cover(), lay, Mat4(1), viewpoint);
+}
+
+void Camera::OnDisable()
+{
+    still.reset();
 }
 
 } // namespace tw

@@ -54,15 +54,27 @@ public:
     float farClip = 1000;
     /// With one, it draws there and not to the screen.
     std::shared_ptr<RenderTarget> target;
+    /// Whether it keeps a picture of what it sees that changes slowly (Renderer::redrawEvery), with its depth, and lays
+    /// that under the rest for as long as its view stays where it is. For a software renderer only, which charges for
+    /// every pixel of every layer.
+    bool keepsStill = false;
 
 private:
+    /// What the still picture was taken of.
+    struct Still;
+
+    void OnDisable() override;
+
     /// Half the picture's width and height at a distance of 1.
     Vec2 HalfView() const;
     Lighting GatherLighting() const;
     Viewpoint ViewpointFor(Vec2 size) const;
     std::vector<Renderer*> Seen() const;
+    /// Brings the still picture of those up to date, and lays it over the bound target.
+    void ShowStill(const std::vector<Renderer*>& renderers, const Viewpoint& viewpoint);
 
     float fieldOfView = 60;
+    std::shared_ptr<Still> still;
 };
 
 } // namespace tw

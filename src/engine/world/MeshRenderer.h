@@ -14,7 +14,11 @@ public:
     MeshRenderer(std::shared_ptr<Mesh> mesh, Material material) : mesh(std::move(mesh)), material(std::move(material))
     {}
 
-    void SetColor(Color color) { material.Set("uColor", color); }
+    void SetColor(Color color)
+    {
+        material.Set("uColor", color);
+        if (redrawEvery != 0) LookChanged();
+    }
 
     /// The mesh, to be edited: made anew if there is none, and copied first if it is shared.
     const std::shared_ptr<Mesh>& OwnMesh();

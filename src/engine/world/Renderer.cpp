@@ -9,12 +9,24 @@ namespace tw {
 namespace {
 constexpr int RENDERERS_A_HANDOVER = 8;
 
+long lookChanges = 0;
+
 /// Lets a software renderer's threads start on what is queued, while this one prepares the rest.
 void HandOver()
 {
     if (Gpu::IsSoftware()) glFlush();
 }
 } // namespace
+
+void Renderer::LookChanged()
+{
+    ++lookChanges;
+}
+
+long Renderer::LookChanges()
+{
+    return lookChanges;
+}
 
 void Renderer::DrawAll(const std::vector<Renderer*>& renderers, const Viewpoint& viewpoint)
 {

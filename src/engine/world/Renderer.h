@@ -20,6 +20,16 @@ public:
     /// pixels is begun. A software renderer paints that while the game gathers the rest of the frame, and so Draw
     /// does not wait for it. False if it drew nothing.
     virtual bool DrawAhead(const Viewpoint& /*viewpoint*/, glm::ivec2 /*size*/) { return false; }
+
+    /// For a camera that keeps a still picture (Camera::keepsStill): 0 if it must be drawn in every frame; otherwise
+    /// it changes so slowly with time that the picture takes it afresh only every this many frames, or never if it is
+    /// negative. Whatever else changes its look must call LookChanged.
+    int redrawEvery = 0;
+
+    /// Has every camera that keeps a still picture take it anew.
+    static void LookChanged();
+    /// How many times LookChanged was called.
+    static long LookChanges();
 };
 
 } // namespace tw

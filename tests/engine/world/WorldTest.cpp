@@ -6,6 +6,7 @@
 #include "engine/world/CameraEffects.h"
 #include "engine/world/Collider.h"
 #include "engine/world/LineRenderer.h"
+#include "engine/world/MeshRenderer.h"
 #include "engine/world/ModelView.h"
 #include "engine/world/ParticleEmitter.h"
 #include "engine/world/WorldRenderer.h"
@@ -44,12 +45,14 @@ protected:
         for (long frames = std::lround(seconds * Time::FRAME_RATE); frames > 0; --frames) Scene::Step();
     }
 
-    Color Pixel(int x, int y)
+    Color Pixel(int x, int y) { return Picture().Get(x, y); }
+
+    Bitmap Picture()
     {
         if (!window) window.emplace(WindowOptions{.offscreen = true});
         RenderTarget target(64, 36);
         target.Draw([&] { renderer.Draw(); });
-        return target.Read().Get(x, y);
+        return target.Read();
     }
 
     std::optional<Window> window;
@@ -270,6 +273,49 @@ TEST_F(World, CamerasDrawTheirOwnLayersInOrderOfDepthAtAnyScale)
     renderer.SetRenderScale(0.5f);
     EXPECT_EQ(Pixel(32, 18), Color::RED);
     EXPECT_EQ(Pixel(1, 1), Color::FromHex(0x0000FF));
+}
+
+// What changes slowly is shown from a picture, which must look as the world would be drawn: before and behind what
+// moves, and anew as soon as the view, the light, a look or a place changes, or its time comes round.
+TEST_F(World, ACameraThatKeepsStillShowsItsStillPictureAsTheWorldWouldBeDrawn)
+{
+    Node& scene = Build(R"(<Node>
+        <Node behaviour='Camera' background='#0000FF' keepsStill='true'/>
+        <Node name='wall' behaviour='MeshRenderer' shape='BOX' shader='unlit' color='#FF0000' pos='0.4 0 3'/>
+        <Node name='box' behaviour='MeshRenderer' shape='BOX' shader='unlit' color='#00FF00' pos='-0.2 0.1 4'/>
+        </Node>)");
+    if (!(window.emplace(WindowOptions{.offscreen = true}), Gpu::IsSoftware())) GTEST_SKIP() << "for software only";
+    Camera& camera = *scene.GetInChildren<Camera>();
+    MeshRenderer& wall = *scene.Find("wall")->Get<MeshRenderer>();
+    Node& box = *scene.Find("box");
+    wall.redrawEvery = -1;
+    const auto drawn = [&] {
+        camera.keepsStill = false;
+        Bitmap plain = Picture();
+        camera.keepsStill = true;
+        return plain;
+    };
+    const Bitmap first = drawn();
+    EXPECT_EQ(Picture().pixels, first.pixels);
+    box.SetLocalPosition({-0.1f, 0, 3.5f});
+    EXPECT_EQ(Picture().pixels, drawn().pixels);
+    EXPECT_NE(Picture().pixels, first.pixels);
+
+    wall.SetColor(Color::WHITE);
+    EXPECT_EQ(Picture().pixels, drawn().pixels);
+    wall.GetNode().SetLocalPosition({0.3f, 0.1f, 3});
+    EXPECT_EQ(Picture().pixels, drawn().pixels);
+    camera.GetNode().SetLocalPosition({0, 0.1f, 0});
+    EXPECT_EQ(Picture().pixels, drawn().pixels);
+
+    // A change that nothing tells of shows once the renderer is drawn again in its turn.
+    wall.redrawEvery = 3;
+    wall.material.Set("uColor", Color::BLACK);
+    const Bitmap unchanged = Picture();
+    std::vector<bool> shown;
+    for (int frame = 0; frame < 3; ++frame) shown.push_back(Picture().pixels == drawn().pixels);
+    EXPECT_NE(unchanged.pixels, drawn().pixels);
+    EXPECT_THAT(shown, testing::Contains(true));
 }
 
 TEST_F(World, AModelViewShowsOnlyItsLatestModelWhereItIsPut)
