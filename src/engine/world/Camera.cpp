@@ -1,6 +1,7 @@
 #include "engine/world/Camera.h"
 
 #include "core/Faults.h"
+#include "core/Shutdown.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/Shapes.h"
 #include "engine/markup/Binder.h"
@@ -37,11 +38,16 @@ struct Camera::Still {
 };
 
 namespace {
+std::shared_ptr<Mesh> cover;
+const ResetOnShutdown reset{cover};
+
 /// Covers the target in clip space, for world/still.
 Mesh& Cover()
 {
-    static Mesh cover(Shapes::Surface(1, 1, [](float u, float v) { return Vec3(2 * u - 1, 2 * v - 1, 0); }));
-    return cover;
+    if (!cover)
+        cover = std::make_shared<Mesh>(
+            Shapes::Surface(1, 1, [](float u, float v) { return Vec3(2 * u - 1, 2 * v - 1, 0); }));
+    return *cover;
 }
 } // namespace
 
@@ -153,12 +159,15 @@ void Camera::ShowStill(const std::vector<Renderer*>& renderers, const Viewpoint&
     for (const Renderer* renderer : renderers)
         seen.emplace_back(renderer->Identity(), renderer->GetNode().WorldMatrix());
     if (!still || !still->Shows(size, viewpoint, seen)) {
-        still =
-            std::make_shared<Still>(Still{.picture = RenderTarget::WithDepthTexture(size.x, size.y, {.smooth = false}),
-                                          .viewProjection = viewpoint.projection * viewpoint.view,
-                                          .lighting = viewpoint.lighting,
-                                          .renderers = std::move(seen),
-                                          .lookChanges = Renderer::LookChanges()});
+        // Fresh memory is dear, since the driver clears it, so a picture of the same size is taken over.
+        if (!still || still->picture.Width() != size.x || still->picture.Height() != size.y)
+            still = std::make_shared<Still>(
+                Still{.picture = RenderTarget::WithDepthTexture(size.x, size.y, {.smooth = false})});
+        still->viewProjection = viewpoint.projection * viewpoint.view;
+        still->lighting = viewpoint.lighting;
+        still->renderers = std::move(seen);
+        still->lookChanges = Renderer::LookChanges();
+        still->frames = 0;
         still->picture.Draw([&] {
             Gpu::Clear(background.value_or(Color::CLEAR));
             Renderer::DrawAll(renderers, viewpoint);
