@@ -139,7 +139,7 @@ void Camera::Render()
     const Viewpoint viewpoint = ViewpointFor(RenderTarget::BoundSize());
     Gpu::Clear(background);
     std::vector<Renderer*> seen = Seen();
-    if (keepsStill && Gpu::IsSoftware()) {
+    if (keepsStill) {
         std::vector<Renderer*> slow;
         std::erase_if(seen, [&](Renderer* renderer) {
             if (renderer->redrawEvery == 0) return false;

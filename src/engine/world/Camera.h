@@ -55,8 +55,8 @@ public:
     /// With one, it draws there and not to the screen.
     std::shared_ptr<RenderTarget> target;
     /// Whether it keeps a picture of what it sees that changes slowly (Renderer::redrawEvery), with its depth, and lays
-    /// that under the rest for as long as its view stays where it is. For a software renderer only, which charges for
-    /// every pixel of every layer.
+    /// that under the rest for as long as its view stays where it is. A software renderer, which charges for every
+    /// pixel of every layer, gains most from it.
     bool keepsStill = false;
 
 private:

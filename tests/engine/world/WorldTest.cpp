@@ -284,7 +284,6 @@ TEST_F(World, ACameraThatKeepsStillShowsItsStillPictureAsTheWorldWouldBeDrawn)
         <Node name='wall' behaviour='MeshRenderer' shape='BOX' shader='unlit' color='#FF0000' pos='0.4 0 3'/>
         <Node name='box' behaviour='MeshRenderer' shape='BOX' shader='unlit' color='#00FF00' pos='-0.2 0.1 4'/>
         </Node>)");
-    if (!(window.emplace(WindowOptions{.offscreen = true}), Gpu::IsSoftware())) GTEST_SKIP() << "for software only";
     Camera& camera = *scene.GetInChildren<Camera>();
     MeshRenderer& wall = *scene.Find("wall")->Get<MeshRenderer>();
     Node& box = *scene.Find("box");
