@@ -1,6 +1,6 @@
 #include "engine/paint/PanelMask.h"
 
-#include <cstring>
+#include <vector>
 
 namespace tw {
 
@@ -12,6 +12,12 @@ float DistanceToRounded(Vec2 point, Vec2 halfSize, float radius)
 {
     const Vec2 beyond = glm::abs(point) - halfSize + radius;
     return glm::length(glm::max(beyond, 0.0f)) + std::min(std::max(beyond.x, beyond.y), 0.0f) - radius;
+}
+
+/// A place counted from the middle of a picture that is alike in all four quarters, as the place in one quarter.
+int Folded(int place)
+{
+    return place >= 0 ? place : -place - 1;
 }
 
 /// One axis of a stretched mask: from the outer edge past the rim and the corner to the far side, six places in all.
@@ -55,16 +61,13 @@ PanelMask PanelMask::Shade(int radius, float blur, Vec2 offset)
     return mask;
 }
 
-float PanelMask::Coverage(Vec2 point) const
+float PanelMask::Coverage(float distance, float shifted) const
 {
-    const Vec2 halfSize(float(corner + 1));
-    const float distance = DistanceToRounded(point, halfSize, float(radius));
     const float body = Clamp01(0.5f - distance);
     if (layer == Layer::BODY) return body;
     if (layer == Layer::BORDER) return body - Clamp01(0.5f - distance - width);
     // The shade reaches a little under the body, or the background would shine through between their soft edges.
-    const float shade =
-        1 - glm::smoothstep(-width, width, DistanceToRounded(point - Vec2(offset), halfSize, float(radius)));
+    const float shade = 1 - glm::smoothstep(-width, width, shifted);
     return shade * Clamp01(2 * (1 - body));
 }
 
@@ -73,19 +76,28 @@ const Stamp& PanelMask::StampIn(Atlas& atlas) const
     const Atlas::Key key{Atlas::Kind::PANEL, {int(layer), radius, int(width * WIDTH_STEPS), offset.x, offset.y}};
     if (const Stamp* stamp = atlas.Find(key)) return *stamp;
     const int half = margin + corner + 1;
+    // The distance to the rounded shape is the dear part, and it is alike in all four quarters of the picture: it is
+    // worked out for the pixels of one quarter, as far as a shifted shade reaches, and looked up for the rest. A large
+    // round panel's shade took milliseconds.
+    const int reach = half + std::max(std::abs(offset.x), std::abs(offset.y));
+    const Vec2 halfSize(float(corner + 1));
+    std::vector<float> distances(size_t(reach) * size_t(reach));
+    for (int up = 0; up < reach; ++up)
+        for (int across = 0; across < reach; ++across)
+            distances[size_t(up) * size_t(reach) + size_t(across)] =
+                DistanceToRounded({float(across) + 0.5f, float(up) + 0.5f}, halfSize, float(radius));
+    // Pixels are counted from the middle, so that 0 and -1 lie either side of it.
+    const auto distance = [&](int across, int up) {
+        return distances[size_t(Folded(up)) * size_t(reach) + size_t(Folded(across))];
+    };
+
     Bitmap picture(2 * half, 2 * half);
-    // A body and a border are alike in all four quarters, which a large round one makes worth sparing: it takes
-    // milliseconds. A shade may be moved.
-    const bool mirrored = offset == glm::ivec2(0);
-    const int worked = mirrored ? half : 2 * half;
-    for (int y = 0; y < worked; ++y) {
-        for (int x = 0; x < worked; ++x) {
-            const float alpha = Coverage({float(x - half) + 0.5f, float(half - y) - 0.5f});
+    for (int y = 0; y < 2 * half; ++y) {
+        const int up = half - 1 - y;
+        for (int x = 0; x < 2 * half; ++x) {
+            const int across = x - half;
+            const float alpha = Coverage(distance(across, up), distance(across - offset.x, up - offset.y));
             picture.Set(x, y, Color::WHITE.WithAlpha(alpha));
-            if (!mirrored) continue;
-            for (const glm::ivec2& at : {glm::ivec2(2 * half - 1 - x, y), glm::ivec2(x, 2 * half - 1 - y),
-                                         glm::ivec2(2 * half - 1 - x, 2 * half - 1 - y)})
-                std::memcpy(picture.At(at.x, at.y), picture.At(x, y), 4);
         }
     }
     return atlas.Add(key, picture);

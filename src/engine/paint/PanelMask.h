@@ -24,7 +24,8 @@ private:
     PanelMask(Layer layer, int radius) : layer(layer), radius(radius), corner(radius), depth(radius) {}
 
     const Stamp& StampIn(Atlas& atlas) const;
-    float Coverage(Vec2 point) const;
+    /// Of a pixel, from its distance to the panel's shape and that of the point the shade is moved from.
+    float Coverage(float distance, float shifted) const;
 
     Layer layer;
     int radius;

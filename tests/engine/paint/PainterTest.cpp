@@ -77,6 +77,18 @@ TEST_F(Painting, APanelHasRoundCornersABorderAndNoSeams)
         ASSERT_NEAR(picture.Get(i, i).r + picture.Get(i, 200).r + picture.Get(200, i).r, 1.5f, 0.02f) << i;
 }
 
+// A shadow moved down shows below the panel and not above it, alike on its left and right, and fades with distance.
+TEST_F(Painting, APanelsShadowFallsWhereItIsMovedAndFadesOutEvenly)
+{
+    const Rect panel{{60, 60}, {140, 140}};
+    Paint([&] { painter.DrawPanel(panel, {.color = BLUE, .radius = 40, .shadow = {Color::WHITE, 6, {0, -12}}}); });
+    EXPECT_GT(At(100, 52).r, 0.6f);
+    EXPECT_LT(At(100, 146).r, 0.05f);
+    EXPECT_LT(At(100, 20).r, 0.01f);
+    // The panel covers pixels 120 to 279 across; these lie four pixels beyond either side.
+    for (int row = 60; row < 320; row += 5) ASSERT_NEAR(picture.Get(115, row).r, picture.Get(284, row).r, 0.01f) << row;
+}
+
 // The panel's pieces lie on whole texels and may read the nearest one; the enlarged sprite, on the same page of the
 // atlas, must still be filtered, or its halves would meet in a hard step, and stay beneath the panel.
 TEST_F(Painting, PiecesOnWholeTexelsStayOverAStretchedSpriteThatIsFiltered)
