@@ -3,6 +3,7 @@
 #include "art/scenery/MapRecipe.h"
 #include "core/Shutdown.h"
 #include "engine/gfx/RenderTarget.h"
+#include "engine/scene/Scene.h"
 #include "platform/Window.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -103,6 +104,16 @@ TEST_F(PanoramaDrawing, AFrameShowsTheWaterPaintedForTheFrameBeforeTurnedToItsOw
     // the water painted for it shows, and far nearer to that than the old picture shown as it was.
     const double turnedOff = difference(turned, fresh);
     EXPECT_LT(turnedOff * 3, difference(unturned, fresh)) << turnedOff;
+}
+
+TEST_F(PanoramaDrawing, AMapPaintedOnceThePaintingProgramsHaveGoneLooksTheSame)
+{
+    const Viewpoint view = Looking(10, 2);
+    const Bitmap first = Picture(view);
+    // The programs that only painting uses go a while after the last painting ends, and the next map compiles them.
+    for (int frame = 0; frame < 3 * Time::FRAME_RATE; ++frame) Scene::Step();
+    panorama = Panorama(MapRecipe::Load("100"), 0.14f);
+    EXPECT_EQ(Picture(view).pixels, first.pixels);
 }
 
 TEST_F(PanoramaDrawing, WaterReachesTheHorizonHoweverTheViewTurns)

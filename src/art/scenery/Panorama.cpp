@@ -5,8 +5,12 @@
 #include "art/scenery/Props.h"
 #include "core/Shutdown.h"
 #include "engine/gfx/Bitmap.h"
+#include "engine/gfx/Shader.h"
 #include "engine/gfx/Shapes.h"
+#include "engine/scene/Scene.h"
 #include "platform/Heap.h"
+
+#include <array>
 
 namespace tw {
 
@@ -49,6 +53,25 @@ constexpr Vec4 UNTHINNED_ROWS(-2, 1, 1, -2);
 /// and the more columns, the closer they follow a turn of the view.
 constexpr int WIDENING_STRIPS = 24;
 constexpr int WIDENING_COLUMNS = 6;
+
+/// The programs that only the painting of a map uses. The driver keeps most of a megabyte for each, so they go once no
+/// map has been painting for a while; the next map compiles them again from the driver's cache, in a few milliseconds.
+constexpr std::array PAINTING_SHADERS{"scenery/noise",   "scenery/ripples",  "scenery/ground",
+                                      "scenery/foliage", "scenery/landmark", "scenery/soften",
+                                      "scenery/clouds",  "scenery/mirror",   "scenery/smear"};
+/// Long enough for the next of several maps' views, which are painted one after another.
+constexpr float PAINTING_SHADERS_KEPT_SECONDS = 2;
+
+int paintingsUnderWay = 0;
+
+void ForgetPaintingShadersSoon()
+{
+    Scene::Root().StartRoutine([]() -> Routine {
+        co_await RealSeconds(PAINTING_SHADERS_KEPT_SECONDS);
+        if (paintingsUnderWay > 0) co_return;
+        for (const char* name : PAINTING_SHADERS) Shader::Forget(name);
+    });
+}
 
 std::shared_ptr<Texture> ripples;
 const ResetOnShutdown reset{ripples};
@@ -355,6 +378,14 @@ std::optional<float> HorizonHeight(const Viewpoint& viewpoint)
 struct Panorama::Painting {
     std::optional<Landscape> landscape;
     std::shared_ptr<Texture> sky;
+
+    Painting() { ++paintingsUnderWay; }
+    ~Painting()
+    {
+        if (--paintingsUnderWay == 0) ForgetPaintingShadersSoon();
+    }
+    Painting(const Painting&) = delete;
+    Painting& operator=(const Painting&) = delete;
 };
 
 Panorama::Sight::Sight(const Viewpoint& viewpoint, glm::ivec2 size)

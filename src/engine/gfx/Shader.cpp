@@ -111,14 +111,26 @@ struct UniformWriter {
         if (!list.empty()) glUniform4fv(location, GLsizei(list.size()), &list.front().x);
     }
 };
+
+StringMap<Shader>& SharedPrograms()
+{
+    static StringMap<Shader> shaders;
+    return shaders;
+}
 } // namespace
 
 Shader& Shader::Named(std::string_view name)
 {
-    static StringMap<Shader> shaders;
+    StringMap<Shader>& shaders = SharedPrograms();
     if (const auto found = shaders.find(name); found != shaders.end()) return found->second;
-    if (shaders.empty()) AtShutdown([] { shaders.clear(); });
+    if (shaders.empty()) AtShutdown([] { SharedPrograms().clear(); });
     return shaders.emplace(name, Shader(name)).first->second;
+}
+
+void Shader::Forget(std::string_view name)
+{
+    StringMap<Shader>& shaders = SharedPrograms();
+    if (const auto found = shaders.find(name); found != shaders.end()) shaders.erase(found);
 }
 
 Shader::Shader(std::string_view name)

@@ -19,8 +19,12 @@ using Uniform = std::variant<int, float, Vec2, Vec3, Vec4, Color, Mat4, std::vec
 class Shader {
 public:
     /// The shared program of "standard" (standard.glsl), or of "standard TEXTURED", where the further words are
-    /// defined for the preprocessor. Valid until shutdown.
+    /// defined for the preprocessor. Valid until shutdown or until it is forgotten.
     static Shader& Named(std::string_view name);
+
+    /// Deletes the shared program of that name, if there is one; the next Named compiles it again. The driver keeps
+    /// most of a megabyte for each program, so one that only the painting of a picture uses can go once that is done.
+    static void Forget(std::string_view name);
 
     /// Compiles at once; throws AssetError with the file and line.
     explicit Shader(std::string_view name);
