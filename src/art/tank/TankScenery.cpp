@@ -12,8 +12,9 @@ namespace tw {
 namespace {
 
 constexpr int PATTERN_SIZE = 256;
-/// The caustics drift by under a pixel in this many frames, so a still picture of what they light takes them afresh
-/// only that often (Camera::keepsStill). What they do not light never changes.
+/// The caustics drift by under a pixel in this many frames, and a coral's glimmer brightens it by a few hundredths, so
+/// a still picture of what they light takes them afresh only that often (Camera::keepsStill). What neither lights never
+/// changes.
 constexpr int CAUSTICS_FRAMES = 4;
 constexpr int NEVER = -1;
 
@@ -143,8 +144,9 @@ void TankScenery::Furnish(int fisheryId)
         MeshRenderer& piece = AddFurniture(
             "Aquarium_obj_" + std::to_string(i + 1), [recipe, i] { return recipe->BuildDecor(i); }, variant);
         if (!decor.plant || IsSolid(*decor.plant)) piece.material.cull = Material::Cull::BACK;
-        // A plant sways, and the caustics drift only slowly.
-        if (!decor.plant) piece.redrawEvery = std::string_view(variant) == "DISTANT" ? NEVER : CAUSTICS_FRAMES;
+        // A plant sways, and the caustics and a still plant's glimmer change only slowly.
+        if (!decor.plant || !Sways(*decor.plant))
+            piece.redrawEvery = std::string_view(variant) == "DISTANT" ? NEVER : CAUSTICS_FRAMES;
     }
 }
 

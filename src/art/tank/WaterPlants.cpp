@@ -127,7 +127,7 @@ MeshData Grow(WaterPlant kind, Scatter& chance, float largest)
 
 float Softness(WaterPlant kind)
 {
-    return kind == WaterPlant::CORAL ? 0.03f : kind == WaterPlant::FAN ? 0.3f : 1;
+    return !Sways(kind) ? 0 : kind == WaterPlant::FAN ? 0.3f : 1;
 }
 
 } // namespace
