@@ -158,7 +158,8 @@ void Camera::ShowStill(const std::vector<Renderer*>& renderers, const Viewpoint&
     std::vector<std::pair<ObjectId, Mat4>> seen;
     for (const Renderer* renderer : renderers)
         seen.emplace_back(renderer->Identity(), renderer->GetNode().WorldMatrix());
-    if (!still || !still->Shows(size, viewpoint, seen)) {
+    const bool retaken = !still || !still->Shows(size, viewpoint, seen);
+    if (retaken) {
         // Fresh memory is dear, since the driver clears it, so a picture of the same size is taken over.
         if (!still || still->picture.Width() != size.x || still->picture.Height() != size.y)
             still = std::make_shared<Still>(
@@ -172,21 +173,24 @@ void Camera::ShowStill(const std::vector<Renderer*>& renderers, const Viewpoint&
             Gpu::Clear(background.value_or(Color::CLEAR));
             Renderer::DrawAll(renderers, viewpoint);
         });
-    } else {
-        // Each is drawn afresh in its turn, a few frames apart from the others: over the picture and against its depth,
-        // which leaves what stands before it as it was.
-        const long frame = ++still->frames;
-        std::vector<Renderer*> due;
-        for (size_t i = 0; i < renderers.size(); ++i) {
-            const int every = renderers[i]->redrawEvery;
-            if (every > 0 && (frame + long(i)) % every == 0) due.push_back(renderers[i]);
-        }
-        if (!due.empty()) still->picture.Draw([&] { Renderer::DrawAll(due, viewpoint); });
     }
     const Material lay = Material{.shader = "world/still", .cull = Material::Cull::NONE, .depthTest = false}
                              .SetTexture("uColor", still->picture.ColorTexture())
                              .SetTexture("uDepth", still->picture.DepthTexture());
     DrawMesh(Cover(), lay, Mat4(1), viewpoint);
+    if (retaken) return;
+
+    // Each is drawn afresh in its turn, a few frames apart from the others: over the picture and against its depth,
+    // which leaves what stands before it as it was. That is done after the picture has been laid, for the frames to
+    // come: a software renderer paints it while the rest of this frame is gathered, whereas laying a picture that is
+    // still being painted would wait for it.
+    const long frame = ++still->frames;
+    std::vector<Renderer*> due;
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        const int every = renderers[i]->redrawEvery;
+        if (every > 0 && (frame + long(i)) % every == 0) due.push_back(renderers[i]);
+    }
+    if (!due.empty()) still->picture.Draw([&] { Renderer::DrawAll(due, viewpoint); });
 }
 
 void Camera::OnDisable()

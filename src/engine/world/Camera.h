@@ -70,7 +70,7 @@ private:
     Lighting GatherLighting() const;
     Viewpoint ViewpointFor(Vec2 size) const;
     std::vector<Renderer*> Seen() const;
-    /// Brings the still picture of those up to date, and lays it over the bound target.
+    /// Lays the still picture of those over the bound target, and then brings it up to date for the frames to come.
     void ShowStill(const std::vector<Renderer*>& renderers, const Viewpoint& viewpoint);
 
     float fieldOfView = 60;
