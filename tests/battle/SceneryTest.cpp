@@ -124,6 +124,30 @@ TEST_F(BattleScenery, ACrossedWaveShiftsTheWaterAlongItsDirectionByItsPhase)
     EXPECT_NEAR(mesh.vertices[0].position.y, std::cos(0.5f - std::cos(0.5f)), 1e-5f);
 }
 
+TEST_F(BattleScenery, WavesRestWhileTheirCameraIsOffAndCatchUpInTheFrameThatItComesBack)
+{
+    Node& scene = Build(R"(<Node behaviour='Camera'><Node behaviour='MeshRenderer WaterWave' amp_1='1' omega_1='2'
+        length_1='6.2831855' waveDirection_1='3 0 0'/></Node>)");
+    MeshData& mesh = scene.GetInChildren<MeshRenderer>()->OwnMesh()->Edit();
+    mesh.Add({.position = {0, 0, 1}});
+    // At x = 0 the point is read at x = sin 2t.
+    const auto height = [&] { return mesh.vertices[0].position.y; };
+    const auto due = [] {
+        const auto time = float(Time::Now());
+        return std::cos(std::sin(2 * time) - 2 * time);
+    };
+    Camera& camera = *scene.Get<Camera>();
+    RunFor(0.5f);
+    EXPECT_NEAR(height(), due(), 1e-4f);
+    const float left = height();
+    camera.SetEnabled(false);
+    RunFor(0.5f);
+    EXPECT_EQ(height(), left);
+    camera.SetEnabled(true);
+    Scene::Step(Time::FIXED_STEP / 2);
+    EXPECT_NEAR(height(), due(), 1e-4f);
+}
+
 TEST_F(BattleScenery, TheLensStaysWetThenDriesAndHides)
 {
     WetLens& lens = *Build("<Node><LensDrops/></Node>").GetInChildren<WetLens>();

@@ -13,7 +13,11 @@ public:
 private:
     void Start() override;
     void FixedUpdate() override;
+    void LateUpdate() override;
 
+    /// Whether anyone looks from the eye: not while its camera is off, as it is behind the aquarium.
+    bool Watched() const;
+    void Raise();
     float HeightAt(Vec3 vertex, float time) const;
 
     // Each wave's amplitude, angular speed, length and phase in degrees.
@@ -33,6 +37,8 @@ private:
     Vec3 waveDirection_2{5, 0, -4};
     float maxEyelength = 15;
     std::shared_ptr<Mesh> waveMesh;
+    /// The heights are those of a step that was left out while nobody looked.
+    bool stale = false;
 };
 
 } // namespace tw
