@@ -126,26 +126,36 @@ TEST_F(BattleScenery, ACrossedWaveShiftsTheWaterAlongItsDirectionByItsPhase)
 
 TEST_F(BattleScenery, WavesRestWhileTheirCameraIsOffAndCatchUpInTheFrameThatItComesBack)
 {
-    Node& scene = Build(R"(<Node behaviour='Camera'><Node behaviour='MeshRenderer WaterWave' amp_1='1' omega_1='2'
-        length_1='6.2831855' waveDirection_1='3 0 0'/></Node>)");
-    MeshData& mesh = scene.GetInChildren<MeshRenderer>()->OwnMesh()->Edit();
-    mesh.Add({.position = {0, 0, 1}});
-    // At x = 0 the point is read at x = sin 2t.
-    const auto height = [&] { return mesh.vertices[0].position.y; };
-    const auto due = [] {
-        const auto time = float(Time::Now());
-        return std::cos(std::sin(2 * time) - 2 * time);
+    Node& scene = Build(R"(<Node behaviour='Camera'>
+        <Node name='crossed' behaviour='MeshRenderer WaterWave' amp_1='1' omega_1='2' length_1='6.2831855'
+              waveDirection_1='3 0 0'/>
+        <Node name='sine' behaviour='MeshRenderer MakeWave'/></Node>)");
+    const auto sheet = [&](std::string_view name) -> MeshData& {
+        MeshData& mesh = scene.Find(name)->Get<MeshRenderer>()->OwnMesh()->Edit();
+        mesh.Add({.position = {0, 0, 1}});
+        return mesh;
+    };
+    // At x = 0 the crossed wave's point is read at x = sin 2t.
+    const struct {
+        MeshData& mesh;
+        std::function<float(float)> due;
+    } waves[] = {
+        {sheet("crossed"), [](float time) { return std::cos(std::sin(2 * time) - 2 * time); }},
+        {sheet("sine"), [](float time) { return 0.1f * std::sin(1 + time); }},
     };
     Camera& camera = *scene.Get<Camera>();
     RunFor(0.5f);
-    EXPECT_NEAR(height(), due(), 1e-4f);
-    const float left = height();
+    std::vector<float> left;
+    for (const auto& [mesh, due] : waves) {
+        EXPECT_NEAR(mesh.vertices[0].position.y, due(float(Time::Now())), 1e-4f);
+        left.push_back(mesh.vertices[0].position.y);
+    }
     camera.SetEnabled(false);
     RunFor(0.5f);
-    EXPECT_EQ(height(), left);
+    for (size_t i = 0; i < std::size(waves); ++i) EXPECT_EQ(waves[i].mesh.vertices[0].position.y, left[i]);
     camera.SetEnabled(true);
     Scene::Step(Time::FIXED_STEP / 2);
-    EXPECT_NEAR(height(), due(), 1e-4f);
+    for (const auto& [mesh, due] : waves) EXPECT_NEAR(mesh.vertices[0].position.y, due(float(Time::Now())), 1e-4f);
 }
 
 TEST_F(BattleScenery, TheLensStaysWetThenDriesAndHides)

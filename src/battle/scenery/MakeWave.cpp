@@ -44,6 +44,16 @@ void MakeWave::Start()
 
 void MakeWave::FixedUpdate()
 {
+    unseen.Step(viewCamera.Get(), [this] { Lift(); });
+}
+
+void MakeWave::LateUpdate()
+{
+    unseen.CatchUp(viewCamera.Get(), [this] { Lift(); });
+}
+
+void MakeWave::Lift()
+{
     if (originalVertices.empty() || !viewCamera) return;
     const Vec3 eye = viewCamera->GetNode().Position();
     const Mat4 toWorld = GetNode().WorldMatrix();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/scenery/UnseenSteps.h"
 #include "engine/gfx/Mesh.h"
 #include "engine/world/Camera.h"
 
@@ -20,6 +21,8 @@ private:
 
     void Start() override;
     void FixedUpdate() override;
+    void LateUpdate() override;
+    void Lift();
     void Locate(const Mat4& toWorld);
 
     /// `timePhase` is the sine and cosine of the time's share of the angle.
@@ -34,6 +37,7 @@ private:
     std::vector<Vec3> originalVertices;
     std::vector<Place> places;
     std::optional<Mat4> locatedAt;
+    UnseenSteps unseen;
 };
 
 } // namespace tw

@@ -38,28 +38,21 @@ void WaterWave::Start()
 
 void WaterWave::FixedUpdate()
 {
-    if (!Watched()) {
-        stale = true;
-        return;
-    }
-    Raise();
+    unseen.Step(EyeCamera(), [this] { Raise(); });
 }
 
 void WaterWave::LateUpdate()
 {
-    // Its camera came on again since the last physics step, and this frame shows the water.
-    if (stale && Watched()) Raise();
+    unseen.CatchUp(EyeCamera(), [this] { Raise(); });
 }
 
-bool WaterWave::Watched() const
+const Camera* WaterWave::EyeCamera() const
 {
-    const Camera* camera = eyepos ? eyepos->Get<Camera>() : nullptr;
-    return !camera || camera->IsActiveAndEnabled();
+    return eyepos ? eyepos->Get<Camera>() : nullptr;
 }
 
 void WaterWave::Raise()
 {
-    stale = false;
     if (!waveMesh || !eyepos) return;
     waveMag_1 = 2 * PI / length_1;
     waveMag_2 = 2 * PI / length_2;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/scenery/UnseenSteps.h"
 #include "engine/gfx/Mesh.h"
 #include "engine/scene/Node.h"
 
@@ -15,8 +16,8 @@ private:
     void FixedUpdate() override;
     void LateUpdate() override;
 
-    /// Whether anyone looks from the eye: not while its camera is off, as it is behind the aquarium.
-    bool Watched() const;
+    /// The eye's camera, if it is one.
+    const Camera* EyeCamera() const;
     void Raise();
     float HeightAt(Vec3 vertex, float time) const;
 
@@ -37,8 +38,7 @@ private:
     Vec3 waveDirection_2{5, 0, -4};
     float maxEyelength = 15;
     std::shared_ptr<Mesh> waveMesh;
-    /// The heights are those of a step that was left out while nobody looked.
-    bool stale = false;
+    UnseenSteps unseen;
 };
 
 } // namespace tw
