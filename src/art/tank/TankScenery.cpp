@@ -2,10 +2,13 @@
 
 #include "art/scenery/Noise.h"
 #include "art/tank/TankRecipe.h"
+#include "engine/gfx/Shader.h"
 #include "engine/gfx/Shapes.h"
 #include "engine/gfx/Texture.h"
 #include "engine/markup/Binder.h"
 #include "engine/scene/Node.h"
+
+#include <array>
 
 namespace tw {
 
@@ -17,6 +20,16 @@ constexpr int PATTERN_SIZE = 256;
 /// changes.
 constexpr int CAUSTICS_FRAMES = 4;
 constexpr int NEVER = -1;
+
+/// What is drawn only in an aquarium. The driver keeps most of a megabyte for each, so they go with the aquarium, and
+/// the next one compiles them again as its pieces appear, one a frame.
+constexpr std::array VARIANTS{"BACKDROP", "SURFACE", "SHAFTS", "SAND", "PLANT", "PROP", "DISTANT"};
+constexpr std::string_view PATTERNS_SHADER = "tank/patterns";
+
+std::string SceneryShader(std::string_view variant)
+{
+    return "tank/scenery " + std::string(variant);
+}
 
 /// Behind this z the haze hides the grain and the caustics, which are dear to draw.
 constexpr float CAUSTICS_RANGE = 7;
@@ -86,8 +99,8 @@ TW_BEHAVIOUR(TankScenery, Behaviour)
 
 void TankScenery::Awake()
 {
-    patterns =
-        Texture::Baked(PATTERN_SIZE, PATTERN_SIZE, {.shader = "tank/patterns"}, {.repeatU = true, .repeatV = true});
+    patterns = Texture::Baked(PATTERN_SIZE, PATTERN_SIZE, {.shader = std::string(PATTERNS_SHADER)},
+                              {.repeatU = true, .repeatV = true});
 
     // The open water lies behind everything, so it is painted first, as a clear would be, and neither reads nor writes
     // depth. The other far things come last, so that the depth test spares them the pixels that are covered.
@@ -106,9 +119,15 @@ void TankScenery::Awake()
     shafts->material.queue -= 1;
 }
 
+void TankScenery::OnDestroy()
+{
+    for (const char* variant : VARIANTS) Shader::Forget(SceneryShader(variant));
+    Shader::Forget(PATTERNS_SHADER);
+}
+
 Material TankScenery::MaterialOf(std::string_view variant) const
 {
-    Material material{.shader = "tank/scenery " + std::string(variant), .cull = Material::Cull::NONE};
+    Material material{.shader = SceneryShader(variant), .cull = Material::Cull::NONE};
     return material.Set("uColor", Color::WHITE).SetTexture("uPatterns", patterns);
 }
 

@@ -32,6 +32,7 @@ public:
 private:
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
     MeshRenderer& AddFurniture(std::string name, std::function<MeshData()> builder, std::string_view variant);
     Material MaterialOf(std::string_view variant) const;
 
