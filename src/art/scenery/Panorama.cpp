@@ -49,10 +49,9 @@ constexpr float THINNING_STRETCH = 0.3f;
 constexpr float THINNED_ROWS = 0.6f;
 /// The rows' mapping where they do not thin out.
 constexpr Vec4 UNTHINNED_ROWS(-2, 1, 1, -2);
-/// Strips across the screen on which the narrow water is widened: the finer, the closer they follow the thinning rows,
-/// and the more columns, the closer they follow a turn of the view.
-constexpr int WIDENING_STRIPS = 24;
-constexpr int WIDENING_COLUMNS = 6;
+/// Strips across the stretch where the narrow water's rows thin out, on which it is widened: the finer, the closer they
+/// follow the thinning rows. Above and below the stretch one strip each is exact.
+constexpr int WIDENING_STRIPS = 8;
 
 /// The programs that only the painting of a map uses. The driver keeps most of a megabyte for each, so they go once no
 /// map has been painting for a while; the next map compiles them again from the driver's cache, in a few milliseconds.
@@ -431,8 +430,8 @@ bool Panorama::PaintStep()
         return false;
     }
 
-    ladder = Mesh(
-        Shapes::Surface(WIDENING_COLUMNS, WIDENING_STRIPS, [](float u, float v) { return Vec3(2 * u - 1, v, 0); }));
+    ladder = Mesh(Shapes::Surface(1, WIDENING_STRIPS + 2,
+                                  [](float u, float v) { return Vec3(2 * u - 1, v * (WIDENING_STRIPS + 2), 0); }));
     waterDisc = Mesh(Hemisphere(36, 26));
     water = Backdrop("scenery/water", recipe.water, recipe);
     water.SetTexture("uReflection", PaintReflection(*painting->landscape, painting->sky, recipe.water, detail))
@@ -508,7 +507,8 @@ void Panorama::DrawWater(const Viewpoint& viewpoint)
                                .Set("uNarrowRows", shown->rows)
                                .Set("uNarrowWidth", 1 + NARROW_MARGIN)
                                .Set("uTurn", Mat4(*turn))
-                               .Set("uTop", top);
+                               .Set("uTop", top)
+                               .Set("uStrips", float(WIDENING_STRIPS));
     DrawMesh(ladder, widen, Mat4(1), viewpoint);
 }
 
