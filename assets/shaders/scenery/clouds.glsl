@@ -8,6 +8,7 @@ uniform vec3 uZenith, uMiddle, uHorizon, uCloud, uShade;
 uniform vec4 uGlow, uAurora;
 uniform float uDisc, uCumulus, uSheet, uStars;
 uniform vec2 uSmoke; // the bearing and elevation in degrees from which a plume rises
+uniform float uSkyFloor; // the slope below which the texture is left clear
 
 #ifdef FRAGMENT
 vec3 Screen(vec3 under, vec3 light) { return 1.0 - (1.0 - under) * (1.0 - min(light, 1.0)); }
@@ -99,6 +100,7 @@ void main()
     sky = Cumulus(sky, at, 0.042, 0.045, lit);
     sky = Cumulus(sky, at, 0.115, 0.07, lit);
     if (uSmoke.y > 0.0) sky = Plume(sky, at, lit);
-    fragColor = vec4(sky + (Hash(gl_FragCoord.xy).x - 0.5) / 255.0, 1.0);
+    // Below the horizon the texture is clear, for the land that lies there to be laid over the water.
+    fragColor = vec4(sky + (Hash(gl_FragCoord.xy).x - 0.5) / 255.0, 1.0) * step(uSkyFloor, tan(at.y));
 }
 #endif

@@ -3,10 +3,11 @@
 #include "scenery/panorama.glsl"
 
 uniform sampler2D uSky;
+uniform float uSkyBottom; // the slope of the lowest texels above the horizon; the sky's texture is clear below them
 
 #ifdef FRAGMENT
 void main()
 {
-    fragColor = texture(uSky, vec2(vUv.x, SkyRowOf(atan(mix(uSlopes.x, uSlopes.y, vUv.y)))));
+    fragColor = texture(uSky, vec2(vUv.x, SkyRowOf(atan(max(mix(uSlopes.x, uSlopes.y, vUv.y), uSkyBottom)))));
 }
 #endif

@@ -9,8 +9,29 @@ const float FOCUS = 4.0;
 float ColumnOf(float bearing) { return 0.5 + 0.5 * atan(FOCUS * bearing / PI) / atan(FOCUS); }
 float BearingOf(float column) { return tan((2.0 * column - 1.0) * atan(FOCUS)) * PI / FOCUS; }
 
-float SkyRowOf(float elevation) { return elevation * 1.2 / (elevation + 0.1 * PI); }
-float ElevationOf(float row) { return row * 0.1 * PI / (1.2 - row); }
+// The sky's texture holds the land too. Its low rows are the land's, linear in slope; the rest of the sky lies above
+// them, its rows crowded towards the bottom, where a view sees it.
+uniform vec3 uSkyRows; // the share of the rows that are the land's, and the slopes at their bottom and top
+const float SKY_CROWDING = 0.15;
+
+float SkyRowOfSlope(float slope) { return uSkyRows.x * (slope - uSkyRows.y) / (uSkyRows.z - uSkyRows.y); }
+float SlopeOfSkyRow(float row) { return mix(uSkyRows.y, uSkyRows.z, row / uSkyRows.x); }
+
+float SkyRowOf(float elevation)
+{
+    float knee = atan(uSkyRows.z);
+    if (elevation <= knee) return SkyRowOfSlope(tan(elevation));
+    float above = (elevation - knee) / (0.5 * PI - knee);
+    return uSkyRows.x + (1.0 - uSkyRows.x) * above * (1.0 + SKY_CROWDING) / (above + SKY_CROWDING);
+}
+
+float ElevationOf(float row)
+{
+    if (row <= uSkyRows.x) return atan(SlopeOfSkyRow(row));
+    float up = (row - uSkyRows.x) / (1.0 - uSkyRows.x);
+    float knee = atan(uSkyRows.z);
+    return knee + (0.5 * PI - knee) * up * SKY_CROWDING / (1.0 + SKY_CROWDING - up);
+}
 
 float RowOf(float slope) { return (slope - uSlopes.x) / (uSlopes.y - uSlopes.x); }
 

@@ -15,16 +15,17 @@
 namespace tw {
 
 namespace {
-constexpr Vec2 SKY_SIZE(2560, 512);
+/// Above the land's rows, the sky's texture has these for the rest of the sky.
+constexpr float SKY_UPPER_ROWS = 160;
 constexpr Vec2 MIRROR_SIZE(1536, 384);
 constexpr Vec2 LAND_SIZE(3328, 608);
 /// The land is drawn this large and filtered down, which smooths its edges. That is done in bands, since the whole
 /// draft would take more memory than the finished map.
 constexpr Vec2 LAND_DRAFT_SIZE(4096, 832);
-constexpr float LAND_DRAFT_BANDS = 4;
+constexpr float LAND_DRAFT_BANDS = 5;
 
-/// The slopes (height over distance) of the lowest and highest sight lines that a texture holds. The land's texture
-/// holds only the part of its range that the map's land reaches, at the same rows a slope.
+/// The slopes (height over distance) of the lowest and highest sight lines that a texture holds. The land is painted
+/// only into the rows of its range that the map's land reaches.
 constexpr Vec2 LAND_SLOPES(-0.13f, 0.33f);
 constexpr Vec2 MIRROR_SLOPES(0, 0.6f);
 
@@ -202,6 +203,19 @@ MeshData Hemisphere(int columns, int rows)
     });
 }
 
+/// The sky's dome for sky.glsl, its columns crowded towards the front: a row from the horizon to the top of the land's
+/// rows, then rows of the texture's rows above them, evenly.
+MeshData SkyDome()
+{
+    constexpr int COLUMNS = 96;
+    constexpr int UPPER_ROWS = 8;
+    return Shapes::Surface(COLUMNS, UPPER_ROWS + 1, [](float u, float v) {
+        const float side = 2 * u - 1;
+        const float rung = std::round(v * (UPPER_ROWS + 1));
+        return Vec3(side * (0.35f + 0.65f * side * side) * PI, rung <= 1 ? rung : 1 + (rung - 1) / UPPER_ROWS, 0);
+    });
+}
+
 /// How the narrow water's rows are laid out on the screen below a horizon at that height, for narrow.glsl.
 Vec4 NarrowRows(float horizon)
 {
@@ -230,11 +244,36 @@ std::shared_ptr<Texture> Painted(Vec2 size, const Material& material, TextureOpt
     return texture;
 }
 
+/// How the sky's texture is laid out: the land's columns, and its rows for the whole range of the land's slopes below
+/// those of the rest of the sky, so that the painted land is laid into it texel for texel.
+struct SkyLayout {
+    float landRows;
+    glm::ivec2 size;
+
+    explicit SkyLayout(float detail)
+        : landRows(std::floor(LAND_SIZE.y * detail)),
+          size(int(LAND_SIZE.x * detail), int(landRows + std::max(std::round(SKY_UPPER_ROWS * detail), 4.0f)))
+    {}
+
+    /// The uniform uSkyRows of panorama.glsl.
+    Vec3 Rows() const { return {landRows / float(size.y), LAND_SLOPES.x, LAND_SLOPES.y}; }
+    float SlopeAt(float row) const { return LAND_SLOPES.x + row * (LAND_SLOPES.y - LAND_SLOPES.x) / landRows; }
+    /// The first row whose middle lies above the horizon. The texture is clear below it.
+    float FirstRowOfSky() const
+    {
+        return std::ceil(-LAND_SLOPES.x * landRows / (LAND_SLOPES.y - LAND_SLOPES.x) - 0.5f);
+    }
+    /// Below this slope the texture is clear.
+    float Floor() const { return SlopeAt(FirstRowOfSky()); }
+    /// The middle of the first row of sky, where the dome begins.
+    float Bottom() const { return SlopeAt(FirstRowOfSky() + 0.5f); }
+};
+
 /// The slopes that the land's texture holds: those that the land covers, widened to whole rows of the full range.
 Vec2 LandSlopes(const Landscape& landscape, float detail)
 {
     constexpr float MIN_ROWS = 4;
-    const float allRows = std::floor(LAND_SIZE.y * detail);
+    const float allRows = SkyLayout(detail).landRows;
     const float slopesARow = (LAND_SLOPES.y - LAND_SLOPES.x) / allRows;
     const Vec2 covered = (landscape.Covered() - LAND_SLOPES.x) / slopesARow;
     const float bottom = std::clamp(std::floor(covered.x), 0.0f, allRows - MIN_ROWS);
@@ -242,17 +281,22 @@ Vec2 LandSlopes(const Landscape& landscape, float detail)
     return LAND_SLOPES.x + Vec2(bottom, top) * slopesARow;
 }
 
-std::shared_ptr<Texture> PaintLand(Landscape& landscape, Vec2 slopes, float detail)
+/// Paints the land over the sky's texture, into the rows that hold its slopes.
+void PaintLand(Landscape& landscape, Vec2 slopes, float detail, Texture& sky)
 {
     constexpr float MARGIN_ROWS = 2;
+    const SkyLayout layout(detail);
     const float share = (slopes.y - slopes.x) / (LAND_SLOPES.y - LAND_SLOPES.x);
     const float bands = std::max(std::floor(LAND_DRAFT_BANDS * detail), 1.0f);
     const float rows = std::round(LAND_DRAFT_SIZE.y * detail * share / bands);
     RenderTarget draft(int(LAND_DRAFT_SIZE.x * detail), int(rows + 2 * MARGIN_ROWS));
-    RenderTarget land(int(LAND_SIZE.x * detail), int(std::round(std::floor(LAND_SIZE.y * detail) * share)), false);
+    const float landRows = std::round(layout.landRows * share);
+    const float firstRow = std::round((slopes.x - LAND_SLOPES.x) / (LAND_SLOPES.y - LAND_SLOPES.x) * layout.landRows);
     Mesh square(Shapes::Surface(1, 1, [](float u, float v) { return Vec3(u, v, 0); }));
     Material soften{.shader = "scenery/soften", .cull = Material::Cull::NONE};
-    soften.SetTexture("uTexture", draft.ColorTexture());
+    soften.blend = Material::Blend::PREMULTIPLIED;
+    soften.SetTexture("uTexture", draft.ColorTexture())
+        .Set("uLand", Vec3(firstRow / float(sky.Height()), landRows / float(sky.Height()), landRows));
 
     for (float i = 0; i < bands; ++i) {
         const Vec2 band = Vec2(i, i + 1) / bands;
@@ -261,22 +305,22 @@ std::shared_ptr<Texture> PaintLand(Landscape& landscape, Vec2 slopes, float deta
             Gpu::Clear(Color::CLEAR);
             landscape.Draw(SCENERY_EYE.y, slopes.x + drawn * (slopes.y - slopes.x));
         });
-        land.Draw([&] { DrawMesh(square, soften.Set("uBand", band).Set("uDrawn", drawn), Mat4(1), {}); });
+        RenderTarget::DrawInto(sky, false,
+                               [&] { DrawMesh(square, soften.Set("uBand", band).Set("uDrawn", drawn), Mat4(1), {}); });
         Gpu::Finish();
     }
-    return land.ColorTexture();
 }
 
 /// Where the painted land has texels that are not clear, per column of its texture: the lowest and highest of their
 /// rows, counted from the bottom, or an empty span.
-std::vector<glm::ivec2> PaintedRows(Texture& land)
+std::vector<glm::ivec2> PaintedRows(Texture& land, int height)
 {
     // Read a band at a time, since the whole would add megabytes to the peak of painting a map.
     constexpr int BAND_ROWS = 32;
-    std::vector<glm::ivec2> rows(size_t(land.Width()), glm::ivec2(land.Height(), -1));
+    std::vector<glm::ivec2> rows(size_t(land.Width()), glm::ivec2(height, -1));
     RenderTarget::DrawInto(land, false, [&] {
-        for (int first = 0; first < land.Height(); first += BAND_ROWS) {
-            const Bitmap band = RenderTarget::ReadBoundRows(first, std::min(BAND_ROWS, land.Height() - first));
+        for (int first = 0; first < height; first += BAND_ROWS) {
+            const Bitmap band = RenderTarget::ReadBoundRows(first, std::min(BAND_ROWS, height - first));
             for (int y = 0; y < band.height; ++y) {
                 const int row = first + band.height - 1 - y;
                 for (int x = 0; x < band.width; ++x) {
@@ -290,21 +334,21 @@ std::vector<glm::ivec2> PaintedRows(Texture& land)
     return rows;
 }
 
-/// A strip round the eye over every texel of the painted land that is not clear, with room for filtering, and over
-/// little of the sky between: each pixel of the strip is blended, whether it shows land or not. It stays within the
-/// slopes that the first band covered.
-MeshData FittedBand(Texture& land, Vec2 slopes, Vec2 covered)
+/// A strip round the eye over every texel of the land below the horizon that the sky's texture holds, with room for
+/// filtering, and over little of the water between: each pixel of the strip is blended, whether it shows land or not.
+/// It reaches up to the dome of the sky, and stays within the slopes that the land covers.
+MeshData FittedBand(Texture& sky, const SkyLayout& layout, Vec2 covered)
 {
     // A texel reaches the pixels within a texel of its middle, and the texture's columns crowd towards the front.
     constexpr int REACH_TEXELS = 2;
     constexpr float FOCUS = 4;
-    const std::vector<glm::ivec2> rows = PaintedRows(land);
+    const int below = int(layout.FirstRowOfSky());
+    const std::vector<glm::ivec2> rows = PaintedRows(sky, below);
     const int columns = int(rows.size());
-    const float height = float(land.Height());
     const auto columnOf = [&](float bearing) {
         return (0.5f + 0.5f * std::atan(FOCUS * bearing / PI) / std::atan(FOCUS)) * float(columns);
     };
-    const auto slopeOf = [&](int row) { return slopes.x + (slopes.y - slopes.x) * float(row) / height; };
+    const float top = layout.SlopeAt(float(below) + 1.5f);
 
     // The strip is straight between its edges, so each edge spans what lies between it and both of its neighbours.
     std::vector<std::optional<Vec2>> reached(FITTED_BAND_COLUMNS + 1);
@@ -312,22 +356,22 @@ MeshData FittedBand(Texture& land, Vec2 slopes, Vec2 covered)
         const auto bearing = [&](int at) { return (2 * float(at) / FITTED_BAND_COLUMNS - 1) * PI; };
         const int first = std::max(int(std::floor(columnOf(bearing(edge - 1)))) - REACH_TEXELS, 0);
         const int last = std::min(int(std::ceil(columnOf(bearing(edge + 1)))) + REACH_TEXELS, columns - 1);
-        glm::ivec2 reach(land.Height(), -1);
+        glm::ivec2 reach(below, -1);
         for (int column = first; column <= last; ++column)
             reach = {std::min(reach.x, rows[size_t(column)].x), std::max(reach.y, rows[size_t(column)].y)};
         if (reach.x <= reach.y)
-            reached[size_t(edge)] = glm::clamp(
-                Vec2(slopeOf(reach.x - REACH_TEXELS), slopeOf(reach.y + 1 + REACH_TEXELS)), covered.x, covered.y);
+            reached[size_t(edge)] =
+                glm::clamp(Vec2(layout.SlopeAt(float(reach.x - REACH_TEXELS)), top), std::min(covered.x, top), top);
     }
     // An edge beside nothing closes the strip at its neighbour's foot.
-    std::vector<Vec2> spans(reached.size(), Vec2(covered.x));
+    std::vector<Vec2> spans(reached.size(), Vec2(top));
     for (size_t edge = 0; edge < reached.size(); ++edge) {
         if (reached[edge])
             spans[edge] = *reached[edge];
         else if (edge > 0 && reached[edge - 1])
-            spans[edge] = Vec2(reached[edge - 1]->x);
+            spans[edge] = Vec2(reached[edge - 1]->y);
         else if (edge + 1 < reached.size() && reached[edge + 1])
-            spans[edge] = Vec2(reached[edge + 1]->x);
+            spans[edge] = Vec2(reached[edge + 1]->y);
     }
     return Shapes::Surface(FITTED_BAND_COLUMNS, 1, [&](float u, float v) {
         const Vec2 span = spans[size_t(std::lround(u * FITTED_BAND_COLUMNS))];
@@ -338,9 +382,14 @@ MeshData FittedBand(Texture& land, Vec2 slopes, Vec2 covered)
 std::shared_ptr<Texture> PaintReflection(Landscape& landscape, std::shared_ptr<Texture> sky, const Uniforms& water,
                                          float detail)
 {
+    const SkyLayout layout(detail);
     const auto draft = std::make_shared<Texture>(int(MIRROR_SIZE.x * detail), int(MIRROR_SIZE.y * detail));
     RenderTarget::DrawInto(*draft, true, [&] {
-        DrawFullScreen(Material{"scenery/mirror"}.SetTexture("uSky", sky).Set("uSlopes", MIRROR_SLOPES));
+        DrawFullScreen(Material{"scenery/mirror"}
+                           .SetTexture("uSky", sky)
+                           .Set("uSlopes", MIRROR_SLOPES)
+                           .Set("uSkyRows", layout.Rows())
+                           .Set("uSkyBottom", layout.Bottom()));
         landscape.Draw(-SCENERY_EYE.y, MIRROR_SLOPES, true);
     });
     Gpu::Finish();
@@ -411,22 +460,30 @@ bool Panorama::PaintStep()
         return false;
     }
 
-    if (land.shader.empty()) {
-        const Vec2 slopes = LandSlopes(*painting->landscape, detail);
-        std::shared_ptr<Texture> painted = PaintLand(*painting->landscape, slopes, detail);
-        landBand = Mesh(FittedBand(*painted, slopes, painting->landscape->Covered()));
-        land = Backdrop("scenery/land", {}, recipe).SetTexture("uLand", std::move(painted)).Set("uSlopes", slopes);
-        land.blend = Material::Blend::PREMULTIPLIED;
-        // The parts' triangles have gone to the graphics side, and the sky and the reflection are still to come.
-        TrimHeapAfter(detail);
+    const SkyLayout layout(detail);
+    if (!painting->sky) {
+        Material clouds = WithSettings("scenery/clouds", recipe.sky, recipe).SetTexture("uNoise", NoiseTile());
+        clouds.Set("uSkyRows", layout.Rows()).Set("uSkyFloor", layout.Floor());
+        painting->sky = Painted(layout.size, clouds);
         return false;
     }
 
-    if (!painting->sky) {
-        const Material clouds = WithSettings("scenery/clouds", recipe.sky, recipe).SetTexture("uNoise", NoiseTile());
-        painting->sky = Painted(SKY_SIZE * detail, clouds);
-        dome = Mesh(Hemisphere(32, 8));
-        sky = Backdrop("scenery/sky", {}, recipe).SetTexture("uSky", painting->sky);
+    if (land.shader.empty()) {
+        PaintLand(*painting->landscape, LandSlopes(*painting->landscape, detail), detail, *painting->sky);
+        landBand = Mesh(FittedBand(*painting->sky, layout, painting->landscape->Covered()));
+        // The land's rows are linear in slope, as the land shader reads them.
+        const float top = LAND_SLOPES.x + (LAND_SLOPES.y - LAND_SLOPES.x) / layout.Rows().x;
+        land = Backdrop("scenery/land", {}, recipe)
+                   .SetTexture("uLand", painting->sky)
+                   .Set("uSlopes", Vec2(LAND_SLOPES.x, top));
+        land.blend = Material::Blend::PREMULTIPLIED;
+        dome = Mesh(SkyDome());
+        sky = Backdrop("scenery/sky", {}, recipe)
+                  .SetTexture("uSky", painting->sky)
+                  .Set("uSkyRows", layout.Rows())
+                  .Set("uSkyBottom", layout.Bottom());
+        // The parts' triangles have gone to the graphics side, and the reflection is still to come.
+        TrimHeapAfter(detail);
         return false;
     }
 

@@ -12,8 +12,9 @@ namespace tw {
 /// or none where the water would not lie below it.
 std::optional<float> HorizonHeight(const Viewpoint& viewpoint);
 
-/// A map's sky, water and distant land. The costly part is painted into three textures at the first draw, so that a
-/// frame reads one texel for a pixel of sky or land and three for one of water.
+/// A map's sky, water and distant land. The costly part is painted into two textures at the first draw, the sky with
+/// the land in it and the water's reflection, so that a frame reads one texel for a pixel of sky or land and three for
+/// one of water.
 class Panorama {
 public:
     /// A `detail` of 1 is fine enough for the full screen; the cost of painting falls with its square.
