@@ -194,12 +194,18 @@ private:
     Vec2 covered = LAND_SLOPES;
 };
 
+/// The bearing of a dome's column at `u` from 0 to 1 all round, the columns finest ahead.
+float DomeBearing(float u)
+{
+    const float side = 2 * u - 1;
+    return side * (0.35f + 0.65f * side * side) * PI;
+}
+
 /// Half a sphere of directions, as bearings (x) and angles from the horizon (y), finest ahead and near the horizon.
 MeshData Hemisphere(int columns, int rows)
 {
     return Shapes::Surface(columns, rows, [](float u, float v) {
-        const float side = 2 * u - 1;
-        return Vec3(side * (0.35f + 0.65f * side * side) * PI, v * v * (0.3f + 0.7f * v * v) * PI / 2, 0);
+        return Vec3(DomeBearing(u), v * v * (0.3f + 0.7f * v * v) * PI / 2, 0);
     });
 }
 
@@ -210,9 +216,8 @@ MeshData SkyDome()
     constexpr int COLUMNS = 96;
     constexpr int UPPER_ROWS = 8;
     return Shapes::Surface(COLUMNS, UPPER_ROWS + 1, [](float u, float v) {
-        const float side = 2 * u - 1;
         const float rung = std::round(v * (UPPER_ROWS + 1));
-        return Vec3(side * (0.35f + 0.65f * side * side) * PI, rung <= 1 ? rung : 1 + (rung - 1) / UPPER_ROWS, 0);
+        return Vec3(DomeBearing(u), rung <= 1 ? rung : 1 + (rung - 1) / UPPER_ROWS, 0);
     });
 }
 
