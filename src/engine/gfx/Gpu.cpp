@@ -20,6 +20,8 @@ struct Registry {
 
 Registry registry;
 int currentGeneration = 1;
+GLsync handedOver = nullptr;
+int handedOverGeneration = 0;
 long drawCalls = 0;
 const ResetOnShutdown reset{drawCalls};
 
@@ -55,6 +57,8 @@ void ReleaseAll()
 {
     for (const auto& [kind, id] : registry.objects) Delete(kind, id);
     registry = {};
+    if (handedOver && handedOverGeneration == currentGeneration) glDeleteSync(handedOver);
+    handedOver = nullptr;
     ++currentGeneration;
 }
 } // namespace
@@ -125,6 +129,21 @@ void Gpu::Flush()
 void Gpu::Finish()
 {
     glFinish();
+}
+
+void Gpu::HandOver()
+{
+    if (handedOver && handedOverGeneration == currentGeneration) glDeleteSync(handedOver);
+    handedOver = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    handedOverGeneration = currentGeneration;
+    glFlush();
+}
+
+bool Gpu::HandedOverIsDrawn()
+{
+    if (!handedOver || handedOverGeneration != currentGeneration) return true;
+    const GLenum state = glClientWaitSync(handedOver, 0, 0);
+    return state == GL_ALREADY_SIGNALED || state == GL_CONDITION_SATISFIED;
 }
 
 } // namespace tw

@@ -49,6 +49,12 @@ void Flush();
 /// Waits until everything that was asked for has been drawn.
 void Finish();
 
+/// Hands everything that was asked for to the driver, as Flush does, and notes how far that reaches.
+void HandOver();
+
+/// Whether everything that the last HandOver gave the driver has been drawn; true if nothing was handed over.
+bool HandedOverIsDrawn();
+
 } // namespace Gpu
 
 } // namespace tw
