@@ -41,7 +41,8 @@ public:
     /// Draws what it sees, and then its effects, into whatever is bound.
     void Render();
 
-    /// Lets what it sees draw ahead for a Render into a target of `size`; see Renderer::DrawAhead. False if none did.
+    /// After a Render into a target of `size`, lets what it sees draw ahead for a later one; see Renderer::DrawAhead.
+    /// False if none did.
     bool RenderAhead(glm::ivec2 size);
 
     /// Cameras draw in rising order of this, each over the ones before.

@@ -8,11 +8,13 @@ namespace {
 constexpr int RENDERERS_A_HANDOVER = 8;
 
 long lookChanges = 0;
+/// What the world's renderers last handed over.
+Gpu::Fence handedOver;
 
 /// Lets a software renderer's threads start on what is queued, while this one prepares the rest.
 void HandOver()
 {
-    if (Gpu::IsSoftware()) Gpu::HandOver();
+    if (Gpu::IsSoftware()) handedOver = Gpu::Fence::HandOver();
 }
 } // namespace
 
@@ -44,7 +46,7 @@ void Renderer::DrawAll(const std::vector<Renderer*>& renderers, const Viewpoint&
     for (int drawn = 0; const auto& entry : sorted) {
         Guarded([&] { entry.second->Draw(viewpoint); });
         due |= drawn++ % RENDERERS_A_HANDOVER == 0;
-        if (due && (drawn == 1 || Gpu::HandedOverIsDrawn())) {
+        if (due && (drawn == 1 || handedOver.Passed())) {
             HandOver();
             due = false;
         }
