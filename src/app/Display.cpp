@@ -7,8 +7,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/world/Screen.h"
 
-#include <utility>
-
 namespace tw {
 
 void Display::KeepFramesShort()
@@ -25,27 +23,22 @@ void Display::Draw()
     Guarded(FishLook::WarmUp);
     canvas.PrepareToDraw();
     RenderTarget::BindWindow(size.x, size.y);
-    showedWorld = !canvas.HidesWorld();
-    const bool gatherFirst = std::exchange(drewAhead, false) && showedWorld;
-    if (showedWorld) world.SetRenderScale(Screen::RenderScale());
+    const bool showsWorld = !canvas.HidesWorld();
+    bool drewAhead = false;
+    if (showsWorld) {
+        world.SetRenderScale(Screen::RenderScale());
+        Guarded([&] { drewAhead = world.DrawAhead(); });
+    }
     // The UI is gathered while a software renderer paints what the world drew ahead, so that the world seldom waits
     // for it; without that, while it paints the world.
-    if (gatherFirst) canvas.Gather(painter);
-    if (showedWorld) Guarded([this] { world.Draw(); });
-    if (!gatherFirst) canvas.Gather(painter);
+    if (drewAhead) canvas.Gather(painter);
+    if (showsWorld) Guarded([this] { world.Draw(); });
+    if (!drewAhead) canvas.Gather(painter);
     painter.End();
     // A window without a display behind it takes nothing from a swap, and a software renderer would pile up frame
     // after frame of queued work, tens of megabytes of it, until something else flushed.
     Gpu::Flush();
     Screen::CountDrawnFrame();
-}
-
-void Display::DrawAhead()
-{
-    if (!showedWorld) return;
-    const glm::ivec2 size = Canvas::ScreenSize();
-    RenderTarget::BindWindow(size.x, size.y);
-    Guarded([this] { drewAhead = world.DrawAhead(); });
 }
 
 } // namespace tw

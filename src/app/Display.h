@@ -14,16 +14,9 @@ public:
 
     void Draw();
 
-    /// Once the frame that Draw made is shown, draws ahead what a later one's world will show, if this one showed the
-    /// world (see Renderer::DrawAhead).
-    void DrawAhead();
-
 private:
     Painter painter;
     WorldRenderer world;
-    bool showedWorld = false;
-    /// Whether something was drawn ahead since the last Draw, which a software renderer may still be painting.
-    bool drewAhead = false;
 };
 
 } // namespace tw

@@ -67,7 +67,6 @@ void RunMainLoop(Game& game, Window& window, const std::function<bool()>& done)
         for (int i = 0; i < steps; ++i) game.Step();
         display.Draw();
         window.Swap();
-        display.DrawAhead();
     }
 }
 

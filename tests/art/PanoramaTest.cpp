@@ -98,26 +98,12 @@ TEST_F(PanoramaDrawing, AFrameShowsTheWaterPaintedForTheFrameBeforeTurnedToItsOw
     const Viewpoint now = Looking(10.9f, 2);
     const Bitmap fresh = Picture(now);
     const Bitmap unturned = Picture(before);
-    // The water is drawn ahead once the frame before has been drawn, and this frame shows it.
-    const Bitmap turned = Picture(now, [&](glm::ivec2 size) { panorama.DrawAhead(before, size); });
+    Picture(before, [&](glm::ivec2 size) { panorama.DrawAhead(before, size); });
+    const Bitmap turned = Picture(now, [&](glm::ivec2 size) { panorama.DrawAhead(now, size); });
     // A view that turned a little since the frame before is shown the water painted then, turned to it: nearly what
     // the water painted for it shows, and far nearer to that than the old picture shown as it was.
     const double turnedOff = difference(turned, fresh);
     EXPECT_LT(turnedOff * 3, difference(unturned, fresh)) << turnedOff;
-}
-
-TEST_F(PanoramaDrawing, AFrameShowsTheNewerWaterOnceItIsPainted)
-{
-    const Viewpoint before = Looking(10, 2);
-    const Viewpoint now = Looking(10.9f, 2);
-    const Bitmap fresh = Picture(now);
-    // The older picture would fit too, turned; the newer one, painted for this very view, is shown as it is.
-    const Bitmap shown = Picture(now, [&](glm::ivec2 size) {
-        panorama.DrawAhead(before, size);
-        panorama.DrawAhead(now, size);
-        Gpu::Finish();
-    });
-    EXPECT_EQ(shown.pixels, fresh.pixels);
 }
 
 TEST_F(PanoramaDrawing, AMapPaintedOnceThePaintingProgramsHaveGoneLooksTheSame)

@@ -545,7 +545,7 @@ bool Panorama::DrawAhead(const Viewpoint& viewpoint, glm::ivec2 size)
     std::swap(older, newer);
     DrawNarrowWater(viewpoint, size, newer);
     // Hands it over at once, so that it is being painted while the caller goes on.
-    newer.painted = Gpu::Fence::HandOver();
+    Gpu::Flush();
     return true;
 }
 
@@ -556,13 +556,8 @@ void Panorama::DrawWater(const Viewpoint& viewpoint)
     const glm::ivec2 size = RenderTarget::BoundSize();
     const Sight sight(viewpoint, size);
     const float top = WaterTop(HorizonHeight(viewpoint), size);
-    // The newer picture once it is painted, and until then the older one, since reading the newer would wait.
-    const NarrowWater* shown = newer.painted.Passed() ? &newer : &older;
-    std::optional<glm::mat3> turn = shown->TurnTo(sight, top);
-    if (!turn) {
-        shown = shown == &newer ? &older : &newer;
-        turn = shown->TurnTo(sight, top);
-    }
+    const NarrowWater* shown = &older;
+    std::optional<glm::mat3> turn = older.TurnTo(sight, top);
     if (!turn) {
         // The driver waits until this one is painted.
         if (newer.sight != sight) DrawNarrowWater(viewpoint, size, newer);

@@ -25,10 +25,10 @@ public:
     /// Covers the whole target and leaves its depth alone: whatever is drawn later stands before it.
     void Draw(const Viewpoint& viewpoint);
 
-    /// Once a frame has been drawn from `viewpoint` into a target of `size`: paints the water that a later frame will
-    /// show, where that is a picture of its own, which a software renderer paints while the caller gets on with the
-    /// next frame. That frame's Draw shows it, turned to its own view, once it is painted, and until then the one
-    /// painted before; whichever fits. False if the water is no picture of its own.
+    /// Once a frame, before Draw: paints the water seen from `viewpoint` in a target of `size`, where that is a
+    /// picture of its own, which a software renderer paints while the caller gets on with something else. The next
+    /// frame's Draw shows it, turned to its own view; this frame's shows the one painted before, unless that one no
+    /// longer fits. False if the water is no picture of its own.
     bool DrawAhead(const Viewpoint& viewpoint, glm::ivec2 size);
 
     /// Paints the next part of the textures, so that a caller can spread the cost over several frames. True once
@@ -52,15 +52,14 @@ private:
         bool operator==(const Sight&) const = default;
     };
     /// For a software renderer, the water is painted into a picture with fewer columns and rows than the target, and
-    /// widened (see narrow.glsl). Reading a picture makes the driver wait until it is painted, so a frame shows one
-    /// that was painted after an earlier frame, turned to its own view.
+    /// widened (see narrow.glsl). Reading a picture makes the driver wait until it is painted, so a frame shows the one
+    /// that was painted during the frame before, turned to its own view, while the next one is painted.
     struct NarrowWater {
         std::optional<RenderTarget> target;
         std::optional<Sight> sight;
         /// How its rows are laid out on the screen, and the height on the screen of its bottom edge.
         Vec4 rows;
         float bottom = -1;
-        Gpu::Fence painted;
 
         /// What takes a point on the screen of `now`, below the height `top`, to where that part of the water lies in
         /// this picture's view, if the picture shows all of it and is recent enough.

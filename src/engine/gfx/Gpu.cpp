@@ -20,6 +20,8 @@ struct Registry {
 
 Registry registry;
 int currentGeneration = 1;
+GLsync handedOver = nullptr;
+int handedOverGeneration = 0;
 long drawCalls = 0;
 const ResetOnShutdown reset{drawCalls};
 
@@ -55,6 +57,8 @@ void ReleaseAll()
 {
     for (const auto& [kind, id] : registry.objects) Delete(kind, id);
     registry = {};
+    if (handedOver && handedOverGeneration == currentGeneration) glDeleteSync(handedOver);
+    handedOver = nullptr;
     ++currentGeneration;
 }
 } // namespace
@@ -127,37 +131,18 @@ void Gpu::Finish()
     glFinish();
 }
 
-Gpu::Fence::Fence(Fence&& other) noexcept
+void Gpu::HandOver()
 {
-    *this = std::move(other);
-}
-
-Gpu::Fence& Gpu::Fence::operator=(Fence&& other) noexcept
-{
-    std::swap(sync, other.sync);
-    std::swap(generation, other.generation);
-    return *this;
-}
-
-Gpu::Fence::~Fence()
-{
-    // Sync objects go with the context, so one from before a shutdown is gone already.
-    if (sync && generation == currentGeneration) glDeleteSync(static_cast<GLsync>(sync));
-}
-
-Gpu::Fence Gpu::Fence::HandOver()
-{
-    Fence fence;
-    fence.sync = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-    fence.generation = currentGeneration;
+    if (handedOver && handedOverGeneration == currentGeneration) glDeleteSync(handedOver);
+    handedOver = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    handedOverGeneration = currentGeneration;
     glFlush();
-    return fence;
 }
 
-bool Gpu::Fence::Passed() const
+bool Gpu::HandedOverIsDrawn()
 {
-    if (!sync || generation != currentGeneration) return true;
-    const GLenum state = glClientWaitSync(static_cast<GLsync>(sync), 0, 0);
+    if (!handedOver || handedOverGeneration != currentGeneration) return true;
+    const GLenum state = glClientWaitSync(handedOver, 0, 0);
     return state == GL_ALREADY_SIGNALED || state == GL_CONDITION_SATISFIED;
 }
 

@@ -49,23 +49,11 @@ void Flush();
 /// Waits until everything that was asked for has been drawn.
 void Finish();
 
-/// Tells when all that had been asked for when it was set up has been drawn. Empty, it counts as passed.
-class Fence {
-public:
-    Fence() = default;
-    Fence(Fence&& other) noexcept;
-    Fence& operator=(Fence&& other) noexcept;
-    ~Fence();
+/// Hands everything that was asked for to the driver, as Flush does, and notes how far that reaches.
+void HandOver();
 
-    /// Hands everything that was asked for to the driver, as Flush does, and notes how far that reaches.
-    static Fence HandOver();
-
-    bool Passed() const;
-
-private:
-    void* sync = nullptr;
-    int generation = 0;
-};
+/// Whether everything that the last HandOver gave the driver has been drawn; true if nothing was handed over.
+bool HandedOverIsDrawn();
 
 } // namespace Gpu
 

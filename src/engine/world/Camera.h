@@ -41,8 +41,7 @@ public:
     /// Draws what it sees, and then its effects, into whatever is bound.
     void Render();
 
-    /// After a Render into a target of `size`, lets what it sees draw ahead for a later one; see Renderer::DrawAhead.
-    /// False if none did.
+    /// Lets what it sees draw ahead for a Render into a target of `size`; see Renderer::DrawAhead. False if none did.
     bool RenderAhead(glm::ivec2 size);
 
     /// Cameras draw in rising order of this, each over the ones before.

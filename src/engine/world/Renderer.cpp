@@ -8,13 +8,11 @@ namespace {
 constexpr int RENDERERS_A_HANDOVER = 8;
 
 long lookChanges = 0;
-/// What the world's renderers last handed over.
-Gpu::Fence handedOver;
 
 /// Lets a software renderer's threads start on what is queued, while this one prepares the rest.
 void HandOver()
 {
-    if (Gpu::IsSoftware()) handedOver = Gpu::Fence::HandOver();
+    if (Gpu::IsSoftware()) Gpu::HandOver();
 }
 } // namespace
 
@@ -46,7 +44,7 @@ void Renderer::DrawAll(const std::vector<Renderer*>& renderers, const Viewpoint&
     for (int drawn = 0; const auto& entry : sorted) {
         Guarded([&] { entry.second->Draw(viewpoint); });
         due |= drawn++ % RENDERERS_A_HANDOVER == 0;
-        if (due && (drawn == 1 || handedOver.Passed())) {
+        if (due && (drawn == 1 || Gpu::HandedOverIsDrawn())) {
             HandOver();
             due = false;
         }

@@ -16,9 +16,9 @@ public:
     virtual int Queue() const = 0;
     virtual void Draw(const Viewpoint& viewpoint) = 0;
 
-    /// Once a frame has been drawn from `viewpoint` into a picture of `size` pixels, draws into targets of its own
-    /// what a later frame's Draw will show. A software renderer paints that while the game waits for its next step
-    /// and works it out, and so that Draw seldom waits for it. False if it drew nothing.
+    /// Draws into targets of its own what the next Draw from `viewpoint` will show, before the picture of `size`
+    /// pixels is begun. A software renderer paints that while the game gathers the rest of the frame, and so Draw
+    /// does not wait for it. False if it drew nothing.
     virtual bool DrawAhead(const Viewpoint& /*viewpoint*/, glm::ivec2 /*size*/) { return false; }
 
     /// For a camera that keeps a still picture (Camera::keepsStill): 0 if it must be drawn in every frame; otherwise

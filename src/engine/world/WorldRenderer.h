@@ -16,8 +16,8 @@ public:
     /// cleared to black when there are none. Leave the call out while something opaque covers the screen.
     void Draw();
 
-    /// After a Draw, lets the cameras on screen draw ahead for a later one over what is bound now; see
-    /// Renderer::DrawAhead. False if nothing did.
+    /// Lets the cameras on screen draw ahead for the next Draw over what is bound now; see Renderer::DrawAhead. False
+    /// if nothing did.
     bool DrawAhead();
 
 private:

@@ -91,7 +91,6 @@ void Rig::FinishFrame()
     FillScreen();
     recording->fillMillis.push_back(WallMillis() - drawn);
     recording->fillProcessorMillis.push_back(ProcessorMillis() - processorDrawn);
-    display->DrawAhead();
 }
 
 Recording Rig::Record(const std::function<void()>& play)
