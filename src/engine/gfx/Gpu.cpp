@@ -23,6 +23,13 @@ int currentGeneration = 1;
 GLsync handedOver = nullptr;
 int handedOverGeneration = 0;
 long drawCalls = 0;
+
+/// A sync object goes with its context, so one from before a shutdown is gone already.
+void DropHandedOver()
+{
+    if (handedOver && handedOverGeneration == currentGeneration) glDeleteSync(handedOver);
+    handedOver = nullptr;
+}
 const ResetOnShutdown reset{drawCalls};
 
 GLuint Create(GpuObject::Kind kind)
@@ -57,8 +64,7 @@ void ReleaseAll()
 {
     for (const auto& [kind, id] : registry.objects) Delete(kind, id);
     registry = {};
-    if (handedOver && handedOverGeneration == currentGeneration) glDeleteSync(handedOver);
-    handedOver = nullptr;
+    DropHandedOver();
     ++currentGeneration;
 }
 } // namespace
@@ -133,7 +139,7 @@ void Gpu::Finish()
 
 void Gpu::HandOver()
 {
-    if (handedOver && handedOverGeneration == currentGeneration) glDeleteSync(handedOver);
+    DropHandedOver();
     handedOver = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     handedOverGeneration = currentGeneration;
     glFlush();
