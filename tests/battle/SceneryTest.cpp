@@ -122,6 +122,11 @@ TEST_F(BattleScenery, ACrossedWaveShiftsTheWaterAlongItsDirectionByItsPhase)
     mesh.Add({.position = {0.5f, 0, 0}});
     RunFor(0.1f);
     EXPECT_NEAR(mesh.vertices[0].position.y, std::cos(0.5f - std::cos(0.5f)), 1e-5f);
+
+    // A vertex that comes later is raised as well.
+    mesh.Add({.position = {1.5f, 0, 0}});
+    RunFor(0.1f);
+    EXPECT_NEAR(mesh.vertices[1].position.y, std::cos(1.5f - std::cos(1.5f)), 1e-5f);
 }
 
 TEST_F(BattleScenery, WavesRestWhileTheirCameraIsOffAndCatchUpInTheFrameThatItComesBack)

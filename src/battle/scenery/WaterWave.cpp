@@ -58,21 +58,46 @@ void WaterWave::Raise()
     waveMag_2 = 2 * PI / length_2;
     const Vec3 eye = eyepos->Position();
     const auto time = float(Time::Now());
-    for (Vertex& vertex : waveMesh->Edit().vertices)
-        if (glm::distance(vertex.position, eye) < maxEyelength) vertex.position.y = HeightAt(vertex.position, time);
+    std::vector<Vertex>& vertices = waveMesh->Edit().vertices;
+    if (footings.size() != vertices.size()) {
+        footings.clear();
+        for (const Vertex& vertex : vertices) footings.push_back(FootingOf(vertex.position));
+    }
+
+    // A wave's angle at a vertex is the vertex's own part less the time's, so its sine follows from theirs by the rule
+    // for a difference of angles. The point that the waves shift the vertex to is seen along each direction through
+    // the dot products of the directions.
+    const Vec2 turn1(std::sin(omega_1 * time), std::cos(omega_1 * time));
+    const Vec2 turn2(std::sin(omega_2 * time), std::cos(omega_2 * time));
+    const float self1 = glm::dot(waveDirection_1, waveDirection_1);
+    const float self2 = glm::dot(waveDirection_2, waveDirection_2);
+    const float crossed = glm::dot(waveDirection_1, waveDirection_2);
+    const float reach = maxEyelength * maxEyelength;
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        Vec3& position = vertices[i].position;
+        if (!(glm::dot(position - eye, position - eye) < reach)) continue;
+        const Footing& at = footings[i];
+        const float shift1 = at.first / waveMag_1 * (at.phased1.x * turn1.y - at.phased1.y * turn1.x);
+        const float shift2 = at.second / waveMag_2 * (at.phased2.x * turn2.y - at.phased2.y * turn2.x);
+        const float onto1 = at.along1 - (shift2 * crossed + shift1 * self1);
+        const float onto2 = at.along2 - (shift2 * self2 + shift1 * crossed);
+        position.y = at.second * std::cos(onto2 - omega_2 * time) + at.first * std::cos(onto1 - omega_1 * time);
+    }
 }
 
-float WaterWave::HeightAt(Vec3 vertex, float time) const
+WaterWave::Footing WaterWave::FootingOf(Vec3 vertex) const
 {
-    const float first = amp_1 * ShelterAt(vertex.z);
-    const float second = amp_2 * ShelterAt(vertex.z);
     const Vec3 level(vertex.x, 0, vertex.z);
-    const float theta1 = glm::dot(waveDirection_1, level) - omega_1 * time + glm::radians(phase_1);
-    const float theta2 = glm::dot(waveDirection_2, level) - omega_2 * time + glm::radians(phase_2);
-    const Vec3 displaced = level - (second * (waveDirection_2 / waveMag_2) * std::sin(theta2) +
-                                    first * (waveDirection_1 / waveMag_1) * std::sin(theta1));
-    return second * std::cos(glm::dot(waveDirection_2, displaced) - omega_2 * time) +
-           first * std::cos(glm::dot(waveDirection_1, displaced) - omega_1 * time);
+    const float along1 = glm::dot(waveDirection_1, level);
+    const float along2 = glm::dot(waveDirection_2, level);
+    const float phased1 = along1 + glm::radians(phase_1);
+    const float phased2 = along2 + glm::radians(phase_2);
+    return {.first = amp_1 * ShelterAt(vertex.z),
+            .second = amp_2 * ShelterAt(vertex.z),
+            .along1 = along1,
+            .along2 = along2,
+            .phased1 = {std::sin(phased1), std::cos(phased1)},
+            .phased2 = {std::sin(phased2), std::cos(phased2)}};
 }
 
 } // namespace tw

@@ -16,10 +16,24 @@ private:
     void FixedUpdate() override;
     void LateUpdate() override;
 
+    /// What a vertex's height depends on besides the time. The waves only lift the vertices, so this holds while the
+    /// mesh keeps them.
+    struct Footing {
+        /// The waves' amplitudes there.
+        float first;
+        float second;
+        /// How far along each wave's direction the vertex lies, over the water.
+        float along1;
+        float along2;
+        /// The sine and cosine of those plus the waves' phases.
+        Vec2 phased1;
+        Vec2 phased2;
+    };
+
     /// The eye's camera, if it is one.
     const Camera* EyeCamera() const;
     void Raise();
-    float HeightAt(Vec3 vertex, float time) const;
+    Footing FootingOf(Vec3 vertex) const;
 
     // Each wave's amplitude, angular speed, length and phase in degrees.
     float amp_1 = 0;
@@ -38,6 +52,8 @@ private:
     Vec3 waveDirection_2{5, 0, -4};
     float maxEyelength = 15;
     std::shared_ptr<Mesh> waveMesh;
+    /// One for each of the mesh's vertices, worked out again when their number changes.
+    std::vector<Footing> footings;
     UnseenSteps unseen;
 };
 
