@@ -46,14 +46,21 @@ std::vector<uint16_t> Candidates()
     return {uint16_t(std::atoi(chosen))};
 }
 
-/// Goes to the fishery whose lobby costs the most work, and gives its id.
+/// The budgets' measure of a stretch of frames: its median frame against its median fill.
+double Cost(const Recording& frames)
+{
+    return Median(frames.millis) / Median(frames.fillMillis);
+}
+
+/// Goes to the fishery whose lobby's frames are the longest against the fill, and gives its id. The work of all
+/// threads would miss a lobby whose frames wait on the game's thread.
 uint16_t TravelToHeaviest(Rig& rig)
 {
     std::map<double, uint16_t> byCost;
     for (const uint16_t fishery : Candidates() | std::views::reverse) {
         rig.Travel(fishery);
         rig.ClosePopups();
-        byCost[Median(rig.RecordSeconds(0.5f).processorMillis)] = fishery;
+        byCost[Cost(rig.RecordSeconds(0.5f))] = fishery;
     }
     const uint16_t heaviest = byCost.rbegin()->second;
     rig.Travel(heaviest);
@@ -61,8 +68,8 @@ uint16_t TravelToHeaviest(Rig& rig)
     return heaviest;
 }
 
-/// Goes to the fishery whose full aquarium costs the most work, and gives its id. Each tank is shown from the aquarium
-/// of the lobby's fishery, and drawn until its pieces and its fish have all come.
+/// Goes to the fishery whose full aquarium's frames are the longest against the fill, and gives its id. Each tank is
+/// shown from the aquarium of the lobby's fishery, and drawn until its pieces and its fish have all come.
 uint16_t TravelToHeaviestAquarium(Rig& rig)
 {
     std::map<double, uint16_t> byCost;
@@ -72,7 +79,7 @@ uint16_t TravelToHeaviestAquarium(Rig& rig)
     for (const uint16_t fishery : Candidates()) {
         UIManager::Instance()->OpenStackedUI(MenuID::AQUARIUM, std::to_string(fishery));
         rig.RecordSeconds(1);
-        byCost[Median(rig.RecordSeconds(1).processorMillis)] = fishery;
+        byCost[Cost(rig.RecordSeconds(1))] = fishery;
     }
     StackManager::PopTo(StackedUI::mainUI, false, {});
     const uint16_t heaviest = byCost.rbegin()->second;
