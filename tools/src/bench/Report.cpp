@@ -13,7 +13,8 @@ void Report::Row(std::string_view name, double measured, double budget, std::str
 {
     const bool passed = measured <= budget;
     allPassed &= passed;
-    const int decimals = measured < 10 && measured != int(measured) ? 2 : 0;
+    // Three figures, so that two runs that miss a budget can still be told apart.
+    const int decimals = measured == int(measured) ? 0 : measured < 10 ? 2 : measured < 100 ? 1 : 0;
     fmt::print("{:<50} {:9.{}f} {:7g} {:<6} {}  {}\n", name, measured, decimals, budget, unit, passed ? "pass" : "MISS",
                note);
     std::fflush(stdout);
