@@ -46,21 +46,29 @@ std::vector<uint16_t> Candidates()
     return {uint16_t(std::atoi(chosen))};
 }
 
-/// The budgets' measure of a stretch of frames: its median frame against its median fill.
-double Cost(const Recording& frames)
+/// How heavy a stretch of frames is, by the measure of the budget at hand.
+using Cost = std::function<double(const Recording&)>;
+
+/// The frames' budgets: the median frame against the median fill. The work of all threads would miss a lobby whose
+/// frames wait on the game's thread.
+double FrameCost(const Recording& frames)
 {
     return Median(frames.millis) / Median(frames.fillMillis);
 }
 
-/// Goes to the fishery whose lobby's frames are the longest against the fill, and gives its id. The work of all
-/// threads would miss a lobby whose frames wait on the game's thread.
-uint16_t TravelToHeaviest(Rig& rig)
+double ProcessorCost(const Recording& frames)
+{
+    return Median(frames.processorMillis);
+}
+
+/// Goes to the fishery whose lobby costs the most, and gives its id.
+uint16_t TravelToHeaviest(Rig& rig, const Cost& cost)
 {
     std::map<double, uint16_t> byCost;
     for (const uint16_t fishery : Candidates() | std::views::reverse) {
         rig.Travel(fishery);
         rig.ClosePopups();
-        byCost[Cost(rig.RecordSeconds(0.5f))] = fishery;
+        byCost[cost(rig.RecordSeconds(0.5f))] = fishery;
     }
     const uint16_t heaviest = byCost.rbegin()->second;
     rig.Travel(heaviest);
@@ -68,9 +76,9 @@ uint16_t TravelToHeaviest(Rig& rig)
     return heaviest;
 }
 
-/// Goes to the fishery whose full aquarium's frames are the longest against the fill, and gives its id. Each tank is
-/// shown from the aquarium of the lobby's fishery, and drawn until its pieces and its fish have all come.
-uint16_t TravelToHeaviestAquarium(Rig& rig)
+/// Goes to the fishery whose full aquarium costs the most, and gives its id. Each tank is shown from the aquarium of
+/// the lobby's fishery, and drawn until its pieces and its fish have all come.
+uint16_t TravelToHeaviestAquarium(Rig& rig, const Cost& cost)
 {
     std::map<double, uint16_t> byCost;
     rig.Tap("MainUI/aquarium");
@@ -79,7 +87,7 @@ uint16_t TravelToHeaviestAquarium(Rig& rig)
     for (const uint16_t fishery : Candidates()) {
         UIManager::Instance()->OpenStackedUI(MenuID::AQUARIUM, std::to_string(fishery));
         rig.RecordSeconds(1);
-        byCost[Cost(rig.RecordSeconds(1))] = fishery;
+        byCost[cost(rig.RecordSeconds(1))] = fishery;
     }
     StackManager::PopTo(StackedUI::mainUI, false, {});
     const uint16_t heaviest = byCost.rbegin()->second;
@@ -88,14 +96,14 @@ uint16_t TravelToHeaviestAquarium(Rig& rig)
     return heaviest;
 }
 
-/// Records each scene that has a frame budget, once it has finished opening.
-void ForEachScene(Rig& rig, const std::function<void(const std::string&, const Recording&)>& report)
+/// Records each scene that has a frame budget, once it has finished opening, in the fishery where it costs the most.
+void ForEachScene(Rig& rig, const Cost& cost, const std::function<void(const std::string&, const Recording&)>& report)
 {
     const auto steady = [&] {
         rig.RecordSeconds(1.5f);
         return rig.RecordSeconds(SCENE_SECONDS);
     };
-    const uint16_t tank = TravelToHeaviestAquarium(rig);
+    const uint16_t tank = TravelToHeaviestAquarium(rig, cost);
     rig.Tap("MainUI/aquarium");
     report(fmt::format("full aquarium of {}", tank), steady());
     rig.Tap("AquariumUI/wake");
@@ -103,7 +111,7 @@ void ForEachScene(Rig& rig, const std::function<void(const std::string&, const R
     report(fmt::format("full aquarium of {}, shelf open", tank), steady());
     rig.ClosePopups();
 
-    const uint16_t fishery = TravelToHeaviest(rig);
+    const uint16_t fishery = TravelToHeaviest(rig, cost);
     report(fmt::format("lobby of {}", fishery), steady());
     rig.Record([] { HookAFish(); });
     report(fmt::format("fight at {}", fishery), rig.Record([] { Angler().Fight(); }));
@@ -142,7 +150,7 @@ void Sections::Frames(Report& report)
 {
     Rig rig;
     rig.Start();
-    ForEachScene(rig, [&](const std::string& scene, const Recording& frames) {
+    ForEachScene(rig, FrameCost, [&](const std::string& scene, const Recording& frames) {
         const double fill = Median(frames.fillMillis);
         const double median = Median(frames.millis);
         const double slow = Percentile(frames.millis, 0.99);
@@ -168,7 +176,8 @@ void Sections::GameSide(Report& report)
     Node& widgets = ShowWidgets();
     print("300 widgets", rig.RecordSeconds(SCENE_SECONDS), 0.5, 30);
     widgets.DestroyNode();
-    ForEachScene(rig, [&](const std::string& scene, const Recording& frames) { print(scene, frames, 1, 60); });
+    ForEachScene(rig, ProcessorCost,
+                 [&](const std::string& scene, const Recording& frames) { print(scene, frames, 1, 60); });
 }
 
 void Sections::Screens(Report& report)
