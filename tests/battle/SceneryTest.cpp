@@ -123,10 +123,12 @@ TEST_F(BattleScenery, ACrossedWaveShiftsTheWaterAlongItsDirectionByItsPhase)
     RunFor(0.1f);
     EXPECT_NEAR(mesh.vertices[0].position.y, std::cos(0.5f - std::cos(0.5f)), 1e-5f);
 
-    // A vertex that comes later is raised as well.
+    // Vertices that come later are raised as well, one in the place of another as that one is.
+    mesh.Add({.position = {1.5f, 0, 0}});
     mesh.Add({.position = {1.5f, 0, 0}});
     RunFor(0.1f);
-    EXPECT_NEAR(mesh.vertices[1].position.y, std::cos(1.5f - std::cos(1.5f)), 1e-5f);
+    for (const size_t vertex : {1, 2})
+        EXPECT_NEAR(mesh.vertices[vertex].position.y, std::cos(1.5f - std::cos(1.5f)), 1e-5f);
 }
 
 TEST_F(BattleScenery, WavesRestWhileTheirCameraIsOffAndCatchUpInTheFrameThatItComesBack)

@@ -5,6 +5,9 @@
 #include "engine/world/Camera.h"
 #include "engine/world/MeshRenderer.h"
 
+#include <array>
+#include <map>
+
 namespace tw {
 
 namespace {
@@ -59,10 +62,7 @@ void WaterWave::Raise()
     const Vec3 eye = eyepos->Position();
     const auto time = float(Time::Now());
     std::vector<Vertex>& vertices = waveMesh->Edit().vertices;
-    if (footings.size() != vertices.size()) {
-        footings.clear();
-        for (const Vertex& vertex : vertices) footings.push_back(FootingOf(vertex.position));
-    }
+    if (footings.size() != vertices.size()) PlaceFootings(vertices);
 
     // A wave's angle at a vertex is the vertex's own part less the time's, so its sine follows from theirs by the rule
     // for a difference of angles. The point that the waves shift the vertex to is seen along each direction through
@@ -75,13 +75,28 @@ void WaterWave::Raise()
     const float reach = maxEyelength * maxEyelength;
     for (size_t i = 0; i < vertices.size(); ++i) {
         Vec3& position = vertices[i].position;
-        if (!(glm::dot(position - eye, position - eye) < reach)) continue;
         const Footing& at = footings[i];
+        if (at.twin != i) {
+            position.y = vertices[at.twin].position.y;
+            continue;
+        }
+        if (!(glm::dot(position - eye, position - eye) < reach)) continue;
         const float shift1 = at.first / waveMag_1 * (at.phased1.x * turn1.y - at.phased1.y * turn1.x);
         const float shift2 = at.second / waveMag_2 * (at.phased2.x * turn2.y - at.phased2.y * turn2.x);
         const float onto1 = at.along1 - (shift2 * crossed + shift1 * self1);
         const float onto2 = at.along2 - (shift2 * self2 + shift1 * crossed);
         position.y = at.second * std::cos(onto2 - omega_2 * time) + at.first * std::cos(onto1 - omega_1 * time);
+    }
+}
+
+void WaterWave::PlaceFootings(const std::vector<Vertex>& vertices)
+{
+    footings.clear();
+    std::map<std::array<float, 3>, uint32_t> firstAt;
+    for (uint32_t i = 0; i < vertices.size(); ++i) {
+        const Vec3& at = vertices[i].position;
+        footings.push_back(FootingOf(at));
+        footings.back().twin = firstAt.try_emplace({at.x, at.y, at.z}, i).first->second;
     }
 }
 
@@ -97,7 +112,8 @@ WaterWave::Footing WaterWave::FootingOf(Vec3 vertex) const
             .along1 = along1,
             .along2 = along2,
             .phased1 = {std::sin(phased1), std::cos(phased1)},
-            .phased2 = {std::sin(phased2), std::cos(phased2)}};
+            .phased2 = {std::sin(phased2), std::cos(phased2)},
+            .twin = 0};
 }
 
 } // namespace tw

@@ -28,12 +28,16 @@ private:
         /// The sine and cosine of those plus the waves' phases.
         Vec2 phased1;
         Vec2 phased2;
+        /// The first vertex in the same place, which this one follows; its own index if there is none. The corners of
+        /// a faceted mesh come thrice or more.
+        uint32_t twin;
     };
 
     /// The eye's camera, if it is one.
     const Camera* EyeCamera() const;
     void Raise();
     Footing FootingOf(Vec3 vertex) const;
+    void PlaceFootings(const std::vector<Vertex>& vertices);
 
     // Each wave's amplitude, angular speed, length and phase in degrees.
     float amp_1 = 0;
