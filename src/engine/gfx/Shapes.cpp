@@ -1,5 +1,7 @@
 #include "engine/gfx/Shapes.h"
 
+#include <array>
+
 namespace tw::Shapes {
 
 namespace {
@@ -21,6 +23,24 @@ size_t IndexAt(float fraction, size_t count)
 Vec2 OnCircle(float turns)
 {
     return {std::cos(turns * 2 * PI), std::sin(turns * 2 * PI)};
+}
+
+/// Leaves out the triangles that have two corners in one place, as where a profile meets the axis or at a sphere's
+/// poles. They cover no pixel, but a software renderer pays for each as for any other.
+MeshData DropCollapsed(MeshData mesh)
+{
+    std::vector<uint32_t> kept;
+    kept.reserve(mesh.indices.size());
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const std::array corners{mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]};
+        const auto apart = [&](uint32_t a, uint32_t b) {
+            return glm::distance(mesh.vertices[a].position, mesh.vertices[b].position) >= SAME_PLACE;
+        };
+        if (apart(corners[0], corners[1]) && apart(corners[1], corners[2]) && apart(corners[2], corners[0]))
+            kept.insert(kept.end(), corners.begin(), corners.end());
+    }
+    mesh.indices = std::move(kept);
+    return mesh;
 }
 } // namespace
 
@@ -55,7 +75,7 @@ MeshData Lathe(std::span<const Vec2> profile, int sides)
         const bool onAxis = profile[IndexAt(vertex.uv.y, profile.size())].x < SAME_PLACE;
         if (onAxis) vertex.normal = {0, vertex.uv.y < 0.5f ? -1 : 1, 0};
     }
-    return mesh;
+    return DropCollapsed(std::move(mesh));
 }
 
 MeshData Tube(std::span<const Vec3> path, const std::function<float(float)>& radius, int sides)
@@ -67,10 +87,10 @@ MeshData Tube(std::span<const Vec3> path, const std::function<float(float)>& rad
         rings.push_back(LookRotation(path[std::min(i + 1, path.size() - 1)] - path[i > 0 ? i - 1 : 0], up));
         up = rings.back() * Vec3(0, 1, 0);
     }
-    return Surface(sides, int(path.size()) - 1, [&](float u, float v) {
+    return DropCollapsed(Surface(sides, int(path.size()) - 1, [&](float u, float v) {
         const size_t i = IndexAt(v, path.size());
         return path[i] + rings[i] * Vec3(OnCircle(-u) * radius(v), 0);
-    });
+    }));
 }
 
 MeshData Tube(std::span<const Vec3> path, float radius, int sides)
@@ -95,7 +115,7 @@ MeshData Sphere(float radius, int sides)
         return Vec3(around.x, latitude.y, around.y);
     });
     for (Vertex& vertex : mesh.vertices) vertex.normal = vertex.position / radius;
-    return mesh;
+    return DropCollapsed(std::move(mesh));
 }
 
 MeshData Box(Vec3 size)
