@@ -113,9 +113,9 @@ const MeshData& Named(std::string_view name)
     return Catalogue().find(name)->second;
 }
 
-MeshData Arrange(std::span<const Placement> placements, const std::function<float(float, float)>& groundAt)
+std::vector<MeshData> Copies(std::span<const Placement> placements, const std::function<float(float, float)>& groundAt)
 {
-    MeshData all;
+    std::vector<MeshData> copies;
     int seed = 0;
     for (const Placement& placement : placements) {
         Scatter scatter(++seed);
@@ -124,9 +124,17 @@ MeshData Arrange(std::span<const Placement> placements, const std::function<floa
             const float distance = scatter.Between(placement.distance);
             const Vec3 position = AtBearing(bearing, distance) + Vec3(0, groundAt ? groundAt(bearing, distance) : 0, 0);
             const Vec3 turn(0, placement.turn.value_or(scatter.Between(0, 360)), 0);
-            all.Append(MeshData(Named(placement.prop)).Place(position, turn, Vec3(scatter.Between(placement.scale))));
+            copies.push_back(
+                MeshData(Named(placement.prop)).Place(position, turn, Vec3(scatter.Between(placement.scale))));
         }
     }
+    return copies;
+}
+
+MeshData Arrange(std::span<const Placement> placements, const std::function<float(float, float)>& groundAt)
+{
+    MeshData all;
+    for (const MeshData& copy : Copies(placements, groundAt)) all.Append(copy);
     return all;
 }
 

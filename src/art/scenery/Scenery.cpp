@@ -4,37 +4,26 @@
 #include "art/scenery/Props.h"
 #include "engine/markup/Binder.h"
 
+#include <tuple>
+
 namespace tw {
 
 namespace {
-/// The standing props are drawn in this many wedges round the eye, so that a view draws only those before it.
-constexpr int WEDGES = 12;
+/// The copies of the props lie in the mesh by wedges of bearing round the eye, and by distance within each, so that
+/// those in a view lie mostly side by side and take few draw calls. The triangles out of view would still cost a
+/// software renderer more than half as much as those in it.
+constexpr int WEDGES = 72;
+/// How far the water may lift a prop or let it sink, in metres.
+constexpr float LIFT = 1;
 /// How far the reflection's ripple shifts a point sideways, for each unit of its height.
 constexpr float MIRROR_SWAY = 0.06f;
 
-/// The triangles of a mesh in wedges, by the bearing of their middles from a point; in their order within each.
-std::vector<MeshData> Wedges(const MeshData& whole, Vec3 around)
+/// Where a copy lies: the wedge of bearing from the origin, and the distance.
+std::pair<int, float> Whereabouts(const MeshData& copy)
 {
-    std::vector<MeshData> wedges(WEDGES);
-    std::vector<std::pair<size_t, uint32_t>> copied(whole.vertices.size(), {WEDGES, 0});
-    for (size_t first = 0; first + 2 < whole.indices.size(); first += 3) {
-        Vec3 middle(0);
-        for (size_t i = first; i < first + 3; ++i) middle += whole.vertices[whole.indices[i]].position / 3.0f;
-        const float turn = std::atan2(middle.x - around.x, middle.z - around.z) / (2 * PI) + 0.5f;
-        const size_t wedge = size_t(std::clamp(int(turn * WEDGES), 0, WEDGES - 1));
-        MeshData& part = wedges[wedge];
-        for (size_t i = first; i < first + 3; ++i) {
-            auto& [in, at] = copied[whole.indices[i]];
-            if (in != wedge) {
-                in = wedge;
-                at = uint32_t(part.vertices.size());
-                part.vertices.push_back(whole.vertices[whole.indices[i]]);
-            }
-            part.indices.push_back(at);
-        }
-    }
-    std::erase_if(wedges, [](const MeshData& part) { return part.indices.empty(); });
-    return wedges;
+    const Vec3 middle = copy.Extent().Center();
+    const float turn = std::atan2(middle.x, middle.z) / (2 * PI) + 0.5f;
+    return {std::clamp(int(turn * WEDGES), 0, WEDGES - 1), glm::length(Vec2(middle.x, middle.z))};
 }
 
 /// Where the reflection of what fills a box in the world may show.
@@ -74,21 +63,28 @@ TW_BEHAVIOUR(SceneryProps, MeshRenderer)
 
 void SceneryProps::Awake()
 {
-    MeshData arranged = Props::Arrange(GetInParent<Scenery>()->Recipe().Placements(props));
-    arranged.Place(SCENERY_EYE * Vec3(1, 0, 1));
-    material = {.shader = "scenery/prop", .blend = Material::Blend::ALPHA};
-    if (props == PropLayer::STANDING) {
-        material.SetTexture("uTexture", NoiseTile()).shader += " WEATHERED";
-        // Most of them stand out of any one view, where their triangles would still cost nearly half as much.
-        for (MeshData& part : Wedges(arranged, SCENERY_EYE * Vec3(1, 0, 1))) {
-            const Bounds bounds = part.Extent();
-            wedges.push_back({Mesh(std::move(part)), bounds});
-        }
-        return;
-    }
-    mesh = std::make_shared<Mesh>(std::move(arranged));
-    if (props != PropLayer::DRIFTING) return;
+    const std::vector<MeshData> copies = Props::Copies(GetInParent<Scenery>()->Recipe().Placements(props));
+    // Each copy stays whole, and those in one place keep their order, since the flat ones are drawn over each other.
+    std::vector<std::tuple<int, float, size_t>> order;
+    for (size_t i = 0; i < copies.size(); ++i)
+        order.emplace_back(std::tuple_cat(Whereabouts(copies[i]), std::tuple(i)));
+    std::ranges::sort(order);
 
+    const Vec3 eye = SCENERY_EYE * Vec3(1, 0, 1);
+    MeshData arranged;
+    for (const auto& entry : order) {
+        const MeshData& copy = copies[std::get<size_t>(entry)];
+        Bounds bounds = copy.Extent();
+        bounds.min += eye - Vec3(0, LIFT, 0);
+        bounds.max += eye + Vec3(0, LIFT, 0);
+        placed.push_back({{uint32_t(arranged.indices.size()), uint32_t(copy.indices.size())}, bounds});
+        arranged.Append(copy);
+    }
+    mesh = std::make_shared<Mesh>(std::move(arranged.Place(eye)));
+
+    material = {.shader = "scenery/prop", .blend = Material::Blend::ALPHA};
+    if (props == PropLayer::STANDING) material.SetTexture("uTexture", NoiseTile()).shader += " WEATHERED";
+    if (props != PropLayer::DRIFTING) return;
     // Flat things overlap in one plane, where depth cannot order them; and a fish must be able to break through them.
     material.shader += " FLAT";
     material.depthWrite = false;
@@ -97,20 +93,27 @@ void SceneryProps::Awake()
 
 void SceneryProps::Draw(const Viewpoint& viewpoint)
 {
+    // All the reflections first, since they write no depth.
+    if (props != PropLayer::DRIFTING) DrawInView(Reflection(), viewpoint, true);
+    DrawInView(material, viewpoint, false);
+}
+
+void SceneryProps::DrawInView(const Material& drawn, const Viewpoint& viewpoint, bool reflected)
+{
     const Mat4 toWorld = GetNode().WorldMatrix();
-    if (props == PropLayer::STANDING) {
-        const Mat4 toClip = viewpoint.projection * viewpoint.view;
-        // All the reflections first, as with the other props, since they write no depth.
-        for (Wedge& wedge : wedges)
-            if (!Mirrored(wedge.bounds.CarriedBy(toWorld)).OutsideClip(toClip))
-                DrawMesh(wedge.mesh, Reflection(), toWorld, viewpoint);
-        for (Wedge& wedge : wedges)
-            if (!wedge.bounds.CarriedBy(toWorld).OutsideClip(toClip))
-                DrawMesh(wedge.mesh, material, toWorld, viewpoint);
-        return;
+    const Mat4 toClip = viewpoint.projection * viewpoint.view;
+    std::optional<IndexRange> run;
+    for (const Placed& copy : placed) {
+        const Bounds bounds = copy.bounds.CarriedBy(toWorld);
+        if ((reflected ? Mirrored(bounds) : bounds).OutsideClip(toClip)) continue;
+        if (run && run->End() == copy.triangles.first) {
+            run->count += copy.triangles.count;
+            continue;
+        }
+        if (run) DrawMesh(*mesh, drawn, toWorld, viewpoint, *run);
+        run = copy.triangles;
     }
-    if (props != PropLayer::DRIFTING) DrawMesh(*mesh, Reflection(), toWorld, viewpoint);
-    MeshRenderer::Draw(viewpoint);
+    if (run) DrawMesh(*mesh, drawn, toWorld, viewpoint, *run);
 }
 
 } // namespace tw

@@ -34,7 +34,9 @@ public:
     void ApplyTo(Lighting& lighting) const override { lighting = GetInParent<Scenery>()->Recipe().lighting; }
 };
 
-/// One layer of the near props of the Scenery above it, as a mesh in world coordinates.
+/// One layer of the near props of the Scenery above it, as a mesh in world coordinates, of which a view draws the
+/// copies before it. Behaviours that lift the water may move the mesh's vertices up or down by up to a metre, and must
+/// leave its triangles as they are.
 class SceneryProps : public MeshRenderer {
 public:
     static void Declare(Binder<SceneryProps>& bind);
@@ -42,16 +44,19 @@ public:
     void Draw(const Viewpoint& viewpoint) override;
 
 private:
-    struct Wedge {
-        Mesh mesh;
+    /// One copy of a prop in the mesh.
+    struct Placed {
+        IndexRange triangles;
+        /// In the node's coordinates, as far as the water may lift it.
         Bounds bounds;
     };
 
     void Awake() override;
+    /// Draws the copies whose boxes, or their reflections, reach into the view; neighbours in the mesh in one call.
+    void DrawInView(const Material& drawn, const Viewpoint& viewpoint, bool reflected);
 
     PropLayer props = PropLayer::STANDING;
-    /// The standing props, which never move, by bearing; the other layers use the renderer's one mesh.
-    std::vector<Wedge> wedges;
+    std::vector<Placed> placed;
 };
 
 } // namespace tw

@@ -84,7 +84,7 @@ Vec3 Viewpoint::Eye() const
     return -Vec3(view[3]) * glm::mat3(view);
 }
 
-void DrawMesh(Mesh& mesh, const Material& material, const Mat4& model, const Viewpoint& viewpoint)
+void DrawMesh(Mesh& mesh, const Material& material, const Mat4& model, const Viewpoint& viewpoint, IndexRange range)
 {
     if (mesh.IsEmpty()) return;
     ApplyMaterial(material, viewpoint).Set("uModel", model);
@@ -94,7 +94,7 @@ void DrawMesh(Mesh& mesh, const Material& material, const Mat4& model, const Vie
     Switch(GL_DEPTH_TEST, material.depthTest || material.depthWrite);
     glDepthFunc(material.depthTest ? GL_LEQUAL : GL_ALWAYS);
     glDepthMask(material.depthWrite);
-    mesh.Submit();
+    mesh.Submit(range);
 }
 
 void DrawFullScreen(const Material& material, const Viewpoint& viewpoint)

@@ -35,7 +35,8 @@ struct Viewpoint {
 };
 
 /// Draws into the bound target. It sets all the state that it needs and leaves it so.
-void DrawMesh(Mesh& mesh, const Material& material, const Mat4& model, const Viewpoint& viewpoint);
+void DrawMesh(Mesh& mesh, const Material& material, const Mat4& model, const Viewpoint& viewpoint,
+              IndexRange range = {});
 
 /// Covers the bound target with a material whose shader includes include/screen.glsl. Depth plays no part.
 void DrawFullScreen(const Material& material, const Viewpoint& viewpoint = {});

@@ -156,7 +156,7 @@ bool Mesh::IsEmpty()
     return vertexArray && !changed ? indexCount == 0 : Data().indices.empty();
 }
 
-void Mesh::Submit()
+void Mesh::Submit(IndexRange range)
 {
     if (IsEmpty()) return;
     if (!vertexArray) CreateBuffers();
@@ -167,11 +167,12 @@ void Mesh::Submit()
         indexCount = int(data.indices.size());
         if (forgetful) data = {};
     }
-    const int piece = pieceTriangles > 0 ? 3 * pieceTriangles : indexCount;
-    for (int first = 0; first < indexCount; first += piece) {
-        if (first > 0) Gpu::Finish();
+    const uint32_t end = std::min(uint32_t(indexCount), range.first + std::min(range.count, UINT32_MAX - range.first));
+    const uint32_t piece = pieceTriangles > 0 ? 3 * uint32_t(pieceTriangles) : UINT32_MAX;
+    for (uint32_t first = range.first; first < end; first += std::min(piece, end - first)) {
+        if (first > range.first) Gpu::Finish();
         const auto offset = reinterpret_cast<const void*>(first * sizeof(uint32_t));
-        glDrawElements(GL_TRIANGLES, GLsizei(std::min(piece, indexCount - first)), GL_UNSIGNED_INT, offset);
+        glDrawElements(GL_TRIANGLES, GLsizei(std::min(piece, end - first)), GL_UNSIGNED_INT, offset);
         Gpu::CountDrawCall();
     }
     glBindVertexArray(0);

@@ -35,6 +35,15 @@ struct Bounds {
     bool OutsideClip(const Mat4& toClip) const;
 };
 
+/// A run of a mesh's triangles, by the place of the first one's first corner in the mesh's indices and the number of
+/// indices. The whole mesh by default.
+struct IndexRange {
+    uint32_t first = 0;
+    uint32_t count = UINT32_MAX;
+
+    uint32_t End() const { return first + count; }
+};
+
 /// Triangles. Seen from its front, a triangle runs clockwise: the front is where cross(b - a, c - a) points.
 struct MeshData {
     std::vector<Vertex> vertices;
@@ -87,8 +96,8 @@ public:
     /// Whether there is nothing to draw, which a mesh that forgot its triangles knows without them.
     bool IsEmpty();
 
-    /// Issues the draw call with the program and the state that are current.
-    void Submit();
+    /// Issues the draw call with the program and the state that are current, for the triangles in the range.
+    void Submit(IndexRange range = {});
 
 private:
     void CreateBuffers();

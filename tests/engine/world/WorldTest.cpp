@@ -118,7 +118,7 @@ TEST_F(World, ASurfaceBelowTheWaterFadesUnlessItNeverSinks)
     }
 }
 
-TEST_F(World, AMeshDrawnInPiecesDrawsEveryTriangleOnceAPiece)
+TEST_F(World, AMeshDrawsTheTrianglesOfItsRangeOnceAPiece)
 {
     window.emplace(WindowOptions{.offscreen = true});
     MeshData thirds;
@@ -130,18 +130,35 @@ TEST_F(World, AMeshDrawnInPiecesDrawsEveryTriangleOnceAPiece)
     }
     Material red{.shader = "world/overlay", .cull = Material::Cull::NONE};
     red.Set("uColor", Color::RED);
-    for (const auto [triangles, calls] : {std::pair(0, 1), std::pair(1, 6), std::pair(4, 2)}) {
+    struct Case {
+        int pieceTriangles;
+        IndexRange range;
+        int calls;
+        std::array<bool, 3> shown;
+    };
+    for (const auto& [triangles, range, calls, shown] : {
+             Case{0, {}, 1, {true, true, true}},
+             Case{1, {}, 6, {true, true, true}},
+             Case{4, {}, 2, {true, true, true}},
+             Case{0, {6, 6}, 1, {false, true, false}},
+             Case{1, {6, 6}, 2, {false, true, false}},
+             Case{0, {6}, 1, {false, true, true}},
+             Case{0, {12, 60}, 1, {false, false, true}},
+             Case{0, {18, 6}, 0, {false, false, false}},
+         }) {
         Mesh mesh(thirds);
         mesh.DrawInPieces(triangles);
         RenderTarget target(9, 3);
         const long before = Gpu::DrawCalls();
         target.Draw([&] {
             Gpu::Clear(Color::BLACK);
-            DrawMesh(mesh, red, Mat4(1), {});
+            DrawMesh(mesh, red, Mat4(1), {}, range);
         });
-        EXPECT_EQ(Gpu::DrawCalls() - before, calls) << triangles;
+        EXPECT_EQ(Gpu::DrawCalls() - before, calls) << triangles << ' ' << range.first;
         const Bitmap picture = target.Read();
-        for (const int x : {1, 4, 7}) EXPECT_EQ(picture.Get(x, 1), Color::RED) << triangles << ' ' << x;
+        for (int third = 0; third < 3; ++third)
+            EXPECT_EQ(picture.Get(1 + 3 * third, 1), shown[size_t(third)] ? Color::RED : Color::BLACK)
+                << triangles << ' ' << range.first << ' ' << third;
     }
 }
 
