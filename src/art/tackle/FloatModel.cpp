@@ -43,8 +43,10 @@ Node& FloatModel::LineAnchor()
 void FloatModel::Awake()
 {
     mesh = std::make_shared<Mesh>(Build);
-    // A little light of its own keeps it in sight on the night maps.
+    // A little light of its own keeps it in sight on the night maps. It is only ever seen small, and its triangles
+    // cover a few pixels each, so it is lit at its vertices.
     material = Material::Standard(Color::WHITE, 0.8f).Set("uEmission", RED * 0.15f);
+    material.shader += " VERTEX_LIT";
     LineAnchor().SetLocalPosition({0, TOP, 0});
 }
 

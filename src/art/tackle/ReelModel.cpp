@@ -18,14 +18,14 @@ TW_BEHAVIOUR(ReelModel, Behaviour)
     TW_FIELDS(speed);
 }
 
-void ReelModel::SetRod(uint32_t rodId)
+void ReelModel::SetRod(uint32_t rodId, float detail)
 {
     const TackleStyle& style = TackleStyle::Of(rodId);
-    ReelMesh parts(style);
+    ReelMesh parts(style, detail);
     frame = Mesh(std::move(parts.frame));
     spool = Mesh(std::move(parts.spool));
     handle = Mesh(std::move(parts.handle));
-    material = style.Finish();
+    material = style.Finish(detail);
 }
 
 void ReelModel::Update()

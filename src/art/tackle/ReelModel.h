@@ -9,7 +9,8 @@ class ReelModel : public Renderer {
 public:
     static void Declare(Binder<ReelModel>& bind);
 
-    void SetRod(uint32_t rodId);
+    /// Builds the reel of that rod, at the level of detail of RodMesh::Build.
+    void SetRod(uint32_t rodId, float detail = 1);
 
     int Queue() const override { return Material::OPAQUE; }
     void Draw(const Viewpoint& viewpoint) override;

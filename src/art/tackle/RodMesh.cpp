@@ -35,19 +35,19 @@ Vec3 RingCentre(float y)
 }
 
 /// A binding of thread or a ferrule around the blank.
-MeshData Band(float y, float length, Color color, float swell = 1.22f)
+MeshData Band(float y, float length, Color color, float detail, float swell = 1.22f)
 {
     const float radius = BlankRadius(y);
     return Part({{radius * 0.9f, y - length / 2},
                  {radius * swell, y - length * 0.4f},
                  {radius * swell, y + length * 0.4f},
                  {radius * 0.9f, y + length / 2}},
-                color, SIDES);
+                color, Sides(SIDES, detail));
 }
 
-MeshData Spiral(float from, float to, float turns, float thickness, Color color)
+MeshData Spiral(float from, float to, float turns, float thickness, Color color, float detail)
 {
-    const int points = int(std::abs(turns) * 8) + 1;
+    const int points = int(std::abs(turns) * float(Sides(8, detail))) + 1;
     std::vector<Vec3> path;
     for (int i = 0; i < points; ++i) {
         const float t = float(i) / float(points - 1);
@@ -58,25 +58,26 @@ MeshData Spiral(float from, float to, float turns, float thickness, Color color)
     return Shapes::Tube(path, thickness, 3).Paint(color);
 }
 
-MeshData Blank(const TackleStyle& style)
+MeshData Blank(const TackleStyle& style, float detail)
 {
     std::vector<Vec2> profile{{BlankRadius(0), RodMesh::BUTT}};
     for (int i = 0; i <= 28; ++i) {
         const float y = Lerp(GRIP_END, RodMesh::TIP, float(i) / 28);
         profile.emplace_back(BlankRadius(y), y);
     }
-    MeshData blank = Shapes::Lathe(profile, SIDES).Paint(style.body);
+    MeshData blank = Shapes::Lathe(profile, Sides(SIDES, detail)).Paint(style.body);
     switch (style.make) {
     case CANE:
         for (const float y : {0.17f, 0.225f, 0.335f, 0.47f, 0.58f, 0.67f})
-            blank.Append(Band(y, 0.008f, style.grip, 1.35f));
+            blank.Append(Band(y, 0.008f, style.grip, detail, 1.35f));
         return blank;
-    case GLASS: return blank.Append(Band(0.15f, 0.03f, Color::WHITE)).Append(Band(0.34f, 0.025f, style.metal));
+    case GLASS:
+        return blank.Append(Band(0.15f, 0.03f, Color::WHITE, detail)).Append(Band(0.34f, 0.025f, style.metal, detail));
     case CARBON:
-        blank.Append(Spiral(GRIP_END, 0.255f, 4, 0.0016f, style.tint))
-            .Append(Spiral(GRIP_END, 0.255f, -4, 0.0016f, style.accent));
-        return blank.Append(Band(-0.095f, 0.02f, style.accent)).Append(Band(0.34f, 0.04f, style.tint));
-    case ROYAL: return blank.Append(Spiral(GRIP_END, 0.62f, 11, 0.0015f, style.metal));
+        blank.Append(Spiral(GRIP_END, 0.255f, 4, 0.0016f, style.tint, detail))
+            .Append(Spiral(GRIP_END, 0.255f, -4, 0.0016f, style.accent, detail));
+        return blank.Append(Band(-0.095f, 0.02f, style.accent, detail)).Append(Band(0.34f, 0.04f, style.tint, detail));
+    case ROYAL: return blank.Append(Spiral(GRIP_END, 0.62f, 11, 0.0015f, style.metal, detail));
     }
     return blank;
 }
@@ -121,29 +122,29 @@ MeshData Grip(const TackleStyle& style)
     return grip.Append(Around(leaf, 4).Paint(style.metal));
 }
 
-MeshData Ring(float y, const TackleStyle& style)
+MeshData Ring(float y, const TackleStyle& style, float detail)
 {
     const Vec3 centre = RingCentre(y);
     const float radius = RingRadius(y);
     const float wire = 0.0008f + radius * 0.08f;
-    MeshData ring = Hoop(radius, wire, 0, style.metal, 10).Place(centre, {-14, 0, 0});
+    MeshData ring = Hoop(radius, wire, 0, style.metal, Sides(10, detail), Sides(5, detail)).Place(centre, {-14, 0, 0});
     const Vec3 foot(0, y - radius * 1.5f, -BlankRadius(y) * 0.8f);
     for (const float side : {-0.8f, 0.8f})
         ring.Append(
             Shapes::Tube(std::array{foot, centre + Vec3(side, 0, 0.6f) * radius}, wire * 0.7f, 3).Paint(style.metal));
 
     const float length = 0.01f + radius * 1.6f;
-    ring.Append(Band(foot.y, length, style.make == GLASS ? style.accent : style.tint));
-    if (style.make >= CARBON) ring.Append(Band(foot.y - length * 0.6f, 0.005f, style.accent, 1.3f));
+    ring.Append(Band(foot.y, length, style.make == GLASS ? style.accent : style.tint, detail));
+    if (style.make >= CARBON) ring.Append(Band(foot.y - length * 0.6f, 0.005f, style.accent, detail, 1.3f));
     return ring;
 }
 
 } // namespace
 
-MeshData RodMesh::Build(const TackleStyle& style)
+MeshData RodMesh::Build(const TackleStyle& style, float detail)
 {
-    MeshData rod = Blank(style).Append(Grip(style));
-    for (const float y : RING_PLACES) rod.Append(Ring(y, style));
+    MeshData rod = Blank(style, detail).Append(Grip(style));
+    for (const float y : RING_PLACES) rod.Append(Ring(y, style, detail));
 
     std::vector<Vec3> thread = Rings();
     thread.insert(thread.begin(), REEL + Vec3(0, 0, -0.015f));

@@ -16,8 +16,9 @@ inline constexpr float TIP = 0.83f;
 /// Where the middle of the reel is.
 inline constexpr Vec3 REEL{0, 0, -0.043f};
 
-/// With the line threaded from the reel to the tip.
-MeshData Build(const TackleStyle& style);
+/// With the line threaded from the reel to the tip. Below a `detail` of 1, round parts have fewer sides, for a rod
+/// that is seen small.
+MeshData Build(const TackleStyle& style, float detail = 1);
 
 /// The middle of each ring, from the reel outwards; the line leaves the rod at the last.
 std::vector<Vec3> Rings();

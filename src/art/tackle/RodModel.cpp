@@ -20,18 +20,18 @@ constexpr float UNSEEN_CHANGE = 0.0005f;
 
 TW_BEHAVIOUR(RodModel, Behaviour)
 {
-    TW_FIELDS(rodID, tension, side, bend);
+    TW_FIELDS(rodID, tension, side, bend, detail);
 }
 
 void RodModel::SetRod(uint32_t rodId)
 {
     rodID = rodId;
     const TackleStyle& style = TackleStyle::Of(rodId);
-    straight = RodMesh::Build(style);
+    straight = RodMesh::Build(style, detail);
     mesh = Mesh(straight);
     drawnLoad = {};
-    material = style.Finish();
-    Reel().SetRod(rodId);
+    material = style.Finish(detail);
+    Reel().SetRod(rodId, detail);
     Reel().GetNode().SetLocalPosition(RodMesh::REEL);
     PlaceTip();
 }

@@ -33,6 +33,9 @@ public:
     float side = 0;
     /// Adds to the tension, so that a clip can whip the rod while code loads it. Below 0 it bends back.
     float bend = 0;
+    /// Below 1, the rod and its reel are built with fewer sides to their round parts, for a rod that is seen small:
+    /// a software renderer pays for every triangle, and most of these lie in a few tiles of the screen.
+    float detail = 1;
 
 private:
     void Awake() override { SetRod(rodID); }

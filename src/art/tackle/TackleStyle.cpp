@@ -56,11 +56,12 @@ std::vector<uint32_t> TackleStyle::Ids()
     return ids;
 }
 
-Material TackleStyle::Finish() const
+Material TackleStyle::Finish(float detail) const
 {
     // Tackle is held above the water, so it never needs to fade into it.
     Material finish = Material::Standard(Color::WHITE, gloss).Set("uMetal", gloss * 0.45f);
     finish.sinks = false;
+    if (detail < 1) finish.shader += " VERTEX_LIT";
     return finish;
 }
 

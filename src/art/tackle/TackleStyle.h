@@ -18,8 +18,8 @@ struct TackleStyle {
     /// Every id that has a style of its own, ascending.
     static std::vector<uint32_t> Ids();
 
-    /// What all of its meshes are drawn with.
-    Material Finish() const;
+    /// What all of its meshes are drawn with. Meshes built below a detail of 1 are lit at their vertices.
+    Material Finish(float detail = 1) const;
 
     Make make = Make::CANE;
     Color tint;   ///< The fishery's colour.

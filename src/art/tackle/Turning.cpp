@@ -4,6 +4,11 @@
 
 namespace tw::Turning {
 
+int Sides(int sides, float detail)
+{
+    return std::max(3, int(std::lround(float(sides) * detail)));
+}
+
 MeshData Part(std::initializer_list<Vec2> profile, Color color, int sides)
 {
     return Shapes::Lathe(profile, sides).Paint(color);
@@ -17,9 +22,9 @@ MeshData Drum(float radius, float from, float to, Color color, int sides)
                 color, sides);
 }
 
-MeshData Hoop(float radius, float thickness, float y, Color color, int sides)
+MeshData Hoop(float radius, float thickness, float y, Color color, int sides, int wireSides)
 {
-    return Shapes::Torus(radius, thickness, sides, 5).Place({0, y, 0}).Paint(color);
+    return Shapes::Torus(radius, thickness, sides, wireSides).Place({0, y, 0}).Paint(color);
 }
 
 MeshData Winding(float radius, float from, float to, int turns, Color first, Color second, int sides)
