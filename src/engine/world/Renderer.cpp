@@ -35,16 +35,21 @@ void Renderer::DrawAll(const std::vector<Renderer*>& renderers, const Viewpoint&
         const float distance = queue >= Material::TRANSPARENT ? glm::distance(eye, renderer->GetNode().Position()) : 0;
         sorted.emplace(std::pair(queue, -distance), renderer);
     }
-    // The first is handed over at once, and then a few at a time, but only once the renderer's threads are through
-    // with what they had: each hand-over makes them wait for each other at its end, and while they are busy it only
-    // adds that wait. The last of them waits for what comes after, such as the UI: its work lies in few parts of the
-    // screen, while theirs is spread over all of it, so each of the renderer's threads finds some to do until both
-    // are done.
+    // A backdrop that comes first is handed over at once, since it covers the screen and the renderer's threads can
+    // paint it while the rest is prepared. The others go a few at a time, but only once those threads are through with
+    // what they had: each hand-over makes them wait for each other at its end, and while they are busy it only adds
+    // that wait. Handing over a small first renderer at once made the aquarium's frames slower. The last of them waits
+    // for what comes after, such as the UI: its work lies in few parts of the screen, while theirs is spread over all
+    // of it, so each of the renderer's threads finds some to do until both are done.
     bool due = false;
-    for (int drawn = 0; const auto& entry : sorted) {
-        Guarded([&] { entry.second->Draw(viewpoint); });
-        due |= drawn++ % RENDERERS_A_HANDOVER == 0;
-        if (due && (drawn == 1 || Gpu::HandedOverIsDrawn())) {
+    for (int drawn = 0; const auto& [order, renderer] : sorted) {
+        Guarded([&] { renderer->Draw(viewpoint); });
+        if (drawn++ == 0) {
+            if (order.first <= Material::BACKGROUND) HandOver();
+            continue;
+        }
+        due |= (drawn - 1) % RENDERERS_A_HANDOVER == 0;
+        if (due && Gpu::HandedOverIsDrawn()) {
             HandOver();
             due = false;
         }
