@@ -167,7 +167,7 @@ void Mesh::Submit(IndexRange range)
         indexCount = int(data.indices.size());
         if (forgetful) data = {};
     }
-    const uint32_t end = std::min(uint32_t(indexCount), range.first + std::min(range.count, UINT32_MAX - range.first));
+    const uint32_t end = std::min(uint32_t(indexCount), range.End());
     const uint32_t piece = pieceTriangles > 0 ? 3 * uint32_t(pieceTriangles) : UINT32_MAX;
     for (uint32_t first = range.first; first < end; first += std::min(piece, end - first)) {
         if (first > range.first) Gpu::Finish();

@@ -41,7 +41,8 @@ struct IndexRange {
     uint32_t first = 0;
     uint32_t count = UINT32_MAX;
 
-    uint32_t End() const { return first + count; }
+    /// One past the last index, or the greatest index for a range that runs to the end.
+    uint32_t End() const { return count > UINT32_MAX - first ? UINT32_MAX : first + count; }
 };
 
 /// Triangles. Seen from its front, a triangle runs clockwise: the front is where cross(b - a, c - a) points.
