@@ -21,6 +21,7 @@ void Display::Draw()
     const glm::ivec2 size = Canvas::ScreenSize();
 
     Guarded(FishLook::WarmUp);
+    painter.TakeKeptParts();
     canvas.PrepareToDraw();
     RenderTarget::BindWindow(size.x, size.y);
     const bool showsWorld = !canvas.HidesWorld();

@@ -63,9 +63,10 @@ void Atlas::BeginFrame()
 {
     ++frame;
     if (frame % LARGE_FRAMES_KEPT == 0) {
-        std::erase_if(entries, [&](const auto& entry) {
+        const size_t dropped = std::erase_if(entries, [&](const auto& entry) {
             return entry.second.ownTexture && frame - entry.second.lastShown > LARGE_FRAMES_KEPT;
         });
+        generation += dropped > 0;
     }
     if (pages.size() > pageLimit) DropStalePictures();
 }
@@ -134,6 +135,7 @@ void Atlas::Store(Entry& entry, const Bitmap& framed)
 // What stays is copied rather than made again, because a picture that is rendered from a model is dear.
 void Atlas::DropStalePictures()
 {
+    ++generation;
     std::erase_if(entries, [&](const auto& entry) { return frame - entry.second.lastShown > FRAMES_KEPT; });
     std::vector<std::pair<Entry*, Bitmap>> kept;
     for (Page& page : pages) {

@@ -53,6 +53,9 @@ public:
     /// Of the pages and strips, which take most of its memory.
     size_t PixelsHeld() const;
 
+    /// Changes whenever pictures are moved or dropped, after which another may lie where one lay before.
+    long Generation() const { return generation; }
+
 private:
     struct Shelf {
         int top;
@@ -91,6 +94,7 @@ private:
     std::unordered_map<Key, Entry, KeyHash> entries;
     size_t pageLimit = 1;
     long frame = 0;
+    long generation = 0;
 };
 
 } // namespace tw

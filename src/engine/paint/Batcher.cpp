@@ -35,6 +35,7 @@ void Batcher::Begin(glm::ivec2 pixelSize)
 
 void Batcher::Add(Kind kind, const Quad& quad, const Rect& bounds)
 {
+    if (diverted) return diverted->push_back({kind, quad, bounds});
     // Only pixels whose centres lie inside are drawn, so quads that merely touch do not overlap.
     constexpr float INSET = 0.25f;
     const glm::ivec2 first = glm::ivec2(bounds.min + INSET) / CELL;

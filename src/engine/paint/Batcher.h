@@ -21,6 +21,8 @@ public:
         Vec2 uv;
         /// Premultiplied.
         glm::u8vec4 color;
+
+        bool operator==(const Corner&) const = default;
     };
 
     using Quad = std::array<Corner, 4>;
@@ -34,6 +36,16 @@ public:
         bool nearest = false;
 
         bool SharesBatch(const Kind& other) const { return texture == other.texture && blended == other.blended; }
+        bool operator==(const Kind&) const = default;
+    };
+
+    /// A quad as Add takes it.
+    struct Item {
+        Kind kind;
+        Quad quad;
+        Rect bounds;
+
+        bool operator==(const Item&) const = default;
     };
 
     /// Whether the game has shut down since this was made, taking its buffers away.
@@ -44,7 +56,13 @@ public:
     /// `bounds` is the rectangle around the quad, within the target.
     void Add(Kind kind, const Quad& quad, const Rect& bounds);
 
+    /// Sends what Add takes to the list rather than to a batch, until it is called with none.
+    void Divert(std::vector<Item>* list) { diverted = list; }
+
     void Draw();
+
+    /// Of the target, as Begin was given it.
+    glm::ivec2 Size() const { return size; }
 
 private:
     /// Draws first the quads that may read the nearest texel, then the others, filtered. A quad that overlaps an
@@ -68,6 +86,7 @@ private:
     /// Those past the count are kept for their storage.
     std::vector<Batch> batches;
     size_t batchCount = 0;
+    std::vector<Item>* diverted = nullptr;
     size_t indexedQuads = 0;
     GpuObject vertexArray{GpuObject::Kind::VERTEX_ARRAY};
     GpuObject vertexBuffer{GpuObject::Kind::BUFFER};

@@ -2,6 +2,7 @@
 
 #include "core/Faults.h"
 #include "engine/paint/Font.h"
+#include "engine/paint/KeptParts.h"
 #include "engine/paint/PanelMask.h"
 
 #include <bit>
@@ -121,6 +122,9 @@ struct Painter::Parts {
     long pictures = 0;
     bool limited = false;
 
+    KeptParts kept;
+    int keptDepth = 0;
+
     /// Whether a picture that is made in pieces was worked on in this frame or the last. Each holds what it is made
     /// from until it is done, a map's landscape or a model, so only one is made at a time; pictures that are made at
     /// once go on meanwhile.
@@ -232,6 +236,7 @@ void Painter::Begin(glm::ivec2 pixelSize, Vec2 canvasSize)
     parts->atlas.BeginFrame();
     ++parts->pictures;
     parts->DropForgottenSprites();
+    parts->kept.Take(parts->pictures);
     parts->batcher.Begin(pixelSize);
     parts->brush.Begin(pixelSize, canvasSize);
     parts->timeForSprites = spriteBudget ? *spriteBudget : Clock::duration::max();
@@ -241,6 +246,7 @@ void Painter::Begin(glm::ivec2 pixelSize, Vec2 canvasSize)
 
 void Painter::End()
 {
+    parts->kept.Paint(parts->batcher.Size());
     parts->batcher.Draw();
     parts->shownTextures.clear();
 }
@@ -355,6 +361,27 @@ void Painter::DrawTexture(std::shared_ptr<Texture> texture, const Rect& rect, Co
     // Such a texture may not have its size until it is first bound.
     brush.Draw({brush.Snap(rect.min), brush.Snap(rect.max)}, texture.get(), {{0, 0}, {1, 1}}, Brush::Reading::FILTERED);
     parts->shownTextures.push_back(std::move(texture));
+    parts->kept.ShowsLiveTexture();
+}
+
+void Painter::BeginKept(const void* owner)
+{
+    if (parts->keptDepth++ == 0) parts->kept.Begin(parts->batcher, owner, parts->pictures);
+}
+
+void Painter::EndKept()
+{
+    if (--parts->keptDepth == 0) parts->kept.End(parts->batcher, parts->atlas.Generation());
+}
+
+int Painter::KeptPartsLaid() const
+{
+    return parts ? parts->kept.Laid() : 0;
+}
+
+void Painter::TakeKeptParts()
+{
+    if (parts && !parts->batcher.Lost()) parts->kept.Take(parts->pictures);
 }
 
 } // namespace tw

@@ -51,6 +51,20 @@ public:
     /// Shows what was drawn into a render target's texture.
     void DrawTexture(std::shared_ptr<Texture> texture, const Rect& rect, Color tint = {});
 
+    /// What is drawn from here to EndKept is a part of the picture, such as a shelf at rest, that is kept in a texture
+    /// of its own once it has come out the same in two frames, and laid over from there for as long as it does. A
+    /// part that shows a render target's texture, which may change by itself, is always drawn afresh. `owner` tells
+    /// the parts apart from one frame to the next. Parts within parts are kept with the outermost.
+    void BeginKept(const void* owner);
+    void EndKept();
+
+    /// Takes the parts that the last picture painted into their textures. That waits for the driver to finish the
+    /// picture, so call it before a frame draws anything; Begin does it otherwise.
+    void TakeKeptParts();
+
+    /// How many kept parts the picture since Begin has laid over from their textures.
+    int KeptPartsLaid() const;
+
     /// The target's pixels to one canvas unit.
     float PixelsPerUnit() const;
 

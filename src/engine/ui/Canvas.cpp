@@ -131,6 +131,9 @@ void Canvas::DrawTree(Widget& widget, Painter& painter, Painter::State state)
     }
 
     if (cover == &widget) cover = nullptr;
+    // A part that is hidden is not kept, so that its picture goes soon.
+    const bool kept = widget.keepsPicture && !cover;
+    if (kept) painter.BeginKept(&widget);
     if (!cover) {
         painter.SetState(state);
         widget.Paint(painter, rect);
@@ -141,6 +144,7 @@ void Canvas::DrawTree(Widget& widget, Painter& painter, Painter::State state)
         painter.SetState(state);
         widget.PaintOverChildren(painter, rect);
     }
+    if (kept) painter.EndKept();
 }
 
 } // namespace tw

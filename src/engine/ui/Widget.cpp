@@ -7,7 +7,7 @@ namespace tw {
 
 TW_BEHAVIOUR(Widget, Node)
 {
-    TW_FIELDS(pivot, alpha, grey, clip, blocksTouches, touchable, opaque);
+    TW_FIELDS(pivot, alpha, grey, clip, blocksTouches, touchable, opaque, keepsPicture);
     bind.Copied(&Widget::placement, &Widget::flow);
     TW_ATTRIBUTE(width, placement.length[0]);
     TW_ATTRIBUTE(height, placement.length[1]);

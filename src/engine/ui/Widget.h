@@ -110,6 +110,8 @@ private:
     bool touchable = true;
     /// Promises to cover the whole canvas, so that nothing behind it needs drawing.
     bool opaque = false;
+    /// Says that the widget and what is below it change seldom, so that their picture is worth keeping between frames.
+    bool keepsPicture = false;
 
     Vec2 size{0};
     Vec2 origin{0};

@@ -286,6 +286,54 @@ TEST_F(Painting, WorkOnAPictureThatNoLongerShowsIsGivenUp)
     EXPECT_EQ(steps, 4);
 }
 
+// A kept part that comes out alike in two frames is laid over from its texture from the next one on, beneath what
+// follows it, and looks as it did when drawn afresh; a change shows in the frame that makes it, and a part that shows a
+// render target's texture, which may change by itself, is never kept.
+TEST_F(Painting, APartThatStaysTheSameIsLaidOverFromItsOwnTexture)
+{
+    const Sprite flag = Flag("flag");
+    const TextLayout label("12", {.size = 12});
+    RenderTarget live(8, 8, false);
+    const auto draw = [&](Color color, bool showLive) {
+        return [&, color, showLive] {
+            painter.DrawPanel(WHOLE.Grown(-4), {Color::WHITE.WithAlpha(0.3f)});
+            painter.BeginKept(&flag);
+            painter.SetState({.alpha = 0.8f});
+            painter.DrawPanel({{20, 20}, {120, 90}}, {color.WithAlpha(0.6f), 12, 2, BLUE, {Color::BLACK, 4, {0, -3}}});
+            painter.DrawSprite(flag, {{30, 30}, {60, 60}});
+            painter.DrawText(label, {70, 40});
+            if (showLive) painter.DrawTexture(live.ColorTexture(), {{150, 150}, {160, 160}});
+            painter.SetState({});
+            painter.EndKept();
+            painter.DrawPanel({{100, 50}, {150, 150}}, {Color{0, 1, 0, 0.5f}});
+        };
+    };
+    const auto near = [](const Bitmap& a, const Bitmap& b) {
+        for (size_t i = 0; i < a.pixels.size(); ++i)
+            if (std::abs(a.pixels[i] - b.pixels[i]) > 1) return false;
+        return true;
+    };
+
+    Paint(draw(Color::RED, false));
+    const Bitmap fresh = picture;
+    std::vector<int> laid;
+    for (int frame = 2; frame <= 5; ++frame) {
+        Paint(draw(Color::RED, false));
+        laid.push_back(painter.KeptPartsLaid());
+        EXPECT_TRUE(near(picture, fresh)) << frame;
+    }
+    EXPECT_EQ(laid, (std::vector{0, 1, 1, 1}));
+    EXPECT_GT(At(110, 60).g, At(110, 45).g + 0.3f);
+
+    Paint(draw(Color::WHITE, false));
+    EXPECT_EQ(painter.KeptPartsLaid(), 0);
+    EXPECT_GT(At(40, 80).g, 0.5f);
+
+    for (int frame = 0; frame < 4; ++frame) Paint(draw(Color::RED, true));
+    EXPECT_EQ(painter.KeptPartsLaid(), 0);
+    EXPECT_LT(At(40, 80).g, 0.5f);
+}
+
 TEST_F(Painting, ItPaintsAgainAfterAShutdown)
 {
     for (int run = 0; run < 2; ++run) {
