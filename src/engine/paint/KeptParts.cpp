@@ -9,8 +9,8 @@ namespace tw {
 namespace {
 /// A part is laid over in pieces of this many pixels a side, joined along rows, wherever something was drawn.
 constexpr int CELL = 32;
-/// A part that has not been drawn for this many frames lets its texture go.
-constexpr long FRAMES_UNSEEN = 30;
+/// A part that has not been drawn for this many frames, as behind a screen, lets its texture go.
+constexpr long FRAMES_UNSEEN = 3;
 } // namespace
 
 void KeptParts::Begin(Batcher& batcher, const void* owner, long frame)
@@ -88,13 +88,10 @@ void KeptParts::Paint(glm::ivec2 frameSize)
     }
     const glm::ivec2 corner = glm::floor(bounds.min);
     const glm::ivec2 size = glm::ivec2(glm::ceil(bounds.max)) - corner;
-    if (!scratch || scratch->Width() < size.x || scratch->Height() < size.y) {
-        const glm::ivec2 room = scratch ? glm::max(size, glm::ivec2(scratch->Width(), scratch->Height())) : size;
-        scratch.emplace(room.x, room.y, false);
-    }
+    if (!scratch || scratch->Width() != size.x || scratch->Height() != size.y) scratch.emplace(size.x, size.y, false);
     part.corner = corner;
 
-    scratchBatcher.Begin({scratch->Width(), scratch->Height()});
+    scratchBatcher.Begin(size);
     const Vec2 shift(corner);
     const glm::ivec2 cells = (size + CELL - 1) / CELL;
     std::vector<bool> used(size_t(cells.x) * size_t(cells.y));
@@ -114,7 +111,6 @@ void KeptParts::Paint(glm::ivec2 frameSize)
         scratchBatcher.Draw();
     });
     painted = found->first;
-    paintedSize = size;
 
     for (int y = 0; y < cells.y; ++y) {
         for (int x = 0; x < cells.x;) {
@@ -136,18 +132,21 @@ void KeptParts::Take(long frame)
     laid = 0;
     if (const auto found = parts.find(std::exchange(painted, nullptr)); found != parts.end()) {
         Part& part = found->second;
-        Bitmap pixels(paintedSize.x, paintedSize.y);
+        const int width = scratch->Width();
+        const int height = scratch->Height();
+        std::vector<uint8_t> pixels(size_t(width) * size_t(height) * 4);
         scratch->Draw([&] {
             glPixelStorei(GL_PACK_ALIGNMENT, 1);
-            glReadPixels(0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.pixels.data());
+            glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         });
-        if (!part.texture || part.texture->Width() != pixels.width || part.texture->Height() != pixels.height)
-            part.texture = std::make_unique<Texture>(pixels.width, pixels.height);
-        part.texture->Update(0, 0, pixels.width, pixels.height, pixels.pixels);
+        if (!part.texture || part.texture->Width() != width || part.texture->Height() != height)
+            part.texture = std::make_unique<Texture>(width, height);
+        part.texture->Update(0, 0, width, height, pixels);
         part.ready = true;
     }
+    // Parts are seldom painted, and the memory is worth more meanwhile.
+    scratch.reset();
     std::erase_if(parts, [&](const auto& entry) { return frame - entry.second.lastDrawn > FRAMES_UNSEEN; });
-    if (parts.empty()) scratch.reset();
 }
 
 } // namespace tw

@@ -64,7 +64,6 @@ private:
     /// A part that came out the same twice and waits to be painted, and the one that the scratch holds.
     const void* toPaint = nullptr;
     const void* painted = nullptr;
-    glm::ivec2 paintedSize{0};
     std::optional<RenderTarget> scratch;
     Batcher scratchBatcher;
     int laid = 0;
