@@ -8,6 +8,9 @@ constexpr float HALF_TURN = 180;
 
 /// A picture may be magnified this much before a finer one is made.
 constexpr float ALLOWED_MAGNIFICATION = 1.2f;
+/// Text may be blown up further before its glyphs are made anew: the numbers that pop up by 1.4 for a few frames
+/// would have theirs made at twice the size each time, which took the fight's frames longer than drawing them.
+constexpr float ALLOWED_TEXT_MAGNIFICATION = 1.41f;
 constexpr float LEAST_ZOOM = 0.5f;
 constexpr float GREATEST_ZOOM = 4;
 
@@ -103,10 +106,14 @@ void Brush::SetState(const Painter::State& state)
               transform.y.y > 0;
     atRest = upright && std::abs(transform.x.x - 1) < EPSILON && std::abs(transform.y.y - 1) < EPSILON;
 
-    resolution = Density();
+    resolution = textResolution = Density();
     if (atRest) return;
     const float zoom = std::max(glm::length(transform.x), glm::length(transform.y));
-    resolution *= std::clamp(std::exp2(std::ceil(std::log2(zoom / ALLOWED_MAGNIFICATION))), LEAST_ZOOM, GREATEST_ZOOM);
+    const auto stepped = [&](float allowed) {
+        return Density() * std::clamp(std::exp2(std::ceil(std::log2(zoom / allowed))), LEAST_ZOOM, GREATEST_ZOOM);
+    };
+    resolution = stepped(ALLOWED_MAGNIFICATION);
+    textResolution = stepped(ALLOWED_TEXT_MAGNIFICATION);
 }
 
 void Brush::SetColor(const Gradient& gradient, const Rect& span)

@@ -54,6 +54,9 @@ public:
     /// that something that grows is not rasterised anew in every frame.
     float Resolution() const { return resolution; }
 
+    /// The same for glyphs, which may be blown up a little further first.
+    float TextResolution() const { return textResolution; }
+
 private:
     /// The points p with dot(p, normal) >= distance.
     struct HalfPlane {
@@ -79,6 +82,7 @@ private:
     Rect clip;
     float alpha = 1;
     float resolution = 1;
+    float textResolution = 1;
     bool grey = false;
     bool additive = false;
     bool upright = true;

@@ -206,7 +206,7 @@ struct Painter::Parts {
     template <class SetColor>
     void DrawGlyphs(const TextLayout& layout, Vec2 origin, float outline, SetColor setColor)
     {
-        const float resolution = std::min(brush.Resolution(), GREATEST_GLYPH / layout.FontSize());
+        const float resolution = std::min(brush.TextResolution(), GREATEST_GLYPH / layout.FontSize());
         const int size = int(std::lround(layout.FontSize() * resolution * GLYPH_STEPS));
         const int thickening = int(std::lround(outline * resolution * GLYPH_STEPS));
         const bool shifted = layout.FontSize() * resolution <= GREATEST_SHIFTED_GLYPH;
