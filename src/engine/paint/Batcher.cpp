@@ -31,6 +31,7 @@ void Batcher::Begin(glm::ivec2 pixelSize)
         batch.filtered.clear();
     }
     batchCount = 0;
+    diverted = nullptr;
 }
 
 void Batcher::Add(Kind kind, const Quad& quad, const Rect& bounds)

@@ -129,6 +129,7 @@ void KeptParts::Paint(glm::ivec2 frameSize)
 
 void KeptParts::Take(long frame)
 {
+    keeping = nullptr;
     laid = 0;
     if (const auto found = parts.find(std::exchange(painted, nullptr)); found != parts.end()) {
         Part& part = found->second;

@@ -236,6 +236,8 @@ void Painter::Begin(glm::ivec2 pixelSize, Vec2 canvasSize)
     parts->atlas.BeginFrame();
     ++parts->pictures;
     parts->DropForgottenSprites();
+    // A picture that was given up, as when a widget threw, may have left a part open.
+    parts->keptDepth = 0;
     parts->kept.Take(parts->pictures);
     parts->batcher.Begin(pixelSize);
     parts->brush.Begin(pixelSize, canvasSize);

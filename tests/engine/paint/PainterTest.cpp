@@ -334,6 +334,17 @@ TEST_F(Painting, APartThatStaysTheSameIsLaidOverFromItsOwnTexture)
     EXPECT_LT(At(40, 80).g, 0.5f);
 }
 
+// A picture given up halfway, as when a widget throws, leaves no part open to swallow the next one.
+TEST_F(Painting, APartLeftOpenDoesNotSwallowTheNextPicture)
+{
+    Paint([&] {
+        painter.BeginKept(&picture);
+        painter.DrawPanel(WHOLE, {BLUE});
+    });
+    Paint([&] { painter.DrawPanel(WHOLE, {Color::RED}); });
+    EXPECT_EQ(At(100, 100), Color::RED);
+}
+
 TEST_F(Painting, ItPaintsAgainAfterAShutdown)
 {
     for (int run = 0; run < 2; ++run) {
