@@ -20,8 +20,8 @@ void Display::Draw()
     Canvas& canvas = *Canvas::Current();
     const glm::ivec2 size = Canvas::ScreenSize();
 
-    Guarded(FishLook::WarmUp);
     painter.TakeKeptParts();
+    Guarded(FishLook::WarmUp);
     canvas.PrepareToDraw();
     RenderTarget::BindWindow(size.x, size.y);
     const bool showsWorld = !canvas.HidesWorld();

@@ -113,7 +113,7 @@ void Brush::SetState(const Painter::State& state)
         return Density() * std::clamp(std::exp2(std::ceil(std::log2(zoom / allowed))), LEAST_ZOOM, GREATEST_ZOOM);
     };
     resolution = stepped(ALLOWED_MAGNIFICATION);
-    textResolution = stepped(ALLOWED_TEXT_MAGNIFICATION);
+    textResolution = zoom > 1 ? stepped(ALLOWED_TEXT_MAGNIFICATION) : resolution;
 }
 
 void Brush::SetColor(const Gradient& gradient, const Rect& span)

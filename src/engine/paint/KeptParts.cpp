@@ -24,7 +24,7 @@ void KeptParts::Begin(Batcher& batcher, const void* owner, long frame)
     batcher.Divert(&part.current);
 }
 
-void KeptParts::ShowsLiveTexture()
+void KeptParts::DrawAfresh()
 {
     if (keeping) keeping->live = true;
 }
@@ -129,7 +129,9 @@ void KeptParts::Paint(glm::ivec2 frameSize)
 
 void KeptParts::Take(long frame)
 {
+    // A picture given up halfway may have left a part open, or one chosen to be painted.
     keeping = nullptr;
+    toPaint = nullptr;
     laid = 0;
     if (const auto found = parts.find(std::exchange(painted, nullptr)); found != parts.end()) {
         Part& part = found->second;

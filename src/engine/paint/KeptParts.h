@@ -22,8 +22,10 @@ public:
     /// Sends the batcher's quads to the part until End. `owner` tells the parts apart from one frame to the next.
     void Begin(Batcher& batcher, const void* owner, long frame);
 
-    /// The part being drawn shows a texture that may change by itself, and is to be drawn afresh.
-    void ShowsLiveTexture();
+    /// The part being drawn is to be drawn afresh in every frame: it shows a texture that may change by itself, or
+    /// light that adds to what lies behind it, which drawn beneath a translucent quad over a bright background would
+    /// not be cut off at white as it is on the screen.
+    void DrawAfresh();
 
     /// Gives the batcher the part's quads, or the pieces of its texture in their place.
     void End(Batcher& batcher, long atlasGeneration);
@@ -46,7 +48,7 @@ private:
         std::vector<Batcher::Item> current;
         long atlasGeneration = -1;
         long lastDrawn = 0;
-        /// It showed a texture that may change while its quads stay the same.
+        /// It is to be drawn afresh in every frame.
         bool live = false;
         /// Whether `texture` holds `latest`.
         bool ready = false;

@@ -257,6 +257,7 @@ void Painter::SetState(const State& value)
 {
     state = value;
     parts->brush.SetState(state);
+    if (state.additive) parts->kept.DrawAfresh();
 }
 
 float Painter::PixelsPerUnit() const
@@ -363,7 +364,7 @@ void Painter::DrawTexture(std::shared_ptr<Texture> texture, const Rect& rect, Co
     // Such a texture may not have its size until it is first bound.
     brush.Draw({brush.Snap(rect.min), brush.Snap(rect.max)}, texture.get(), {{0, 0}, {1, 1}}, Brush::Reading::FILTERED);
     parts->shownTextures.push_back(std::move(texture));
-    parts->kept.ShowsLiveTexture();
+    parts->kept.DrawAfresh();
 }
 
 void Painter::BeginKept(const void* owner)

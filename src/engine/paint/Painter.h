@@ -53,8 +53,9 @@ public:
 
     /// What is drawn from here to EndKept is a part of the picture, such as a shelf at rest, that is kept in a texture
     /// of its own once it has come out the same in two frames, and laid over from there for as long as it does. A
-    /// part that shows a render target's texture, which may change by itself, is always drawn afresh. `owner` tells
-    /// the parts apart from one frame to the next. Parts within parts are kept with the outermost.
+    /// part that shows a render target's texture, which may change by itself, or that adds light, is always drawn
+    /// afresh. `owner` tells the parts apart from one frame to the next. Parts within parts are kept with the
+    /// outermost.
     void BeginKept(const void* owner);
     void EndKept();
 

@@ -332,6 +332,19 @@ TEST_F(Painting, APartThatStaysTheSameIsLaidOverFromItsOwnTexture)
     for (int frame = 0; frame < 4; ++frame) Paint(draw(Color::RED, true));
     EXPECT_EQ(painter.KeptPartsLaid(), 0);
     EXPECT_LT(At(40, 80).g, 0.5f);
+
+    // Nor is one that adds light, which would not be cut off at white beneath a translucent quad.
+    for (int frame = 0; frame < 4; ++frame) {
+        Paint([&] {
+            painter.BeginKept(&label);
+            painter.SetState({.additive = true});
+            painter.DrawPanel({{20, 20}, {120, 90}}, {Color::RED});
+            painter.SetState({});
+            painter.DrawPanel({{20, 20}, {120, 90}}, {Color::WHITE.WithAlpha(0.5f)});
+            painter.EndKept();
+        });
+    }
+    EXPECT_EQ(painter.KeptPartsLaid(), 0);
 }
 
 // A picture given up halfway, as when a widget throws, leaves no part open to swallow the next one.
