@@ -20,7 +20,7 @@ void Display::Draw()
     Canvas& canvas = *Canvas::Current();
     const glm::ivec2 size = Canvas::ScreenSize();
 
-    painter.TakeKeptParts();
+    painter.Settle();
     Guarded(FishLook::WarmUp);
     canvas.PrepareToDraw();
     RenderTarget::BindWindow(size.x, size.y);
@@ -32,6 +32,7 @@ void Display::Draw()
     }
     // The UI is gathered while a software renderer paints what the world drew ahead, so that the world seldom waits
     // for it; without that, while it paints the world.
+    painter.SetDriverBusy(showsWorld);
     if (drewAhead) canvas.Gather(painter);
     if (showsWorld) Guarded([this] { world.Draw(); });
     if (!drewAhead) canvas.Gather(painter);

@@ -11,6 +11,8 @@ constexpr int SHELF_STEP = 8;
 constexpr long FRAMES_KEPT = 2;
 
 constexpr int LARGE_SIDE = 300;
+/// Room for a frame's new glyphs and icons; what does not fit goes into the pages at once.
+constexpr glm::ivec2 STAGING_SIZE{1024, 160};
 constexpr long LARGE_FRAMES_KEPT = 30;
 static_assert(LARGE_SIDE + SHELF_STEP <= Atlas::STRIP_ROWS, "a strip holds any picture that shares a texture");
 
@@ -50,7 +52,7 @@ std::optional<glm::ivec2> Atlas::Page::Reserve(glm::ivec2 size)
 {
     const int height = (size.y + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
     auto shelf = std::ranges::find_if(shelves, [&](const Shelf& s) {
-        return s.height >= height && s.height <= height * 3 / 2 && s.used + size.x <= PAGE_SIZE.x;
+        return s.height >= height && s.height <= height * 3 / 2 && s.used + size.x <= target.Width();
     });
     if (shelf == shelves.end()) {
         if (used + height > target.Height()) return std::nullopt;
@@ -59,8 +61,20 @@ std::optional<glm::ivec2> Atlas::Page::Reserve(glm::ivec2 size)
     return glm::ivec2(std::exchange(shelf->used, shelf->used + size.x), shelf->top);
 }
 
+void Atlas::Settle()
+{
+    if (!staging.page) return;
+    Texture* const texture = staging.page->target.ColorTexture().get();
+    for (const auto& [key, framed] : staging.pictures)
+        if (const auto found = entries.find(key); found != entries.end() && found->second.stamp.texture == texture)
+            Store(found->second, framed);
+    staging.pictures.clear();
+    staging.page.reset();
+}
+
 void Atlas::BeginFrame()
 {
+    Settle();
     ++frame;
     if (frame % LARGE_FRAMES_KEPT == 0) {
         const size_t dropped = std::erase_if(entries, [&](const auto& entry) {
@@ -82,8 +96,15 @@ const Stamp* Atlas::Find(const Key& key)
 const Stamp& Atlas::Add(const Key& key, const Bitmap& picture, glm::ivec2 offset)
 {
     Entry& entry = entries[key] = {{.size = {picture.width, picture.height}, .offset = offset}, {}, frame};
-    if (!picture.pixels.empty() && std::max(picture.width, picture.height) <= MAX_PICTURE_SIZE)
-        Store(entry, Framed(picture));
+    if (picture.pixels.empty() || std::max(picture.width, picture.height) > MAX_PICTURE_SIZE) return entry.stamp;
+    Bitmap framed = Framed(picture);
+    if (staging.on && !staging.page) staging.page.emplace(STAGING_SIZE.x, STAGING_SIZE.y);
+    if (const auto corner = staging.on ? staging.page->Reserve({framed.width, framed.height}) : std::nullopt) {
+        entry.Put(*staging.page->target.ColorTexture(), *corner, framed);
+        staging.pictures.emplace_back(key, std::move(framed));
+    } else {
+        Store(entry, framed);
+    }
     return entry.stamp;
 }
 
@@ -126,7 +147,8 @@ void Atlas::Store(Entry& entry, const Bitmap& framed)
     // A page takes its memory at once, since the driver clears it, so it is as large as the lobby needs and no more. A
     // strip beyond it costs less, whether it is wanted for good or only until the next frame tidies up.
     for (size_t i = 0;; ++i) {
-        Page& page = i < pages.size() ? pages[i] : pages.emplace_back(pages.empty() ? PAGE_SIZE.y : STRIP_ROWS);
+        Page& page =
+            i < pages.size() ? pages[i] : pages.emplace_back(PAGE_SIZE.x, pages.empty() ? PAGE_SIZE.y : STRIP_ROWS);
         if (const auto corner = page.Reserve({framed.width, framed.height}))
             return entry.Put(*page.target.ColorTexture(), *corner, framed);
     }

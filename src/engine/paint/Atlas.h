@@ -42,6 +42,16 @@ public:
     /// Stamps stay valid until the next call of this.
     void BeginFrame();
 
+    /// Moves the small pictures added since the last call into the pages, which changes their stamps. A software
+    /// renderer waits for all that it was handed when a texture that it has drawn from is written, so they go on a
+    /// fresh texture of their own at first, and into the pages before the next frame hands anything over, when there
+    /// is nothing to wait for. BeginFrame does it otherwise.
+    void Settle();
+
+    /// Whether new small pictures go on a texture of their own until Settle, which is worth it only while the driver
+    /// has something to paint.
+    void StageNewPictures(bool on) { staging.on = on; }
+
     const Stamp* Find(const Key& key);
 
     /// Takes a picture with straight alpha. One beyond MAX_PICTURE_SIZE is kept as empty.
@@ -64,7 +74,7 @@ private:
     };
 
     struct Page {
-        explicit Page(int rows) : target(PAGE_SIZE.x, rows, false) {}
+        Page(int columns, int rows) : target(columns, rows, false) {}
 
         RenderTarget target;
         std::vector<Shelf> shelves;
@@ -91,6 +101,12 @@ private:
     void DropStalePictures();
 
     std::deque<Page> pages;
+    /// The pictures added since Settle, and the texture that they are on meanwhile.
+    struct Staging {
+        bool on = false;
+        std::optional<Page> page;
+        std::vector<std::pair<Key, Bitmap>> pictures;
+    } staging;
     std::unordered_map<Key, Entry, KeyHash> entries;
     size_t pageLimit = 1;
     long frame = 0;

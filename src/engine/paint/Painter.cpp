@@ -239,6 +239,7 @@ void Painter::Begin(glm::ivec2 pixelSize, Vec2 canvasSize)
     // A picture that was given up, as when a widget threw, may have left a part open.
     parts->keptDepth = 0;
     parts->kept.Take(parts->pictures);
+    parts->atlas.StageNewPictures(driverBusy);
     parts->batcher.Begin(pixelSize);
     parts->brush.Begin(pixelSize, canvasSize);
     parts->timeForSprites = spriteBudget ? *spriteBudget : Clock::duration::max();
@@ -382,9 +383,16 @@ int Painter::KeptPartsLaid() const
     return parts ? parts->kept.Laid() : 0;
 }
 
-void Painter::TakeKeptParts()
+void Painter::SetDriverBusy(bool busy)
 {
-    if (parts && !parts->batcher.Lost()) parts->kept.Take(parts->pictures);
+    driverBusy = busy;
+}
+
+void Painter::Settle()
+{
+    if (!parts || parts->batcher.Lost()) return;
+    parts->kept.Take(parts->pictures);
+    parts->atlas.Settle();
 }
 
 } // namespace tw

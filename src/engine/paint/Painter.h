@@ -59,9 +59,14 @@ public:
     void BeginKept(const void* owner);
     void EndKept();
 
-    /// Takes the parts that the last picture painted into their textures. That waits for the driver to finish the
-    /// picture, so call it before a frame draws anything; Begin does it otherwise.
-    void TakeKeptParts();
+    /// Takes the kept parts that the last picture painted into their textures, and its new small pictures into the
+    /// atlas's pages. Both wait for the driver to finish what it was given, so call this before a frame draws
+    /// anything; Begin does it otherwise.
+    void Settle();
+
+    /// Whether what the driver was handed before this picture is still being painted, so that the picture's new small
+    /// pictures are better put on a texture of their own for the frame than written where it may still read.
+    void SetDriverBusy(bool busy);
 
     /// How many kept parts the picture since Begin has laid over from their textures.
     int KeptPartsLaid() const;
@@ -78,6 +83,7 @@ private:
 
     State state;
     std::optional<std::chrono::milliseconds> spriteBudget;
+    bool driverBusy = false;
     std::unique_ptr<Parts> parts;
 };
 

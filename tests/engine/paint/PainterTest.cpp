@@ -347,6 +347,27 @@ TEST_F(Painting, APartThatStaysTheSameIsLaidOverFromItsOwnTexture)
     EXPECT_EQ(painter.KeptPartsLaid(), 0);
 }
 
+// While the driver is busy, a frame's new pictures lie on a texture of their own, and move into the pages before the
+// next frame; either way they show where they are drawn.
+TEST_F(Painting, NewPicturesShowBeforeAndAfterTheyMoveIntoThePages)
+{
+    const Sprite flag = Flag("flag");
+    const TextLayout label("88", {.size = 40});
+    painter.SetDriverBusy(true);
+    Bitmap first;
+    for (int frame = 0; frame < 3; ++frame) {
+        Paint([&] {
+            painter.DrawSprite(flag, {{0, 0}, {60, 60}});
+            painter.DrawText(label, {100, 100});
+        });
+        if (frame == 0) first = picture;
+        ASSERT_EQ(At(30, 45), Color::RED) << frame;
+        ASSERT_EQ(At(30, 15), BLUE) << frame;
+        ASSERT_EQ(picture.pixels, first.pixels) << frame;
+    }
+    EXPECT_EQ(rendered.size(), 1u);
+}
+
 // A picture given up halfway, as when a widget throws, leaves no part open to swallow the next one.
 TEST_F(Painting, APartLeftOpenDoesNotSwallowTheNextPicture)
 {
