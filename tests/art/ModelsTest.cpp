@@ -4,6 +4,7 @@
 #include "art/tackle/RodModel.h"
 #include "core/Shutdown.h"
 #include "core/tables/TableSource.h"
+#include "engine/gfx/Shader.h"
 #include "engine/markup/Template.h"
 #include "engine/paint/Sprite.h"
 #include "engine/scene/Scene.h"
@@ -154,14 +155,23 @@ TEST_F(WarmUp, BothVersionsOfAFishAreDrawnAheadOnceOneExists)
 
 // Each layer of a skin has a brush of its own, whose program compiles at its first draw: one a frame keeps the frames
 // short.
-TEST_F(WarmUp, TheSkinsBrushesAreReadiedOneAFrameOnceAFishIsDue)
+TEST_F(WarmUp, TheSkinsBrushesAreReadiedOneAFrameOnceAFishIsDueAndAgainAfterRoomIsMade)
 {
-    FishLook::WarmSkinsSoon();
-    int frames = 0;
-    while (drawsOfWarmUp() > 0 && frames < 10) ++frames;
-    EXPECT_EQ(frames, 5) << "ground, marks, relief, fins and eye";
-    FishLook::WarmSkinsSoon();
-    EXPECT_EQ(drawsOfWarmUp(), 0) << "they are ready for good";
+    const auto framesToWarm = [] {
+        FishLook::WarmSkinsSoon();
+        int frames = 0;
+        while (drawsOfWarmUp() > 0 && frames < 10) ++frames;
+        return frames;
+    };
+    EXPECT_EQ(framesToWarm(), 5) << "ground, marks, relief, fins and eye";
+    EXPECT_EQ(framesToWarm(), 0) << "they are ready";
+    EXPECT_TRUE(Shader::IsShared("fish/relief"));
+
+    Shader::Named("fish/body");
+    Shader::MakeRoom();
+    EXPECT_FALSE(Shader::IsShared("fish/relief"));
+    EXPECT_TRUE(Shader::IsShared("fish/body")) << "a program that draws fish stays";
+    EXPECT_EQ(framesToWarm(), 5);
 }
 
 TEST_F(ModelIcons, ShowTheirModelsInTheirOwnColours)

@@ -6,9 +6,11 @@
 #include "core/Shutdown.h"
 #include "engine/gfx/Draw.h"
 #include "engine/gfx/RenderTarget.h"
+#include "engine/gfx/Shader.h"
 #include "engine/gfx/Shapes.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 // Each part is drawn flat into its field of the texture as a chart: a mesh whose texture coordinates say where a vertex
@@ -22,6 +24,23 @@ constexpr int CHART_ROWS = 16;
 
 /// How far a chart is painted beyond its field, so that filtering finds no foreign colours there.
 constexpr float BLEED = 0.006f;
+
+/// The programs that paint a skin, in the order of its layers.
+constexpr std::array<std::string_view, 5> BRUSHES{"ground", "mark", "relief", "fin", "eye"};
+
+/// A brush's program. It goes whenever room is made, since it paints only now and then, and the driver's cache gives it
+/// back in a few milliseconds.
+std::string BrushProgram(std::string_view brush)
+{
+    std::string program = fmt::format("fish/{}", brush);
+    Shader::ForgetToMakeRoom(program);
+    return program;
+}
+
+bool BrushesReady()
+{
+    return std::ranges::all_of(BRUSHES, [](std::string_view brush) { return Shader::IsShared(BrushProgram(brush)); });
+}
 
 Vec4 Channels(Color color)
 {
@@ -111,10 +130,7 @@ public:
 private:
     static Material Brush(std::string_view name)
     {
-        return {.shader = fmt::format("fish/{}", name),
-                .cull = Material::Cull::NONE,
-                .depthTest = false,
-                .depthWrite = false};
+        return {.shader = BrushProgram(name), .cull = Material::Cull::NONE, .depthTest = false, .depthWrite = false};
     }
 
     static void Paint(Mesh& chart, Material brush, const Rect& field, float bleed = 0)
@@ -185,9 +201,9 @@ struct Warming {
     std::optional<SkinPainter> painter;
 };
 std::shared_ptr<Warming> warming;
-/// The programs go with the graphics at shutdown, and a game started again readies them again.
-bool brushesWarm = false;
-const ResetOnShutdown resetWarming{warming, brushesWarm};
+/// Whether the catalogue lacks a species that every brush paints.
+bool nothingToWarm = false;
+const ResetOnShutdown resetWarming{warming, nothingToWarm};
 
 } // namespace
 
@@ -207,7 +223,7 @@ std::shared_ptr<Texture> MakeFishSkin(const FishRecipe& recipe, int width)
 
 bool WarmSkinBrushes()
 {
-    if (brushesWarm) return true;
+    if (nothingToWarm || (!warming && BrushesReady())) return true;
     if (!warming) {
         // A species with marks and fins, so that every brush paints.
         const auto ids = FishCatalog::Ids();
@@ -215,14 +231,14 @@ bool WarmSkinBrushes()
             const FishRecipe& recipe = *FishCatalog::Find(id);
             return !recipe.skin.marks.empty() && !recipe.fins.empty();
         });
-        if (full == ids.end()) return brushesWarm = true;
+        if (full == ids.end()) return nothingToWarm = true;
         warming = std::make_shared<Warming>();
         warming->atlas = std::make_unique<Texture>(8, 4, FISH_SKIN_OPTIONS);
         warming->painter.emplace(*FishCatalog::Find(*full), *warming->atlas);
     }
     if (warming->painter->PaintNext()) return false;
     warming.reset();
-    return brushesWarm = true;
+    return true;
 }
 
 } // namespace tw

@@ -455,9 +455,15 @@ bool Panorama::PaintStep()
 {
     if (painted) return true;
     if (!painting) {
-        // Mesa's software renderer holds on to a target that had to queue behind other work.
+        // Mesa's software renderer holds on to a target that had to queue behind other work, and to the sky of the map
+        // before, which would double what a sky takes at the height of painting.
         NoiseTile()->Id();
-        Gpu::Finish();
+        if (detail >= 1) {
+            Shader::MakeRoom();
+            LetGoOfFinishedWork();
+        } else {
+            Gpu::Finish();
+        }
 
         painting = std::make_unique<Painting>();
         landBand = Mesh(painting->landscape.emplace(recipe, detail).Band());

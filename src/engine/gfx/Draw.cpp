@@ -107,6 +107,23 @@ void DrawFullScreen(const Material& material, const Viewpoint& viewpoint)
     Gpu::CountDrawCall();
 }
 
+void LetGoOfFinishedWork()
+{
+    // Each fill takes the driver longer than handing over the next takes here, so all are under way at once, and the
+    // driver takes a part for each that it has not taken for one before.
+    constexpr int FILLS = 12;
+    constexpr int FILL_SIDE = 512;
+    if (Gpu::IsSoftware()) {
+        RenderTarget target(FILL_SIDE, FILL_SIDE, false);
+        const Material fill = Material{"world/overlay WHOLE"}.Set("uColor", Color::BLACK);
+        for (int i = 0; i < FILLS; ++i) {
+            target.Draw([&] { DrawFullScreen(fill); });
+            Gpu::Flush();
+        }
+    }
+    Gpu::Finish();
+}
+
 Bitmap DrawToBitmap(int width, int height, const std::function<void()>& action)
 {
     RenderTarget target(width * SUPERSAMPLING, height * SUPERSAMPLING);

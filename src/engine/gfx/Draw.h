@@ -41,6 +41,12 @@ void DrawMesh(Mesh& mesh, const Material& material, const Mat4& model, const Vie
 /// Covers the bound target with a material whose shader includes include/screen.glsl. Depth plays no part.
 void DrawFullScreen(const Material& material, const Viewpoint& viewpoint = {});
 
+/// Makes a software renderer let go of what its finished work read, and waits for all of it. Mesa's keeps each part of
+/// the work handed over to it, with a hold on every texture that the part read, until it takes that part for new work,
+/// and it takes the first that is done. So the parts that only a busier stretch of frames needed keep their textures,
+/// however large, until the frames are as busy again. For moments of loading: it takes about a millisecond.
+void LetGoOfFinishedWork();
+
 /// A picture, with smooth edges and a clear background, of what the action draws.
 Bitmap DrawToBitmap(int width, int height, const std::function<void()>& action);
 

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdio>
+#include <set>
 
 namespace tw {
 
@@ -117,6 +118,12 @@ StringMap<Shader>& SharedPrograms()
     static StringMap<Shader> shaders;
     return shaders;
 }
+
+std::set<std::string, std::less<>>& ForgottenToMakeRoom()
+{
+    static std::set<std::string, std::less<>> names;
+    return names;
+}
 } // namespace
 
 Shader& Shader::Named(std::string_view name)
@@ -131,6 +138,21 @@ void Shader::Forget(std::string_view name)
 {
     StringMap<Shader>& shaders = SharedPrograms();
     if (const auto found = shaders.find(name); found != shaders.end()) shaders.erase(found);
+}
+
+bool Shader::IsShared(std::string_view name)
+{
+    return SharedPrograms().contains(name);
+}
+
+void Shader::ForgetToMakeRoom(std::string_view name)
+{
+    ForgottenToMakeRoom().emplace(name);
+}
+
+void Shader::MakeRoom()
+{
+    for (const std::string& name : ForgottenToMakeRoom()) Forget(name);
 }
 
 Shader::Shader(std::string_view name)

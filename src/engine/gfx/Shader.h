@@ -26,6 +26,16 @@ public:
     /// most of a megabyte for each program, so one that only the painting of a picture uses can go once that is done.
     static void Forget(std::string_view name);
 
+    /// Whether the shared program of that name is compiled.
+    static bool IsShared(std::string_view name);
+
+    /// Lets MakeRoom forget the shared program of that name: one that paints pictures now and then, such as a fish's
+    /// skin, and is not worth its memory at a moment when memory is dear.
+    static void ForgetToMakeRoom(std::string_view name);
+
+    /// Forgets the programs that ForgetToMakeRoom named, such as before a map is painted.
+    static void MakeRoom();
+
     /// Compiles at once; throws AssetError with the file and line.
     explicit Shader(std::string_view name);
 
