@@ -109,10 +109,10 @@ void DrawFullScreen(const Material& material, const Viewpoint& viewpoint)
 
 void LetGoOfFinishedWork()
 {
-    // Each fill takes the driver longer than handing over the next takes here, so all are under way at once, and the
-    // driver takes a part for each that it has not taken for one before.
+    // The fills are handed over faster than the driver's threads take them up, so that all of them are under way at
+    // once and it takes a part of its own for each. They are small, since those parts keep their target until reused.
     constexpr int FILLS = 12;
-    constexpr int FILL_SIDE = 512;
+    constexpr int FILL_SIDE = 128;
     if (Gpu::IsSoftware()) {
         RenderTarget target(FILL_SIDE, FILL_SIDE, false);
         const Material fill = Material{"world/overlay WHOLE"}.Set("uColor", Color::BLACK);
