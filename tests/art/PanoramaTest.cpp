@@ -4,6 +4,7 @@
 #include "core/Shutdown.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/scene/Scene.h"
+#include "engine/world/Screen.h"
 #include "platform/Window.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -85,6 +86,20 @@ TEST_F(PanoramaDrawing, WaterPaintedAheadIsShownOnlyForTheViewAndSizeItWasPainte
     };
     for (const auto& [viewpoint, before] : mismatches)
         EXPECT_EQ(Picture(viewpoint, before).pixels, Picture(viewpoint).pixels);
+}
+
+// Behind a screen that covers the view, the pictures of the water go; the first frame after it paints one anew.
+TEST_F(PanoramaDrawing, WaterUnseenForAFewFramesIsPaintedAnewWhenSeenAgain)
+{
+    const Viewpoint view = Looking(10, 2);
+    const Bitmap inPlace = Picture(view);
+    Picture(view, [&](glm::ivec2 size) { panorama.DrawAhead(view, size); });
+    for (int frame = 0; frame < 3; ++frame) {
+        Screen::CountDrawnFrame();
+        panorama.ForgetUnseenWater();
+    }
+    EXPECT_EQ(Picture(view).pixels, inPlace.pixels);
+    EXPECT_EQ(Picture(view, [&](glm::ivec2 size) { panorama.DrawAhead(view, size); }).pixels, inPlace.pixels);
 }
 
 TEST_F(PanoramaDrawing, AFrameShowsTheWaterPaintedForTheFrameBeforeTurnedToItsOwnView)

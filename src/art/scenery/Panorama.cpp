@@ -8,6 +8,7 @@
 #include "engine/gfx/Shader.h"
 #include "engine/gfx/Shapes.h"
 #include "engine/scene/Scene.h"
+#include "engine/world/Screen.h"
 #include "platform/Heap.h"
 
 #include <array>
@@ -550,6 +551,7 @@ bool Panorama::DrawAhead(const Viewpoint& viewpoint, glm::ivec2 size)
     for (bool done = painted; !done;) done = PaintStep();
     std::swap(older, newer);
     DrawNarrowWater(viewpoint, size, newer);
+    waterDrawn = Screen::DrawnFrames();
     // Hands it over at once, so that it is being painted while the caller goes on.
     Gpu::Flush();
     return true;
@@ -561,6 +563,7 @@ void Panorama::DrawWater(const Viewpoint& viewpoint)
 
     const glm::ivec2 size = RenderTarget::BoundSize();
     const Sight sight(viewpoint, size);
+    waterDrawn = Screen::DrawnFrames();
     const float top = WaterTop(HorizonHeight(viewpoint), size);
     const NarrowWater* shown = &older;
     std::optional<glm::mat3> turn = older.TurnTo(sight, top);
@@ -578,6 +581,15 @@ void Panorama::DrawWater(const Viewpoint& viewpoint)
                                .Set("uTop", top)
                                .Set("uStrips", float(WIDENING_STRIPS));
     DrawMesh(ladder, widen, Mat4(1), viewpoint);
+}
+
+void Panorama::ForgetUnseenWater()
+{
+    constexpr long UNSEEN_FRAMES = 3;
+    if (!newer.target || Screen::DrawnFrames() - waterDrawn < UNSEEN_FRAMES) return;
+    older = {};
+    newer = {};
+    LetGoOfFinishedWork();
 }
 
 void Panorama::Draw(const Viewpoint& viewpoint)

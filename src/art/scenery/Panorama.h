@@ -35,6 +35,10 @@ public:
     /// all of them are done; Draw paints whatever is left.
     bool PaintStep();
 
+    /// Lets the pictures of the water go if no frame has drawn them for a while, as behind a screen that covers the
+    /// view: they take a few megabytes, and the next frame that shows the water paints one anew.
+    void ForgetUnseenWater();
+
     ~Panorama();
     Panorama(Panorama&&) noexcept;
     Panorama& operator=(Panorama&&) noexcept;
@@ -71,6 +75,8 @@ private:
 
     MapRecipe recipe;
     float detail;
+    /// The frame that last drew the water.
+    long waterDrawn = 0;
     bool painted = false;
     /// What the parts painted so far leave for the next one.
     std::unique_ptr<Painting> painting;

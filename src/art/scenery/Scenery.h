@@ -22,6 +22,10 @@ public:
 
 private:
     void CopyState(const Component& original, const CopyMap&) override;
+    void Update() override
+    {
+        if (panorama) panorama->ForgetUnseenWater();
+    }
 
     std::optional<Panorama> panorama;
 };
