@@ -171,7 +171,16 @@ TEST_F(WarmUp, TheSkinsBrushesAreReadiedOneAFrameOnceAFishIsDueAndAgainAfterRoom
     Shader::MakeRoom();
     EXPECT_FALSE(Shader::IsShared("fish/relief"));
     EXPECT_TRUE(Shader::IsShared("fish/body")) << "a program that draws fish stays";
-    EXPECT_EQ(framesToWarm(), 5);
+
+    // Room made halfway through sends the warming round again once it has readied the rest.
+    FishLook::WarmSkinsSoon();
+    drawsOfWarmUp();
+    drawsOfWarmUp();
+    Shader::MakeRoom();
+    int warmingFrames = 0;
+    for (int frame = 0; frame < 12; ++frame) warmingFrames += drawsOfWarmUp() > 0 ? 1 : 0;
+    EXPECT_EQ(warmingFrames, 3 + 5);
+    EXPECT_TRUE(Shader::IsShared("fish/ground"));
 }
 
 TEST_F(ModelIcons, ShowTheirModelsInTheirOwnColours)

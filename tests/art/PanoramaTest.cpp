@@ -2,6 +2,7 @@
 
 #include "art/scenery/MapRecipe.h"
 #include "core/Shutdown.h"
+#include "engine/gfx/Gpu.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/scene/Scene.h"
 #include "engine/world/Screen.h"
@@ -88,18 +89,29 @@ TEST_F(PanoramaDrawing, WaterPaintedAheadIsShownOnlyForTheViewAndSizeItWasPainte
         EXPECT_EQ(Picture(viewpoint, before).pixels, Picture(viewpoint).pixels);
 }
 
-// Behind a screen that covers the view, the pictures of the water go; the first frame after it paints one anew.
-TEST_F(PanoramaDrawing, WaterUnseenForAFewFramesIsPaintedAnewWhenSeenAgain)
+// Behind a screen that covers the view, the pictures of the water go; the first frame after it paints one anew, which
+// takes a draw more than showing the one that is there.
+TEST_F(PanoramaDrawing, WaterUnseenForMoreThanThreeFramesIsPaintedAnewWhenSeenAgain)
 {
     const Viewpoint view = Looking(10, 2);
     const Bitmap inPlace = Picture(view);
-    Picture(view, [&](glm::ivec2 size) { panorama.DrawAhead(view, size); });
-    for (int frame = 0; frame < 3; ++frame) {
-        Screen::CountDrawnFrame();
-        panorama.ForgetUnseenWater();
-    }
-    EXPECT_EQ(Picture(view).pixels, inPlace.pixels);
-    EXPECT_EQ(Picture(view, [&](glm::ivec2 size) { panorama.DrawAhead(view, size); }).pixels, inPlace.pixels);
+    const auto draws = [&] {
+        const long before = Gpu::DrawCalls();
+        EXPECT_EQ(Picture(view).pixels, inPlace.pixels);
+        return Gpu::DrawCalls() - before;
+    };
+    const auto unseen = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Screen::CountDrawnFrame();
+            panorama.ForgetUnseenWater();
+        }
+    };
+    const long kept = draws();
+    unseen(3);
+    EXPECT_EQ(draws(), kept) << "three frames without the water keep its picture";
+    unseen(4);
+    EXPECT_EQ(draws(), kept + 1);
+    EXPECT_EQ(draws(), kept);
 }
 
 TEST_F(PanoramaDrawing, AFrameShowsTheWaterPaintedForTheFrameBeforeTurnedToItsOwnView)

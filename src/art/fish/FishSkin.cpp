@@ -25,21 +25,27 @@ constexpr int CHART_ROWS = 16;
 /// How far a chart is painted beyond its field, so that filtering finds no foreign colours there.
 constexpr float BLEED = 0.006f;
 
-/// The programs that paint a skin, in the order of its layers.
+/// The brushes that paint a skin, in the order of its layers.
 constexpr std::array<std::string_view, 5> BRUSHES{"ground", "mark", "relief", "fin", "eye"};
 
-/// A brush's program. It goes whenever room is made, since it paints only now and then, and the driver's cache gives it
-/// back in a few milliseconds.
-std::string BrushProgram(std::string_view brush)
+/// The brushes' programs. They go whenever room is made, since they paint only now and then, and compiling them again
+/// takes a few milliseconds each from the driver's cache.
+const std::array<std::string, BRUSHES.size()>& BrushPrograms()
 {
-    std::string program = fmt::format("fish/{}", brush);
-    Shader::ForgetToMakeRoom(program);
-    return program;
+    static const auto programs = [] {
+        std::array<std::string, BRUSHES.size()> names;
+        for (size_t i = 0; i < BRUSHES.size(); ++i) {
+            names[i] = fmt::format("fish/{}", BRUSHES[i]);
+            Shader::ForgetToMakeRoom(names[i]);
+        }
+        return names;
+    }();
+    return programs;
 }
 
 bool BrushesReady()
 {
-    return std::ranges::all_of(BRUSHES, [](std::string_view brush) { return Shader::IsShared(BrushProgram(brush)); });
+    return std::ranges::all_of(BrushPrograms(), [](const std::string& program) { return Shader::IsShared(program); });
 }
 
 Vec4 Channels(Color color)
@@ -130,7 +136,9 @@ public:
 private:
     static Material Brush(std::string_view name)
     {
-        return {.shader = BrushProgram(name), .cull = Material::Cull::NONE, .depthTest = false, .depthWrite = false};
+        const auto brush = size_t(std::ranges::find(BRUSHES, name) - BRUSHES.begin());
+        return {
+            .shader = BrushPrograms().at(brush), .cull = Material::Cull::NONE, .depthTest = false, .depthWrite = false};
     }
 
     static void Paint(Mesh& chart, Material brush, const Rect& field, float bleed = 0)
@@ -238,7 +246,8 @@ bool WarmSkinBrushes()
     }
     if (warming->painter->PaintNext()) return false;
     warming.reset();
-    return true;
+    // Room may have been made while they were readied.
+    return BrushesReady();
 }
 
 } // namespace tw

@@ -459,7 +459,7 @@ bool Panorama::PaintStep()
         // Mesa's software renderer holds on to a target that had to queue behind other work, and to the sky of the map
         // before, which would double what a sky takes at the height of painting.
         NoiseTile()->Id();
-        if (detail >= 1) {
+        if (detail >= 1 && Gpu::IsSoftware()) {
             Shader::MakeRoom();
             LetGoOfFinishedWork();
         } else {
@@ -585,8 +585,9 @@ void Panorama::DrawWater(const Viewpoint& viewpoint)
 
 void Panorama::ForgetUnseenWater()
 {
+    // Frames drawn since the last one that drew the water, which the count includes.
     constexpr long UNSEEN_FRAMES = 3;
-    if (!newer.target || Screen::DrawnFrames() - waterDrawn < UNSEEN_FRAMES) return;
+    if (!newer.target || Screen::DrawnFrames() - waterDrawn <= UNSEEN_FRAMES) return;
     older = {};
     newer = {};
     LetGoOfFinishedWork();

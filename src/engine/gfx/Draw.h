@@ -44,7 +44,9 @@ void DrawFullScreen(const Material& material, const Viewpoint& viewpoint = {});
 /// Makes a software renderer let go of what its finished work read, and waits for all of it. Mesa's keeps each part of
 /// the work handed over to it, with a hold on every texture that the part read, until it takes that part for new work,
 /// and it takes the first that is done. So the parts that only a busier stretch of frames needed keep their textures,
-/// however large, until the frames are as busy again. For moments of loading: it takes about a millisecond.
+/// however large, until the frames are as busy again. It counts on the driver's threads taking up work more slowly
+/// than it is handed over, as many threads do: with two or four of them it lets go of less, or nothing. For moments of
+/// loading: it takes one or two milliseconds besides the wait.
 void LetGoOfFinishedWork();
 
 /// A picture, with smooth edges and a clear background, of what the action draws.
