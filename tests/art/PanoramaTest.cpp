@@ -133,6 +133,30 @@ TEST_F(PanoramaDrawing, AFrameShowsTheWaterPaintedForTheFrameBeforeTurnedToItsOw
     EXPECT_LT(turnedOff * 3, difference(unturned, fresh)) << turnedOff;
 }
 
+// The water's picture is the dearest part of a frame, so while the view holds fairly still a picture serves two frames:
+// every other frame paints none, which the draw calls tell. A view that turns faster has one painted in every frame.
+TEST_F(PanoramaDrawing, WhileTheViewHoldsFairlyStillEveryOtherFramePaintsNoWater)
+{
+    const auto drawsByFrame = [&](float degreesAFrame) {
+        std::vector<long> draws;
+        for (int frame = 0; frame < 5; ++frame) {
+            Screen::CountDrawnFrame();
+            const Viewpoint view = Looking(10 + degreesAFrame * float(frame), 2 + float(frame) / 60);
+            const long before = Gpu::DrawCalls();
+            Picture(view, [&](glm::ivec2 size) { panorama.DrawAhead(view, size); });
+            draws.push_back(Gpu::DrawCalls() - before);
+        }
+        return draws;
+    };
+    const std::vector<long> still = drawsByFrame(0.3f);
+    // The first frame paints the map as well.
+    const long resting = still[1], painting = still[2];
+    EXPECT_EQ(painting, resting + 1);
+    EXPECT_EQ(still, (std::vector<long>{still[0], resting, painting, resting, painting}));
+    const std::vector<long> turning = drawsByFrame(2);
+    EXPECT_EQ(turning, std::vector<long>(5, painting));
+}
+
 TEST_F(PanoramaDrawing, AMapPaintedOnceThePaintingProgramsHaveGoneLooksTheSame)
 {
     const Viewpoint view = Looking(10, 2);

@@ -46,6 +46,9 @@ constexpr float NARROW_MARGIN = 0.08f;
 /// The oldest and farthest turned picture of the water that a frame shows, in seconds and in halves of the screen.
 constexpr float OLDEST_NARROW_WATER = 0.1f;
 constexpr float FARTHEST_TURN = NARROW_MARGIN;
+/// A picture of the water serves two frames where the view has turned by no more than this since it was painted: the
+/// frame after next then finds all of it too, if the view goes on turning as fast.
+constexpr float SECOND_FRAME_TURN = FARTHEST_TURN / 2;
 constexpr float FAR_WATER_BAND = 0.05f;
 constexpr float THINNING_STRETCH = 0.3f;
 constexpr float THINNED_ROWS = 0.6f;
@@ -513,7 +516,7 @@ bool Panorama::PaintStep()
     return true;
 }
 
-std::optional<glm::mat3> Panorama::NarrowWater::TurnTo(const Sight& now, float top) const
+std::optional<glm::mat3> Panorama::NarrowWater::TurnTo(const Sight& now, float top, float farthest) const
 {
     if (!sight || sight->size != now.size || std::abs(now.time - sight->time) > OLDEST_NARROW_WATER) return {};
     if (*sight == now) return glm::mat3(1);
@@ -526,7 +529,7 @@ std::optional<glm::mat3> Panorama::NarrowWater::TurnTo(const Sight& now, float t
         const Vec3 turned = turn * Vec3(corner, 1);
         if (!(turned.z > 0)) return {};
         const Vec2 at = Vec2(turned) / turned.z;
-        if (glm::distance(at, corner) > FARTHEST_TURN || at.y < bottom || at.y > highest) return {};
+        if (glm::distance(at, corner) > farthest || at.y < bottom || at.y > highest) return {};
     }
     return turn;
 }
@@ -537,6 +540,7 @@ void Panorama::DrawNarrowWater(const Viewpoint& viewpoint, glm::ivec2 size, Narr
     into.rows = horizon ? NarrowRows(*horizon) : UNTHINNED_ROWS;
     into.bottom = horizon ? -1 - NARROW_MARGIN : -1;
     into.sight.emplace(viewpoint, size);
+    into.frame = Screen::DrawnFrames();
     // Waves look far wider than tall, so fewer columns of them pass unnoticed.
     const Vec2 scale = SOFTWARE_WATER_SCALE * Vec2(1 + NARROW_MARGIN, 1);
     RenderTarget::Fit(into.target, Vec2(size) * scale, false).Draw([&] {
@@ -549,9 +553,14 @@ bool Panorama::DrawAhead(const Viewpoint& viewpoint, glm::ivec2 size)
 {
     if (!Gpu::IsSoftware()) return false;
     for (bool done = painted; !done;) done = PaintStep();
+    waterDrawn = Screen::DrawnFrames();
+    // The ripples drift slowly, so a picture may serve the frame after next as well, which spares every other frame
+    // the dearest part of its work while the view holds fairly still.
+    if (newer.frame == waterDrawn - 1 &&
+        newer.TurnTo(Sight(viewpoint, size), WaterTop(HorizonHeight(viewpoint), size), SECOND_FRAME_TURN))
+        return true;
     std::swap(older, newer);
     DrawNarrowWater(viewpoint, size, newer);
-    waterDrawn = Screen::DrawnFrames();
     // Hands it over at once, so that it is being painted while the caller goes on.
     Gpu::Flush();
     return true;
@@ -565,8 +574,9 @@ void Panorama::DrawWater(const Viewpoint& viewpoint)
     const Sight sight(viewpoint, size);
     waterDrawn = Screen::DrawnFrames();
     const float top = WaterTop(HorizonHeight(viewpoint), size);
-    const NarrowWater* shown = &older;
-    std::optional<glm::mat3> turn = older.TurnTo(sight, top);
+    // The latest picture that no work of this frame is painting.
+    const NarrowWater* shown = newer.frame < waterDrawn ? &newer : &older;
+    std::optional<glm::mat3> turn = shown->TurnTo(sight, top, FARTHEST_TURN);
     if (!turn) {
         // The driver waits until this one is painted.
         if (newer.sight != sight) DrawNarrowWater(viewpoint, size, newer);

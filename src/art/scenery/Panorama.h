@@ -28,7 +28,8 @@ public:
     /// Once a frame, before Draw: paints the water seen from `viewpoint` in a target of `size`, where that is a
     /// picture of its own, which a software renderer paints while the caller gets on with something else. The next
     /// frame's Draw shows it, turned to its own view; this frame's shows the one painted before, unless that one no
-    /// longer fits. False if the water is no picture of its own.
+    /// longer fits. Every other frame paints nothing while the view holds fairly still, and shows the picture that
+    /// the frame before painted. False if the water is no picture of its own.
     bool DrawAhead(const Viewpoint& viewpoint, glm::ivec2 size);
 
     /// Paints the next part of the textures, so that a caller can spread the cost over several frames. True once
@@ -64,10 +65,13 @@ private:
         /// How its rows are laid out on the screen, and the height on the screen of its bottom edge.
         Vec4 rows;
         float bottom = -1;
+        /// The frame that painted it.
+        long frame = -1;
 
         /// What takes a point on the screen of `now`, below the height `top`, to where that part of the water lies in
-        /// this picture's view, if the picture shows all of it and is recent enough.
-        std::optional<glm::mat3> TurnTo(const Sight& now, float top) const;
+        /// this picture's view, if the picture shows all of it, is recent enough and has turned by no more than
+        /// `farthest` halves of the screen.
+        std::optional<glm::mat3> TurnTo(const Sight& now, float top, float farthest) const;
     };
 
     void DrawWater(const Viewpoint& viewpoint);
