@@ -9,7 +9,7 @@ void Heap::KeepFreedMemory()
 #ifdef __GLIBC__
     constexpr int MEBIBYTE = 1 << 20;
     mallopt(M_TRIM_THRESHOLD, 32 * MEBIBYTE);
-    mallopt(M_MMAP_THRESHOLD, 2 * MEBIBYTE);
+    mallopt(M_MMAP_THRESHOLD, MEBIBYTE / 4);
     mallopt(M_ARENA_MAX, 1);
 #endif
 }

@@ -8,6 +8,7 @@
 #include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/Shader.h"
 #include "engine/gfx/Shapes.h"
+#include "engine/world/Programs.h"
 
 #include <algorithm>
 #include <array>
@@ -28,8 +29,8 @@ constexpr float BLEED = 0.006f;
 /// The brushes that paint a skin, in the order of its layers.
 constexpr std::array<std::string_view, 5> BRUSHES{"ground", "mark", "relief", "fin", "eye"};
 
-/// The brushes' programs. They go whenever room is made, since they paint only now and then, and compiling them again
-/// takes a few milliseconds each from the driver's cache.
+/// The brushes' programs. They paint only now and then, and compiling them again takes a few milliseconds each from the
+/// driver's cache, so they go whenever room is made, and a while after the last skin was painted.
 const std::array<std::string, BRUSHES.size()>& BrushPrograms()
 {
     static const auto programs = [] {
@@ -42,6 +43,9 @@ const std::array<std::string, BRUSHES.size()>& BrushPrograms()
     }();
     return programs;
 }
+
+/// Long enough for the skins of a screen full of fish, which are painted one after another.
+constexpr float BRUSHES_KEPT_SECONDS = 2;
 
 bool BrushesReady()
 {
@@ -225,7 +229,11 @@ std::shared_ptr<Texture> MakeFishSkin(const FishRecipe& recipe, int width)
         };
         auto work = std::make_shared<Work>(recipe);
         work->painter.emplace(work->recipe, atlas);
-        return [work] { return work->painter->PaintNext(); };
+        return [work] {
+            if (work->painter->PaintNext()) return true;
+            ForgetProgramsOnceIdle({BrushPrograms().begin(), BrushPrograms().end()}, BRUSHES_KEPT_SECONDS);
+            return false;
+        };
     });
 }
 

@@ -7,7 +7,7 @@
 #include "engine/gfx/Bitmap.h"
 #include "engine/gfx/Shader.h"
 #include "engine/gfx/Shapes.h"
-#include "engine/scene/Scene.h"
+#include "engine/world/Programs.h"
 #include "engine/world/Screen.h"
 #include "platform/Heap.h"
 
@@ -58,24 +58,13 @@ constexpr Vec4 UNTHINNED_ROWS(-2, 1, 1, -2);
 /// follow the thinning rows. Above and below the stretch one strip each is exact.
 constexpr int WIDENING_STRIPS = 8;
 
-/// The programs that only the painting of a map uses. The driver keeps most of a megabyte for each, so they go once no
-/// map has been painting for a while; the next map compiles them again from the driver's cache, in a few milliseconds.
+/// The programs that only the painting of a map uses. They go once no map has been painting for a while; the next map
+/// compiles them again.
 constexpr std::array PAINTING_SHADERS{"scenery/noise",   "scenery/ripples",  "scenery/ground",
                                       "scenery/foliage", "scenery/landmark", "scenery/soften",
                                       "scenery/clouds",  "scenery/mirror",   "scenery/smear"};
 /// Long enough for the next of several maps' views, which are painted one after another.
 constexpr float PAINTING_SHADERS_KEPT_SECONDS = 2;
-
-int paintingsUnderWay = 0;
-
-void ForgetPaintingShadersSoon()
-{
-    Scene::Root().StartRoutine([]() -> Routine {
-        co_await RealSeconds(PAINTING_SHADERS_KEPT_SECONDS);
-        if (paintingsUnderWay > 0) co_return;
-        for (const char* name : PAINTING_SHADERS) Shader::Forget(name);
-    });
-}
 
 std::shared_ptr<Texture> ripples;
 const ResetOnShutdown reset{ripples};
@@ -436,10 +425,10 @@ struct Panorama::Painting {
     std::optional<Landscape> landscape;
     std::shared_ptr<Texture> sky;
 
-    Painting() { ++paintingsUnderWay; }
+    Painting() = default;
     ~Painting()
     {
-        if (--paintingsUnderWay == 0) ForgetPaintingShadersSoon();
+        ForgetProgramsOnceIdle({PAINTING_SHADERS.begin(), PAINTING_SHADERS.end()}, PAINTING_SHADERS_KEPT_SECONDS);
     }
     Painting(const Painting&) = delete;
     Painting& operator=(const Painting&) = delete;

@@ -119,6 +119,9 @@ StringMap<Shader>& SharedPrograms()
     return shaders;
 }
 
+long uses = 0;
+const ResetOnShutdown reset{uses};
+
 std::set<std::string, std::less<>>& ForgottenToMakeRoom()
 {
     static std::set<std::string, std::less<>> names;
@@ -131,7 +134,10 @@ Shader& Shader::Named(std::string_view name)
     StringMap<Shader>& shaders = SharedPrograms();
     if (const auto found = shaders.find(name); found != shaders.end()) return found->second;
     if (shaders.empty()) AtShutdown([] { SharedPrograms().clear(); });
-    return shaders.emplace(name, Shader(name)).first->second;
+    Shader& shader = shaders.emplace(name, Shader(name)).first->second;
+    // Made to be used, so it counts as used now.
+    shader.usedAt = ++uses;
+    return shader;
 }
 
 void Shader::Forget(std::string_view name)
@@ -143,6 +149,18 @@ void Shader::Forget(std::string_view name)
 bool Shader::IsShared(std::string_view name)
 {
     return SharedPrograms().contains(name);
+}
+
+long Shader::Uses()
+{
+    return uses;
+}
+
+void Shader::ForgetUnusedSince(std::string_view name, long mark)
+{
+    StringMap<Shader>& shaders = SharedPrograms();
+    if (const auto found = shaders.find(name); found != shaders.end() && found->second.usedAt <= mark)
+        shaders.erase(found);
 }
 
 void Shader::ForgetToMakeRoom(std::string_view name)
@@ -192,6 +210,7 @@ void Shader::FindUniforms()
 void Shader::Use() const
 {
     glUseProgram(program.Id());
+    usedAt = ++uses;
 }
 
 void Shader::Set(std::string_view uniform, const Uniform& value) const

@@ -29,6 +29,12 @@ public:
     /// Whether the shared program of that name is compiled.
     static bool IsShared(std::string_view name);
 
+    /// A mark in the order of all programs' uses, for ForgetUnusedSince.
+    static long Uses();
+
+    /// Forgets the shared program of that name if nothing has used it since Uses gave `mark`.
+    static void ForgetUnusedSince(std::string_view name, long mark);
+
     /// Lets MakeRoom forget the shared program of that name: one that paints pictures now and then, such as a fish's
     /// skin, and is not worth its memory at a moment when memory is dear.
     static void ForgetToMakeRoom(std::string_view name);
@@ -56,6 +62,8 @@ private:
 
     GpuObject program{GpuObject::Kind::PROGRAM};
     StringMap<Slot> slots;
+    /// Uses() when it was last used.
+    mutable long usedAt = 0;
 };
 
 } // namespace tw

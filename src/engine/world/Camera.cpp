@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/world/CameraEffects.h"
 #include "engine/world/Light.h"
+#include "engine/world/Programs.h"
 #include "engine/world/Renderer.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -41,7 +42,11 @@ namespace {
 std::shared_ptr<Mesh> cover;
 const ResetOnShutdown reset{cover};
 
-/// Covers the target in clip space, for world/still.
+/// What lays a still picture. It goes a while after the last camera that kept one is switched off.
+constexpr std::string_view STILL_SHADER = "world/still";
+constexpr float STILL_SHADER_KEPT_SECONDS = 2;
+
+/// Covers the target in clip space, for the still picture.
 Mesh& Cover()
 {
     if (!cover)
@@ -174,7 +179,7 @@ void Camera::ShowStill(const std::vector<Renderer*>& renderers, const Viewpoint&
             Renderer::DrawAll(renderers, viewpoint);
         });
     }
-    const Material lay = Material{.shader = "world/still", .cull = Material::Cull::NONE, .depthTest = false}
+    const Material lay = Material{.shader = std::string(STILL_SHADER), .cull = Material::Cull::NONE, .depthTest = false}
                              .SetTexture("uColor", still->picture.ColorTexture())
                              .SetTexture("uDepth", still->picture.DepthTexture());
     DrawMesh(Cover(), lay, Mat4(1), viewpoint);
@@ -195,7 +200,7 @@ void Camera::ShowStill(const std::vector<Renderer*>& renderers, const Viewpoint&
 
 void Camera::OnDisable()
 {
-    still.reset();
+    if (std::exchange(still, nullptr)) ForgetProgramsOnceIdle({std::string(STILL_SHADER)}, STILL_SHADER_KEPT_SECONDS);
 }
 
 } // namespace tw

@@ -1,15 +1,30 @@
 #include "engine/world/ParticleEmitter.h"
 
+#include "core/Shutdown.h"
 #include "engine/markup/Binder.h"
 #include "engine/scene/Time.h"
+#include "engine/world/Programs.h"
 
 #include <fmt/format.h>
+
+#include <map>
 
 namespace tw {
 
 namespace {
 constexpr size_t MOST_PARTICLES = 2000;
 constexpr float PREWARM_STEP = 0.1f;
+/// How long a look's program stays once the last emitter of that look has gone, as with a map or the aquarium.
+constexpr float PROGRAM_KEPT_SECONDS = 2;
+
+/// The emitters of each look that are awake, hidden or not.
+std::map<ParticleEmitter::Look, int> awakeByLook;
+const ResetOnShutdown reset{awakeByLook};
+
+std::string ProgramOf(ParticleEmitter::Look look)
+{
+    return fmt::format("world/particle {}", EnumName(look));
+}
 
 /// The light on something white that scatters it every way.
 Color ScatteredLight(const Lighting& lighting)
@@ -53,6 +68,12 @@ bool ParticleEmitter::IsPlaying() const
 void ParticleEmitter::Awake()
 {
     emission.Seed(Identity().slot);
+    ++awakeByLook[look];
+}
+
+void ParticleEmitter::OnDestroy()
+{
+    if (--awakeByLook[look] == 0) ForgetProgramsOnceIdle({ProgramOf(look)}, PROGRAM_KEPT_SECONDS);
 }
 
 void ParticleEmitter::OnEnable()
@@ -145,7 +166,7 @@ void ParticleEmitter::Draw(const Viewpoint& viewpoint)
                 {particle.position + across * uv.x + along * uv.y, {particle.chance, life, particle.age}, uv, tint});
         mesh.AddQuad(first, first + 1, first + 2, first + 3);
     }
-    Material material{.shader = fmt::format("world/particle {}", EnumName(look)), .cull = Material::Cull::NONE};
+    Material material{.shader = ProgramOf(look), .cull = Material::Cull::NONE};
     DrawMesh(quads, material.Translucent(additive ? Material::Blend::ADD : Material::Blend::ALPHA), Mat4(1), viewpoint);
 }
 

@@ -81,6 +81,7 @@ private:
     };
 
     void Awake() override;
+    void OnDestroy() override;
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;

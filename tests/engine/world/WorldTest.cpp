@@ -1,5 +1,6 @@
 #include "core/Shutdown.h"
 #include "engine/gfx/Draw.h"
+#include "engine/gfx/Shader.h"
 #include "engine/markup/Template.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -275,6 +276,35 @@ TEST_F(World, AnEffectPlaysWithItsPartsInGameTimeAndEnds)
     Time::SetScale(1);
     RunFor(3);
     EXPECT_FALSE(splash.IsPlaying());
+}
+
+// A look's program goes a while after the last emitter of that look, once nothing draws with it; one still drawn stays.
+TEST_F(World, AnEmittersProgramGoesOnceTheLastEmitterOfItsLookHasGoneAndNothingDrawsWithIt)
+{
+    constexpr std::string_view PROGRAM = "world/particle BUBBLE";
+    Node& scene = Build(R"(<Node><Node behaviour='Camera'/>
+        <Node name='first' behaviour='ParticleEmitter' look='BUBBLE' prewarm='true' rate='20' pos='0 0 3'/>
+        <Node name='second' behaviour='ParticleEmitter' look='BUBBLE' prewarm='true' rate='20' pos='0 0 3'/></Node>)");
+    RunFor(0.5f);
+    Picture();
+    ASSERT_TRUE(Shader::IsShared(PROGRAM));
+    scene.Find("first")->DestroyNode();
+    RunFor(3);
+    EXPECT_TRUE(Shader::IsShared(PROGRAM)) << "another emitter of that look is there";
+
+    // The last one goes, but another comes and draws with it during the wait, so it stays.
+    scene.Find("second")->DestroyNode();
+    Scene::Step();
+    Build(R"(<Node name='other' behaviour='ParticleEmitter' look='BUBBLE' prewarm='true' rate='20' pos='0 0 3'/>)");
+    for (int frame = 0; frame < 3 * Time::FRAME_RATE; ++frame) {
+        Scene::Step();
+        if (frame < Time::FRAME_RATE && frame % 30 == 0) Picture();
+    }
+    EXPECT_TRUE(Shader::IsShared(PROGRAM));
+
+    Scene::Root().Find("other")->DestroyNode();
+    RunFor(3);
+    EXPECT_FALSE(Shader::IsShared(PROGRAM));
 }
 
 TEST_F(World, CamerasDrawTheirOwnLayersInOrderOfDepthAtAnyScale)

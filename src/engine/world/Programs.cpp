@@ -1,0 +1,18 @@
+#include "engine/world/Programs.h"
+
+#include "engine/gfx/Shader.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Scene.h"
+
+namespace tw {
+
+void ForgetProgramsOnceIdle(std::vector<std::string> names, float seconds)
+{
+    Scene::Root().StartRoutine([](std::vector<std::string> names, float seconds) -> Routine {
+        const long mark = Shader::Uses();
+        co_await RealSeconds(seconds);
+        for (const std::string& name : names) Shader::ForgetUnusedSince(name, mark);
+    }(std::move(names), seconds));
+}
+
+} // namespace tw
