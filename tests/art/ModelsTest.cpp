@@ -183,6 +183,32 @@ TEST_F(WarmUp, TheSkinsBrushesAreReadiedOneAFrameOnceAFishIsDueAndAgainAfterRoom
     EXPECT_TRUE(Shader::IsShared("fish/ground"));
 }
 
+// The brushes go a while after the last skin was painted, unless a cast readies them meanwhile for the fish to come.
+TEST_F(WarmUp, TheSkinsBrushesGoAWhileAfterTheLastSkinUnlessACastWantsThem)
+{
+    const auto paintSkin = [](uint32_t species) {
+        const std::shared_ptr<FishLook> look = FishLook::Shared(species);
+        while (!look->PaintAhead()) {
+        }
+    };
+    const auto brushesAfter = [](float seconds, const std::function<void()>& meanwhile) {
+        for (int frame = 0; frame < int(seconds * Time::FRAME_RATE); ++frame) {
+            if (frame == Time::FRAME_RATE) meanwhile();
+            Scene::Step();
+        }
+        return Shader::IsShared("fish/relief");
+    };
+    const std::vector<uint32_t> species = FishCatalog::Ids();
+    paintSkin(species.at(0));
+    ASSERT_TRUE(Shader::IsShared("fish/relief"));
+    EXPECT_TRUE(brushesAfter(3, [] {
+        FishLook::WarmSkinsSoon();
+        drawsOfWarmUp();
+    })) << "a cast readied them";
+    paintSkin(species.at(1));
+    EXPECT_FALSE(brushesAfter(3, [] {}));
+}
+
 TEST_F(ModelIcons, ShowTheirModelsInTheirOwnColours)
 {
     RegisterModelSprites();

@@ -4,6 +4,7 @@
 #include "core/Shutdown.h"
 #include "engine/gfx/Gpu.h"
 #include "engine/gfx/RenderTarget.h"
+#include "engine/gfx/Shader.h"
 #include "engine/scene/Scene.h"
 #include "engine/world/Screen.h"
 #include "platform/Window.h"
@@ -137,11 +138,11 @@ TEST_F(PanoramaDrawing, AFrameShowsTheWaterPaintedForTheFrameBeforeTurnedToItsOw
 // every other frame paints none, which the draw calls tell. A view that turns faster has one painted in every frame.
 TEST_F(PanoramaDrawing, WhileTheViewHoldsFairlyStillEveryOtherFramePaintsNoWater)
 {
-    const auto drawsByFrame = [&](float degreesAFrame) {
+    const auto drawsByFrame = [&](float degreesAFrame, float secondsAFrame = Time::FRAME) {
         std::vector<long> draws;
         for (int frame = 0; frame < 5; ++frame) {
             Screen::CountDrawnFrame();
-            const Viewpoint view = Looking(10 + degreesAFrame * float(frame), 2 + float(frame) / 60);
+            const Viewpoint view = Looking(10 + degreesAFrame * float(frame), 2 + float(frame) * secondsAFrame);
             const long before = Gpu::DrawCalls();
             Picture(view, [&](glm::ivec2 size) { panorama.DrawAhead(view, size); });
             draws.push_back(Gpu::DrawCalls() - before);
@@ -153,8 +154,9 @@ TEST_F(PanoramaDrawing, WhileTheViewHoldsFairlyStillEveryOtherFramePaintsNoWater
     const long resting = still[1], painting = still[2];
     EXPECT_EQ(painting, resting + 1);
     EXPECT_EQ(still, (std::vector<long>{still[0], resting, painting, resting, painting}));
-    const std::vector<long> turning = drawsByFrame(2);
-    EXPECT_EQ(turning, std::vector<long>(5, painting));
+    EXPECT_EQ(drawsByFrame(2), std::vector<long>(5, painting)) << "turning fast";
+    // A slow frame rate would leave the picture too old by the frame after next.
+    EXPECT_EQ(drawsByFrame(0.3f, 4 * Time::FRAME), std::vector<long>(5, painting)) << "at 15 frames a second";
 }
 
 TEST_F(PanoramaDrawing, AMapPaintedOnceThePaintingProgramsHaveGoneLooksTheSame)
@@ -165,6 +167,22 @@ TEST_F(PanoramaDrawing, AMapPaintedOnceThePaintingProgramsHaveGoneLooksTheSame)
     for (int frame = 0; frame < 3 * Time::FRAME_RATE; ++frame) Scene::Step();
     panorama = Panorama(MapRecipe::Load("100"), 0.14f);
     EXPECT_EQ(Picture(view).pixels, first.pixels);
+}
+
+// The programs that only painting uses go a while after a map is painted, but not while another is being painted.
+TEST_F(PanoramaDrawing, ThePaintingProgramsStayWhileAMapIsBeingPainted)
+{
+    Picture(Looking(10, 2));
+    ASSERT_TRUE(Shader::IsShared("scenery/smear"));
+    Panorama next(MapRecipe::Load("200"), 0.14f);
+    Scene::Step();
+    next.PaintStep();
+    for (int frame = 0; frame < 3 * Time::FRAME_RATE; ++frame) Scene::Step();
+    EXPECT_TRUE(Shader::IsShared("scenery/smear"));
+    while (!next.PaintStep()) {
+    }
+    for (int frame = 0; frame < 3 * Time::FRAME_RATE; ++frame) Scene::Step();
+    EXPECT_FALSE(Shader::IsShared("scenery/smear"));
 }
 
 TEST_F(PanoramaDrawing, WaterReachesTheHorizonHoweverTheViewTurns)

@@ -215,23 +215,41 @@ struct Warming {
 std::shared_ptr<Warming> warming;
 /// Whether the catalogue lacks a species that every brush paints.
 bool nothingToWarm = false;
-const ResetOnShutdown resetWarming{warming, nothingToWarm};
+
+/// A skin that is painted a layer at a time.
+struct SkinWork {
+    /// The painter holds a reference to the recipe, which must outlive it.
+    FishRecipe recipe;
+    std::optional<SkinPainter> painter;
+};
+/// Those begun, some of which may be done or gone.
+std::vector<std::weak_ptr<SkinWork>> skinsBegun;
+const ResetOnShutdown resetWarming{warming, nothingToWarm, skinsBegun};
+
+bool AnySkinUnderWay()
+{
+    std::erase_if(skinsBegun, [](const std::weak_ptr<SkinWork>& begun) {
+        const std::shared_ptr<SkinWork> work = begun.lock();
+        return !work || !work->painter;
+    });
+    return !skinsBegun.empty();
+}
 
 } // namespace
 
 std::shared_ptr<Texture> MakeFishSkin(const FishRecipe& recipe, int width)
 {
     return Texture::Stepwise(width, width / 2, FISH_SKIN_OPTIONS, [recipe](Texture& atlas) {
-        // The painter holds a reference to the recipe, which must outlive it.
-        struct Work {
-            FishRecipe recipe;
-            std::optional<SkinPainter> painter;
-        };
-        auto work = std::make_shared<Work>(recipe);
+        auto work = std::make_shared<SkinWork>(recipe);
         work->painter.emplace(work->recipe, atlas);
+        skinsBegun.push_back(work);
         return [work] {
-            if (work->painter->PaintNext()) return true;
-            ForgetProgramsOnceIdle({BrushPrograms().begin(), BrushPrograms().end()}, BRUSHES_KEPT_SECONDS);
+            if (work->painter && work->painter->PaintNext()) return true;
+            if (!work->painter) return false;
+            work->painter.reset();
+            // Brushes that nothing paints with for a while go, unless another skin is under way.
+            ForgetProgramsOnceIdle({BrushPrograms().begin(), BrushPrograms().end()}, BRUSHES_KEPT_SECONDS,
+                                   AnySkinUnderWay);
             return false;
         };
     });
@@ -239,7 +257,12 @@ std::shared_ptr<Texture> MakeFishSkin(const FishRecipe& recipe, int width)
 
 bool WarmSkinBrushes()
 {
-    if (nothingToWarm || (!warming && BrushesReady())) return true;
+    if (nothingToWarm) return true;
+    if (!warming && BrushesReady()) {
+        // A skin is due soon, so brushes that were about to go for want of use stay.
+        for (const std::string& program : BrushPrograms()) Shader::CountAsUsed(program);
+        return true;
+    }
     if (!warming) {
         // A species with marks and fins, so that every brush paints.
         const auto ids = FishCatalog::Ids();

@@ -12,7 +12,7 @@ std::shared_ptr<Texture> MakeFishSkin(const FishRecipe& recipe, int width);
 
 /// Readies the programs that paint a skin by painting one a few texels across, a layer a call, so that the first real
 /// skin stalls no frame with compiling them all at once. True once they are all ready. They go again when room is made
-/// (Shader::MakeRoom).
+/// (Shader::MakeRoom), and a while after the last skin was painted unless this is called meanwhile.
 bool WarmSkinBrushes();
 
 inline constexpr TextureOptions FISH_SKIN_OPTIONS{.mipmaps = true, .blendMipmaps = false};

@@ -46,9 +46,10 @@ constexpr float NARROW_MARGIN = 0.08f;
 /// The oldest and farthest turned picture of the water that a frame shows, in seconds and in halves of the screen.
 constexpr float OLDEST_NARROW_WATER = 0.1f;
 constexpr float FARTHEST_TURN = NARROW_MARGIN;
-/// A picture of the water serves two frames where the view has turned by no more than this since it was painted: the
-/// frame after next then finds all of it too, if the view goes on turning as fast.
-constexpr float SECOND_FRAME_TURN = FARTHEST_TURN / 2;
+/// A picture of the water serves the frame after next too where, in the frame after it was painted, it has turned by
+/// no more than this share of the farthest turn and is no older than this share of the oldest: the frame after next
+/// then finds all of it, and not too old, if the view goes on turning as fast.
+constexpr float SECOND_FRAME_REACH = 0.5f;
 constexpr float FAR_WATER_BAND = 0.05f;
 constexpr float THINNING_STRETCH = 0.3f;
 constexpr float THINNED_ROWS = 0.6f;
@@ -65,6 +66,8 @@ constexpr std::array PAINTING_SHADERS{"scenery/noise",   "scenery/ripples",  "sc
                                       "scenery/clouds",  "scenery/mirror",   "scenery/smear"};
 /// Long enough for the next of several maps' views, which are painted one after another.
 constexpr float PAINTING_SHADERS_KEPT_SECONDS = 2;
+
+int paintingsUnderWay = 0;
 
 std::shared_ptr<Texture> ripples;
 const ResetOnShutdown reset{ripples};
@@ -425,10 +428,13 @@ struct Panorama::Painting {
     std::optional<Landscape> landscape;
     std::shared_ptr<Texture> sky;
 
-    Painting() = default;
+    Painting() { ++paintingsUnderWay; }
     ~Painting()
     {
-        ForgetProgramsOnceIdle({PAINTING_SHADERS.begin(), PAINTING_SHADERS.end()}, PAINTING_SHADERS_KEPT_SECONDS);
+        if (--paintingsUnderWay > 0) return;
+        // A map that begins painting meanwhile may not have come to all of them yet.
+        ForgetProgramsOnceIdle({PAINTING_SHADERS.begin(), PAINTING_SHADERS.end()}, PAINTING_SHADERS_KEPT_SECONDS,
+                               [] { return paintingsUnderWay > 0; });
     }
     Painting(const Painting&) = delete;
     Painting& operator=(const Painting&) = delete;
@@ -505,9 +511,9 @@ bool Panorama::PaintStep()
     return true;
 }
 
-std::optional<glm::mat3> Panorama::NarrowWater::TurnTo(const Sight& now, float top, float farthest) const
+std::optional<glm::mat3> Panorama::NarrowWater::TurnTo(const Sight& now, float top, float reach) const
 {
-    if (!sight || sight->size != now.size || std::abs(now.time - sight->time) > OLDEST_NARROW_WATER) return {};
+    if (!sight || sight->size != now.size || std::abs(now.time - sight->time) > OLDEST_NARROW_WATER * reach) return {};
     if (*sight == now) return glm::mat3(1);
     // A direction that is seen at a point of the screen now is seen through the picture's view at the point that
     // this gives: both views take directions to clip space, and the water is painted on a dome of directions.
@@ -518,7 +524,7 @@ std::optional<glm::mat3> Panorama::NarrowWater::TurnTo(const Sight& now, float t
         const Vec3 turned = turn * Vec3(corner, 1);
         if (!(turned.z > 0)) return {};
         const Vec2 at = Vec2(turned) / turned.z;
-        if (glm::distance(at, corner) > farthest || at.y < bottom || at.y > highest) return {};
+        if (glm::distance(at, corner) > FARTHEST_TURN * reach || at.y < bottom || at.y > highest) return {};
     }
     return turn;
 }
@@ -546,7 +552,7 @@ bool Panorama::DrawAhead(const Viewpoint& viewpoint, glm::ivec2 size)
     // The ripples drift slowly, so a picture may serve the frame after next as well, which spares every other frame
     // the dearest part of its work while the view holds fairly still.
     if (newer.frame == waterDrawn - 1 &&
-        newer.TurnTo(Sight(viewpoint, size), WaterTop(HorizonHeight(viewpoint), size), SECOND_FRAME_TURN))
+        newer.TurnTo(Sight(viewpoint, size), WaterTop(HorizonHeight(viewpoint), size), SECOND_FRAME_REACH))
         return true;
     std::swap(older, newer);
     DrawNarrowWater(viewpoint, size, newer);
@@ -565,7 +571,7 @@ void Panorama::DrawWater(const Viewpoint& viewpoint)
     const float top = WaterTop(HorizonHeight(viewpoint), size);
     // The latest picture that no work of this frame is painting.
     const NarrowWater* shown = newer.frame < waterDrawn ? &newer : &older;
-    std::optional<glm::mat3> turn = shown->TurnTo(sight, top, FARTHEST_TURN);
+    std::optional<glm::mat3> turn = shown->TurnTo(sight, top);
     if (!turn) {
         // The driver waits until this one is painted.
         if (newer.sight != sight) DrawNarrowWater(viewpoint, size, newer);

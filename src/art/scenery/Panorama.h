@@ -58,7 +58,8 @@ private:
     };
     /// For a software renderer, the water is painted into a picture with fewer columns and rows than the target, and
     /// widened (see narrow.glsl). Reading a picture makes the driver wait until it is painted, so a frame shows the one
-    /// that was painted during the frame before, turned to its own view, while the next one is painted.
+    /// that was painted during the frame before, or the one before that, turned to its own view, while the next one is
+    /// painted.
     struct NarrowWater {
         std::optional<RenderTarget> target;
         std::optional<Sight> sight;
@@ -69,9 +70,9 @@ private:
         long frame = -1;
 
         /// What takes a point on the screen of `now`, below the height `top`, to where that part of the water lies in
-        /// this picture's view, if the picture shows all of it, is recent enough and has turned by no more than
-        /// `farthest` halves of the screen.
-        std::optional<glm::mat3> TurnTo(const Sight& now, float top, float farthest) const;
+        /// this picture's view, if the picture shows all of it and is recent enough. With a `reach` below 1, whether
+        /// it would still be so if the view went on turning, and time went on, for 1 / `reach` times as long.
+        std::optional<glm::mat3> TurnTo(const Sight& now, float top, float reach = 1) const;
     };
 
     void DrawWater(const Viewpoint& viewpoint);

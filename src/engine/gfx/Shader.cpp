@@ -163,6 +163,12 @@ void Shader::ForgetUnusedSince(std::string_view name, long mark)
         shaders.erase(found);
 }
 
+void Shader::CountAsUsed(std::string_view name)
+{
+    StringMap<Shader>& shaders = SharedPrograms();
+    if (const auto found = shaders.find(name); found != shaders.end()) found->second.usedAt = ++uses;
+}
+
 void Shader::ForgetToMakeRoom(std::string_view name)
 {
     ForgottenToMakeRoom().emplace(name);

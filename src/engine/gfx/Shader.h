@@ -35,6 +35,9 @@ public:
     /// Forgets the shared program of that name if nothing has used it since Uses gave `mark`.
     static void ForgetUnusedSince(std::string_view name, long mark);
 
+    /// Counts the shared program of that name as used now, if it is compiled, as when it has been readied for use.
+    static void CountAsUsed(std::string_view name);
+
     /// Lets MakeRoom forget the shared program of that name: one that paints pictures now and then, such as a fish's
     /// skin, and is not worth its memory at a moment when memory is dear.
     static void ForgetToMakeRoom(std::string_view name);

@@ -73,7 +73,10 @@ void ParticleEmitter::Awake()
 
 void ParticleEmitter::OnDestroy()
 {
-    if (--awakeByLook[look] == 0) ForgetProgramsOnceIdle({ProgramOf(look)}, PROGRAM_KEPT_SECONDS);
+    // An emitter of that look that wakes meanwhile keeps it, even if it has nothing to draw yet.
+    if (--awakeByLook[look] == 0)
+        ForgetProgramsOnceIdle({ProgramOf(look)}, PROGRAM_KEPT_SECONDS,
+                               [look = look] { return awakeByLook[look] > 0; });
 }
 
 void ParticleEmitter::OnEnable()

@@ -278,8 +278,9 @@ TEST_F(World, AnEffectPlaysWithItsPartsInGameTimeAndEnds)
     EXPECT_FALSE(splash.IsPlaying());
 }
 
-// A look's program goes a while after the last emitter of that look, once nothing draws with it; one still drawn stays.
-TEST_F(World, AnEmittersProgramGoesOnceTheLastEmitterOfItsLookHasGoneAndNothingDrawsWithIt)
+// A look's program goes a while after the last emitter of that look, unless another has woken meanwhile, even one
+// that has nothing to draw yet.
+TEST_F(World, AnEmittersProgramGoesOnceTheLastEmitterOfItsLookHasGoneAndNoneHasWoken)
 {
     constexpr std::string_view PROGRAM = "world/particle BUBBLE";
     Node& scene = Build(R"(<Node><Node behaviour='Camera'/>
@@ -292,17 +293,16 @@ TEST_F(World, AnEmittersProgramGoesOnceTheLastEmitterOfItsLookHasGoneAndNothingD
     RunFor(3);
     EXPECT_TRUE(Shader::IsShared(PROGRAM)) << "another emitter of that look is there";
 
-    // The last one goes, but another comes and draws with it during the wait, so it stays.
     scene.Find("second")->DestroyNode();
     Scene::Step();
-    Build(R"(<Node name='other' behaviour='ParticleEmitter' look='BUBBLE' prewarm='true' rate='20' pos='0 0 3'/>)");
+    Build(R"(<Node name='idle' behaviour='ParticleEmitter' look='BUBBLE' playOnEnable='false' pos='0 0 3'/>)");
     for (int frame = 0; frame < 3 * Time::FRAME_RATE; ++frame) {
         Scene::Step();
-        if (frame < Time::FRAME_RATE && frame % 30 == 0) Picture();
+        if (frame % 30 == 0) Picture();
     }
-    EXPECT_TRUE(Shader::IsShared(PROGRAM));
+    EXPECT_TRUE(Shader::IsShared(PROGRAM)) << "an emitter that will play soon is there";
 
-    Scene::Root().Find("other")->DestroyNode();
+    Scene::Root().Find("idle")->DestroyNode();
     RunFor(3);
     EXPECT_FALSE(Shader::IsShared(PROGRAM));
 }
