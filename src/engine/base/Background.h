@@ -14,13 +14,15 @@ void Run(std::function<void()> work);
 } // namespace Background
 
 /// A result that one of the background threads works out, for the game's thread to pick up once it is there. Work
-/// whose task is dropped still runs, and its result is thrown away.
+/// whose task is dropped before it starts does not run, as for the icons of a screen that has closed; once it has
+/// started it runs on, and its result is thrown away.
 template <class T>
 class BackgroundTask {
 public:
     explicit BackgroundTask(std::function<T()> work) : state(std::make_shared<State>())
     {
-        Background::Run([state = state, work = std::move(work)] {
+        Background::Run([wanted = std::weak_ptr<State>(state), work = std::move(work)] {
+            if (wanted.expired()) return;
             std::optional<T> result;
             std::exception_ptr failure;
             try {
@@ -28,6 +30,8 @@ public:
             } catch (...) {
                 failure = std::current_exception();
             }
+            const std::shared_ptr<State> state = wanted.lock();
+            if (!state) return;
             const std::scoped_lock lock(state->mutex);
             state->result = std::move(result);
             state->failure = failure;

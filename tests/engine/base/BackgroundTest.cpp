@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
+#include <memory>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace tw {
 namespace {
@@ -32,7 +35,7 @@ TEST(Background, ATaskGivesItsResultOnceItIsDoneAndItsFailureOnTheAskingThread)
     BackgroundTask<int> failing([]() -> int { throw std::runtime_error("broken"); });
     EXPECT_THROW(Await(failing), std::runtime_error);
 
-    // Work whose task is dropped runs on, holding only what it owns, and keeps nothing else waiting.
+    // Work whose task is dropped, whether it has started or not, keeps nothing else waiting.
     std::promise<void> slow;
     {
         BackgroundTask<int> dropped([opened = slow.get_future().share()] { return opened.wait(), 1; });
@@ -40,6 +43,25 @@ TEST(Background, ATaskGivesItsResultOnceItIsDoneAndItsFailureOnTheAskingThread)
     BackgroundTask<int> next([] { return 2; });
     slow.set_value();
     EXPECT_EQ(Await(next), 2);
+}
+
+TEST(Background, WorkWhoseTaskIsDroppedBeforeItStartsDoesNotRun)
+{
+    // Enough waiting work to hold every thread, so that what comes next waits in the queue.
+    constexpr int HOLDING = 8;
+    std::promise<void> gate;
+    const std::shared_future<void> opened = gate.get_future().share();
+    std::vector<BackgroundTask<int>> holding;
+    for (int i = 0; i < HOLDING; ++i) holding.emplace_back([opened] { return opened.wait(), 0; });
+    const auto ran = std::make_shared<std::atomic<bool>>(false);
+    {
+        BackgroundTask<int> dropped([ran] { return *ran = true, 1; });
+    }
+    BackgroundTask<int> kept([] { return 2; });
+    gate.set_value();
+    EXPECT_EQ(Await(kept), 2);
+    for (BackgroundTask<int>& task : holding) Await(task);
+    EXPECT_FALSE(*ran);
 }
 
 } // namespace
