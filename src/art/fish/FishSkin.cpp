@@ -215,6 +215,7 @@ struct Warming {
 std::shared_ptr<Warming> warming;
 /// Whether the catalogue lacks a species that every brush paints.
 bool nothingToWarm = false;
+const ResetOnShutdown resetWarming{warming, nothingToWarm};
 
 /// A skin that is painted a layer at a time.
 struct SkinWork {
@@ -222,18 +223,6 @@ struct SkinWork {
     FishRecipe recipe;
     std::optional<SkinPainter> painter;
 };
-/// Those begun, some of which may be done or gone.
-std::vector<std::weak_ptr<SkinWork>> skinsBegun;
-const ResetOnShutdown resetWarming{warming, nothingToWarm, skinsBegun};
-
-bool AnySkinUnderWay()
-{
-    std::erase_if(skinsBegun, [](const std::weak_ptr<SkinWork>& begun) {
-        const std::shared_ptr<SkinWork> work = begun.lock();
-        return !work || !work->painter;
-    });
-    return !skinsBegun.empty();
-}
 
 } // namespace
 
@@ -242,14 +231,12 @@ std::shared_ptr<Texture> MakeFishSkin(const FishRecipe& recipe, int width)
     return Texture::Stepwise(width, width / 2, FISH_SKIN_OPTIONS, [recipe](Texture& atlas) {
         auto work = std::make_shared<SkinWork>(recipe);
         work->painter.emplace(work->recipe, atlas);
-        skinsBegun.push_back(work);
         return [work] {
             if (work->painter && work->painter->PaintNext()) return true;
             if (!work->painter) return false;
             work->painter.reset();
-            // Brushes that nothing paints with for a while go, unless another skin is under way.
-            ForgetProgramsOnceIdle({BrushPrograms().begin(), BrushPrograms().end()}, BRUSHES_KEPT_SECONDS,
-                                   AnySkinUnderWay);
+            // A skin that is painted ahead paints a layer a frame, which keeps them meanwhile.
+            ForgetProgramsOnceIdle({BrushPrograms().begin(), BrushPrograms().end()}, BRUSHES_KEPT_SECONDS);
             return false;
         };
     });

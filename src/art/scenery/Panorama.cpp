@@ -70,7 +70,7 @@ constexpr float PAINTING_SHADERS_KEPT_SECONDS = 2;
 int paintingsUnderWay = 0;
 
 std::shared_ptr<Texture> ripples;
-const ResetOnShutdown reset{ripples};
+const ResetOnShutdown reset{ripples, paintingsUnderWay};
 
 const std::shared_ptr<Texture>& RippleTile()
 {
