@@ -3,6 +3,7 @@
 #include "battle/fish/FishData.h"
 #include "battle/reel/ReelController.h"
 #include "data/GameManager.h"
+#include "foundation/Localization.h"
 #include "foundation/UtcTime.h"
 #include "support/Play.h"
 #include "ui/UIManager.h"
@@ -60,6 +61,27 @@ TEST_F(LobbyEntry, TheLobbyWaitsForAllNineSyncs)
     EXPECT_TRUE(UIManager::Instance()->IsLoading());
     EXPECT_FALSE(IsShowing("MainUI/cast"));
 
+    WaitForLobby();
+    EXPECT_TRUE(IsShowing("MainUI/cast"));
+}
+
+// A sync that the server refuses shows the network error box, rather than the lobby on what it could not bring up to
+// date; only the starter pack's counts whatever the answer.
+TEST_F(LobbyEntry, ARefusedSyncShowsTheNetworkErrorRatherThanTheLobby)
+{
+    using namespace Packet;
+    StartInLobby([](server::Arranger& account) { account.SkipTutorial(); });
+    for (const Endpoint refused : {PRODUCT_LIST, AQUARIUM_SYNC, MY_CHAMP, PASS_SYNC, MINIGAME_REWARD}) {
+        Quit();
+        AnswerNext(refused, {{"ret", 2}});
+        Launch();
+        WaitUntil([] { return IsShowing("MessageBox"); }, "the error box", 30);
+        EXPECT_THAT(TextsIn("MessageBox"), testing::Contains(Localization::Get("networkerror"))) << refused.packet;
+        EXPECT_FALSE(IsShowing("MainUI/cast")) << refused.packet;
+    }
+    Quit();
+    AnswerNext(STARTER_PACKS, {{"ret", 2}});
+    Launch();
     WaitForLobby();
     EXPECT_TRUE(IsShowing("MainUI/cast"));
 }

@@ -108,10 +108,11 @@ void MainUI::UpdateRecyclingGame()
     const GameEventManager& events = GameEventManager::Instance();
     const bool slotOpen = events.CheckRecyclingGameSlot();
     SetRecyclingGameDot(slotOpen);
-    if (slotOpen || events.RecyclingGameNearTime() <= 0) return;
+    TimerManager* const timers = TimerManager::Instance();
+    if (slotOpen || events.RecyclingGameNearTime() <= 0 || !timers) return;
 
     // The timer may outlast this lobby, and then serves the next one.
-    TimerManager::Instance()->SetTimer(TimerIDs::RECYCLING_GAME, events.RecyclingGameNearTime(), [] {
+    timers->SetTimer(TimerIDs::RECYCLING_GAME, events.RecyclingGameNearTime(), [] {
         if (MainUI* lobby = Instance())
             lobby->SetRecyclingGameDot(GameEventManager::Instance().CheckRecyclingGameSlot());
     });
