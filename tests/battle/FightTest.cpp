@@ -254,6 +254,13 @@ TEST_F(Fight, TheSonarBracketsThePointsAndEverySkippedFishIsPaidAtTheHookSet)
 TEST_F(Fight, ARivalCatchAfterTheBattlesEndShowsNoRankOfTheCatchBefore)
 {
     Start();
+    HookAFish(SERGEANT_MAJOR);
+    ReelItIn();
+    WaitForResult();
+    ASSERT_TRUE(Battle::Instance()->FishingResult().has_value());
+    Tap("CatchResult/sell");
+    ClosePopups();
+
     GameManager::SetGameMode(GameMode::RIVAL);
     for (const int ret : {1, 2}) {
         AnswerNext(Packet::RIVAL_CATCH, {{"ret", ret}, {"myRank", 7}});
@@ -261,6 +268,7 @@ TEST_F(Fight, ARivalCatchAfterTheBattlesEndShowsNoRankOfTheCatchBefore)
         ReelItIn();
         WaitForResult();
         EXPECT_EQ(Battle::Instance()->RivalResult().has_value(), ret == 1);
+        EXPECT_FALSE(Battle::Instance()->FishingResult().has_value()) << "nor the record of the catch before";
         Tap("CatchResult/sell");
         ClosePopups();
     }
