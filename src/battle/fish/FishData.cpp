@@ -121,9 +121,9 @@ void FishData::SetDirectDamage(float value, bool isCritical)
 {
     currentHP += value;
     accumDamage -= value;
-    if (value != 0) {
+    if (DamagePool* const pool = DamagePool::Instance(); pool && value != 0) {
         const std::string shown = std::to_string(int64_t(std::abs(SHOWN_DAMAGE_FACTOR * value)));
-        isCritical ? DamagePool::Instance()->ShowCritical(shown) : DamagePool::Instance()->ShowDamage(shown);
+        isCritical ? pool->ShowCritical(shown) : pool->ShowDamage(shown);
     }
     OnHPChanged();
 }
