@@ -46,7 +46,8 @@ bool CheckCrazyRate()
 void SwimAtRandom(FishData& data, FishBattleState state)
 {
     data.ChangeState(state);
-    Body().SetMoveRandom(data.fishBattleState);
+    // The swim is drawn for the state chosen, even where the change is refused.
+    Body().SetMoveRandom(state);
 }
 
 void TryJump(FishData& data)
