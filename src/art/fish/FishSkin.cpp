@@ -29,8 +29,8 @@ constexpr float BLEED = 0.006f;
 /// The brushes that paint a skin, in the order of its layers.
 constexpr std::array<std::string_view, 5> BRUSHES{"ground", "mark", "relief", "fin", "eye"};
 
-/// The brushes' programs. They paint only now and then, and compiling them again takes a few milliseconds each from the
-/// driver's cache, so they go whenever room is made, and a while after the last skin was painted.
+/// The brushes' programs. They paint only now and then, so they go whenever room is made, and a while after the last
+/// skin was painted; the next skin compiles them again from the driver's cache.
 const std::array<std::string, BRUSHES.size()>& BrushPrograms()
 {
     static const auto programs = [] {
@@ -232,8 +232,8 @@ std::shared_ptr<Texture> MakeFishSkin(const FishRecipe& recipe, int width)
         auto work = std::make_shared<SkinWork>(recipe);
         work->painter.emplace(work->recipe, atlas);
         return [work] {
-            if (work->painter && work->painter->PaintNext()) return true;
             if (!work->painter) return false;
+            if (work->painter->PaintNext()) return true;
             work->painter.reset();
             // A skin that is painted ahead paints a layer a frame, which keeps them meanwhile.
             ForgetProgramsOnceIdle({BrushPrograms().begin(), BrushPrograms().end()}, BRUSHES_KEPT_SECONDS);
