@@ -165,6 +165,27 @@ TEST_F(PlayerRecord, TheReportChargesEveryCastAndCountsForThePass)
                 ElementsAre(R"({"energy":2,"weightItem":0,"ratioItem":0,"luckItem":0,"sonarItem":0})"));
 }
 
+TEST_F(PlayerRecord, ARefusedReportAndItsRepeatCountTheCastsForThePassOnce)
+{
+    Serve(Packet::PASS_SYNC, {{"fisheryID", 100},
+                              {"endTime", Clock().now + 1},
+                              {"passDailyQuestInfo", Json::Parse(R"([{"questID": 3, "qCnt": 1}])")}});
+    SeasonPass::Instance().SyncPassInfo({});
+    Settle();
+    OwnItems(2, {WEIGHT, POINT});
+    Cast();
+    Refuse(Packet::USE_ITEMS);
+    User().SyncUsingExpItem();
+    Settle();
+    EXPECT_THAT(Sent(Packet::PASS_QUEST_PROGRESS), IsEmpty());
+
+    Serve(Packet::USE_ITEMS, R"({"energy": 6, "weightItem": 1, "sonarItem": 1})");
+    User().SyncUsingExpItem();
+    Settle();
+    EXPECT_THAT(Sent(Packet::USE_ITEMS), Each(HasSubstr(R"("weightItem":1,"ratioItem":0,"luckItem":0,"sonarItem":1)")));
+    EXPECT_THAT(Sent(Packet::PASS_QUEST_PROGRESS), ElementsAre(R"({"qType":1,"questID":3,"qCnt":2})"));
+}
+
 TEST_F(PlayerRecord, UnreportedItemsAndTheSelectionSurviveARefusalAndARestart)
 {
     OwnItems(3, {BIG});

@@ -71,11 +71,9 @@ void UserData::SaveMyExpItem() const
 void UserData::SyncUsingExpItem(Action onSync, Action onRefused)
 {
     const int32_t casts = CastsWithItems(expItems);
-    for (const EncExpItem& item : expItems) {
-        if (item.UsedCount() >= 1)
-            SeasonPass::Instance().CheckQuestUpdate(QuestTypeID::PASSDAILY_USEITEM_EXPENDABLE, ToSortID(item.Type()),
-                                                    casts);
-    }
+    std::vector<SortID> usedKinds;
+    for (const EncExpItem& item : expItems)
+        if (item.UsedCount() >= 1) usedKinds.push_back(ToSortID(item.Type()));
 
     const auto& [weight, bite, big, point] = expItems;
     const Json report{{"energy", int64_t{StageManager::Instance().CastingEnergy()} * std::max(casts, 1)},
@@ -84,11 +82,15 @@ void UserData::SyncUsingExpItem(Action onSync, Action onRefused)
                       {"luckItem", big.UsedCount()},
                       {"sonarItem", point.UsedCount()}};
     onExpItemSync = std::move(onSync);
-    const auto onReply = [this, onRefused](const Reply& reply) {
-        if (reply.Ok())
+    const auto onReply = [this, onRefused, casts, usedKinds](const Reply& reply) {
+        if (reply.Ok()) {
+            // Counted only once the server has taken the casts, for a refused report goes out again with the next.
+            for (const SortID kind : usedKinds)
+                SeasonPass::Instance().CheckQuestUpdate(QuestTypeID::PASSDAILY_USEITEM_EXPENDABLE, kind, casts);
             OnSyncUsingExpItem(reply);
-        else if (onRefused)
+        } else if (onRefused) {
             onRefused();
+        }
     };
     NetworkManager::Instance()->SendWithDictionary(Packet::USE_ITEMS, report, onReply, Blocking::NO);
 }
