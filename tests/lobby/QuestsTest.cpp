@@ -1,4 +1,5 @@
 #include "data/GameManager.h"
+#include "driver/Angler.h"
 #include "foundation/UtcTime.h"
 #include "lobby/ProgressSteps.h"
 #include "lobby/hub/MainUI.h"
@@ -201,6 +202,24 @@ TEST_F(Progression, TheDayBoundaryReloadsTheOpenDailyPopupWhichStaysMeanwhile)
     EXPECT_THAT(TextOf("DailyQuestPopup/remainTimer"), testing::StartsWith("23:59"));
     Back();
     EXPECT_FALSE(IsShowing("DailyQuestPopup"));
+}
+
+TEST_F(Progression, TheFirstCatchOfANewDayOutlastsTheNewDaysLogin)
+{
+    constexpr uint16_t BONEFISH = 1;
+    Arrive();
+    const uint16_t common =
+        GameManager::ServerGD()
+            .QuestDailyData
+            .Find([](const auto& row) { return row.questType() == QuestTypeID::DAILY_CATCHFISH_COMMON; })
+            ->questID();
+    SkipTime(GameManager::DayInitTime() - UtcTime::NowMillis());
+    LandAFish(BONEFISH);
+    Tap("CatchResult/sell");
+    ClosePopups();
+
+    EXPECT_GT(GameManager::DayInitTime(), UtcTime::NowMillis()) << "the new day's login";
+    EXPECT_EQ(Quest::Instance().GetQuestDailyProgress(common), 1);
 }
 
 } // namespace

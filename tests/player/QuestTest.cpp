@@ -74,12 +74,12 @@ TEST_F(Quests, ADailyQuestCountsToItsTargetAndItsRewardCountsForTheLastOne)
     EXPECT_THAT(alarms, ElementsAre(true, true, false));
 }
 
-TEST_F(Quests, TheFirstStepOfANewDayIsCountedAfterASyncAndNotReported)
+TEST_F(Quests, TheFirstStepOfANewDayIsCountedAfterASyncAndReported)
 {
     Pass(DAY_LEFT);
     ServeQuests("{}");
     EXPECT_FALSE(Model().UpdateQuestDaily(DAILY_CATCHFISH_COMMON));
-    EXPECT_THAT(Sent(Packet::DAILY_QUEST_PROGRESS), IsEmpty());
+    EXPECT_THAT(Sent(Packet::DAILY_QUEST_PROGRESS), ElementsAre(R"({"dailyQuestID":1,"qCnt":1})"));
     EXPECT_EQ(Model().GetQuestDailyProgress(1), 1);
     EXPECT_EQ(Model().DailyQuestState(2), ING);
     EXPECT_THAT(Model().MyQuestMain(), SizeIs(2));

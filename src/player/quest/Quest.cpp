@@ -237,8 +237,12 @@ bool Quest::UpdateQuestDaily(QuestTypeID type)
         SendDailyQuestInfo(*quest);
         return true;
     }
+    // The server's new day starts at 0, so the first step of the day is reported, or the next login would undo it.
     SyncMyQuestDaily([this, type](const Reply& reply) {
-        if (const auto renewed = DailyQuestOfType(type); renewed && reply.Ok()) renewed->SetQuestCount(1);
+        const auto renewed = DailyQuestOfType(type);
+        if (!renewed || !reply.Ok() || !renewed->SetQuestCount(1)) return;
+        CheckDailyQuestAlarm();
+        SendDailyQuestInfo(*renewed);
     });
     return false;
 }
