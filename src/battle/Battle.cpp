@@ -208,16 +208,21 @@ void Battle::SendReport()
     fishingResult.reset();
     rivalResult.reset();
 
-    NetworkManager& network = *NetworkManager::Instance();
-    network.InitQueue(WhileAlive([this] { OnEndBattle(); }), WhileAlive([this] { OnReportRefused(); }));
-    if (GameManager::gameMode() == GameMode::RIVAL) {
-        const auto onReply = [self = Ref<Battle>(this)](const Reply& reply) { OnRivalResult(self.Get(), reply); };
-        network.Enqueue(Packet::RIVAL_CATCH, Report(), onReply, Blocking::NO, {Ret::SUCCESS, RET_RIVAL_OVER});
-    } else {
-        const auto onReply = [self = Ref<Battle>(this)](const Reply& reply) { OnFishingResult(self.Get(), reply); };
-        network.Enqueue(Packet::FISHING_RESULT, Report(), onReply, Blocking::NO);
-    }
-    network.SendQueue();
+    // The cast was reported at the hook set, and its reply may still be on the way.
+    UserData::Instance().AfterCastsReported([self = Ref<Battle>(this), onEnd = WhileAlive([this] { OnEndBattle(); }),
+                                             onRefused = WhileAlive([this] { OnReportRefused(); }), report = Report(),
+                                             isRival = GameManager::gameMode() == GameMode::RIVAL] {
+        NetworkManager& network = *NetworkManager::Instance();
+        network.InitQueue(onEnd, onRefused);
+        if (isRival) {
+            const auto onReply = [self](const Reply& reply) { OnRivalResult(self.Get(), reply); };
+            network.Enqueue(Packet::RIVAL_CATCH, report, onReply, Blocking::NO, {Ret::SUCCESS, RET_RIVAL_OVER});
+        } else {
+            const auto onReply = [self](const Reply& reply) { OnFishingResult(self.Get(), reply); };
+            network.Enqueue(Packet::FISHING_RESULT, report, onReply, Blocking::NO);
+        }
+        network.SendQueue();
+    });
 }
 
 Json Battle::Report() const

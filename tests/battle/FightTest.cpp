@@ -219,6 +219,26 @@ TEST_F(Fight, AfterARefusedCancelTheFishCanStillBeHooked)
     WaitForState(Battle::BATTLE);
 }
 
+TEST_F(Fight, TheEndOfAFightGoesOutOnlyOnceTheServerHasItsCast)
+{
+    Start();
+    bool castLost = false;
+    network = [&](Endpoint endpoint) {
+        return endpoint == Packet::USE_ITEMS && !std::exchange(castLost, true) ? Fate::LOST : Fate::DELIVERED;
+    };
+    HookAFish(SERGEANT_MAJOR);
+    Battle::Instance()->EndBattle(BattleResult::FAIL_TENSION);
+    EXPECT_THAT(Sent(Packet::FISHING_RESULT), testing::IsEmpty()) << "before the cast is answered";
+    WaitFor("FailPopup/ok");
+
+    const auto last = [&](Endpoint endpoint) {
+        return std::ranges::find(exchanges | std::views::reverse, endpoint, &Exchange::endpoint);
+    };
+    EXPECT_EQ(last(Packet::USE_ITEMS)->reply["ret"], 1);
+    EXPECT_EQ(last(Packet::FISHING_RESULT)->reply["ret"], 1);
+    EXPECT_GT(last(Packet::USE_ITEMS) - last(Packet::FISHING_RESULT), 0) << "the cast went first";
+}
+
 TEST_F(Fight, GivingUpHidesTheFish)
 {
     Start();

@@ -108,6 +108,10 @@ public:
     /// counts go out again with the next report.
     void SyncUsingExpItem(Action onSync = {}, Action onRefused = {});
 
+    /// Runs `then` at once, or when the reports of casts that are under way have been answered. The server takes the
+    /// end of a fight only after the cast that began it.
+    void AfterCastsReported(Action then);
+
     /// Takes the server's counts, in the order of ExpItemType, and saves the items.
     void SyncExpItemCount(const std::array<int32_t, EXP_ITEM_COUNT>& counts);
 
@@ -159,6 +163,8 @@ private:
                                                     EncExpItem(ExpItemType::BIG), EncExpItem(ExpItemType::POINT)};
     Action onEnergySyncDone;
     Action onExpItemSync;
+    int castReportsOut = 0;
+    std::vector<Action> afterCastsReported;
 };
 
 } // namespace tw

@@ -83,6 +83,7 @@ void UserData::SyncUsingExpItem(Action onSync, Action onRefused)
                       {"sonarItem", point.UsedCount()}};
     onExpItemSync = std::move(onSync);
     const auto onReply = [this, onRefused, casts, usedKinds](const Reply& reply) {
+        --castReportsOut;
         if (reply.Ok()) {
             // Counted only once the server has taken the casts, for a refused report goes out again with the next.
             for (const SortID kind : usedKinds)
@@ -91,8 +92,19 @@ void UserData::SyncUsingExpItem(Action onSync, Action onRefused)
         } else if (onRefused) {
             onRefused();
         }
+        if (castReportsOut == 0)
+            for (const Action& then : std::exchange(afterCastsReported, {})) then();
     };
+    ++castReportsOut;
     NetworkManager::Instance()->SendWithDictionary(Packet::USE_ITEMS, report, onReply, Blocking::NO);
+}
+
+void UserData::AfterCastsReported(Action then)
+{
+    if (castReportsOut == 0)
+        then();
+    else
+        afterCastsReported.push_back(std::move(then));
 }
 
 void UserData::OnSyncUsingExpItem(const Reply& reply)
