@@ -110,6 +110,11 @@ void Arranger::SetMainQuest(uint16_t questID, bool done)
     });
 }
 
+void Arranger::PayForCast(bool weightBooster)
+{
+    Edit([&](Account& account) { NotePaidCast(account, weightBooster); });
+}
+
 void Arranger::LandFish(uint16_t fishID, float ratio)
 {
     Edit([&](Account& account) { Land(account, fishID, ratio); });

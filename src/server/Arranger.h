@@ -41,6 +41,9 @@ public:
 
     void SetMainQuest(uint16_t questID, bool done = false);
 
+    /// Pays for a cast as its report does, but takes no energy, so that the report of one fight may follow.
+    void PayForCast(bool weightBooster = false);
+
     /// Records a catch of `ratio` times the species' base weight, which is then thrown back, or put into the tank.
     void LandFish(uint16_t fishID, float ratio = 1);
     void KeepFish(uint16_t fishID, float ratio = 1);

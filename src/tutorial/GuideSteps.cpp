@@ -6,6 +6,7 @@
 #include "battle/reel/FishStateIndicator.h"
 #include "battle/reel/ReelController.h"
 #include "battle/rod/FishLineRenderer.h"
+#include "core/rules/GuideRules.h"
 #include "data/GameManager.h"
 #include "player/inventory/Inventory.h"
 #include "tutorial/GuideManager.h"
@@ -45,21 +46,6 @@ constexpr float WEAK_HP_RATIO = 0.3f;
 constexpr float STRONG_HP_RATIO = 0.4f;
 constexpr float FAR_DISTANCE = 120;
 
-struct ForcedFish {
-    int32_t guideID;
-    uint16_t fishID;
-    float ratio;
-    uint8_t stars;
-};
-
-constexpr std::array<ForcedFish, 5> FORCED_FISH{{
-    {FIRST_FISH, 19, 2.23f, 10},
-    {303, 14, 1.28f, 4},
-    {703, 19, 1.13f, 3},
-    {803, 6, 0.96f, 2},
-    {1009, 5, 1.29f, 4},
-}};
-
 /// A step that waits for a catch, and the talk at which the guide starts again after a loss.
 struct GuidedFight {
     int32_t guideID;
@@ -95,7 +81,7 @@ bool ComboMade()
     return HookedFish().comboCount >= COMBO_GOAL;
 }
 
-void SetBattleFish(const ForcedFish& forced, GuideKind guide, GuidePages& pages)
+void SetBattleFish(const Rules::GuideFish& forced, GuideKind guide, GuidePages& pages)
 {
     const ServerFishData* const row = GameManager::ServerGD().GetFishDataByID(forced.fishID);
     if (!row) return;
@@ -170,7 +156,7 @@ bool StepIsDone(int32_t guideID)
 void GuideSteps::SetCustomizeStep(GuideManager& guide, GuidePages& pages)
 {
     const int32_t id = guide.CurrentGuideID();
-    if (const ForcedFish* fish = RowOf(FORCED_FISH, id)) SetBattleFish(*fish, guide.CurrentGuide(), pages);
+    if (const Rules::GuideFish* fish = RowOf(Rules::GUIDE_FISH, id)) SetBattleFish(*fish, guide.CurrentGuide(), pages);
     if (id == FIRST_BITE) Hud().OnWaitHook(BITE_DELAY);
     if (id == GUIDED_FEVER) StartGuidedFever();
     if (id == RUBBISH) GuideRewardPopup::Create({SortID::RECYCLE_GEAR, 0, 1}, 0, guide.NextAction());
@@ -185,7 +171,7 @@ void GuideSteps::CheckCondition(GuideManager& guide)
         WatchFirstFight(guide);
     } else if (const GuidedFight* fight = RowOf(GUIDED_FIGHTS, id)) {
         WatchFight(guide, *fight);
-    } else if (RowOf(FORCED_FISH, id) && LineWaits()) {
+    } else if (RowOf(Rules::GUIDE_FISH, id) && LineWaits()) {
         Hud().OnWaitHook(BITE_DELAY);
         guide.NextGuideStepAfter(BITE_DELAY);
     }

@@ -20,22 +20,25 @@ struct Contests : ServerTest {
     {
         const Json championship = Ask(device, Packet::CHAMP_INFO);
         for (int place = 1; place <= 6; ++place)
-            if (const auto fish = championship.Get<uint16_t>(fmt::format("fishID{}", place)))
-                EXPECT_EQ(Ask(device, Packet::FISHING_RESULT, LandedFish(fish, ratio))["tFlag"], 1);
+            if (const auto fish = championship.Get<uint16_t>(fmt::format("fishID{}", place))) {
+                EquipBaitOf(fish, device);
+                EXPECT_EQ(Fight(device, LandedFish(fish, ratio))["tFlag"], 1);
+            }
     }
 };
 
 TEST_F(Contests, ARecordIsTheSameInTheResultAndInBothFishRankings)
 {
-    const Json modest = Ask(Packet::FISHING_RESULT, LandedFish(1));
+    const Json modest = Fight(LandedFish(1));
     const Json before = Ask(Packet::FISH_RANKING, {{"fishID", 1}});
     EXPECT_GT(modest.Get<int>("myRank"), 1);
     EXPECT_EQ(modest["myRank"], before["myRanking"]);
     EXPECT_EQ(modest["bestRecord"].Items().front()["userName"], before["FishRanking"].Items().front()["userName"]);
 
     const Json giant = LandedFish(1, GIANT);
-    EXPECT_EQ(Ask(Packet::FISHING_RESULT, giant)["myRank"], 1);
-    EXPECT_GT(Ask(Packet::FISHING_RESULT, LandedFish(1)).Get<int>("myRank"), 1);
+    EquipBaitOf(1);
+    EXPECT_EQ(Fight(giant)["myRank"], 1);
+    EXPECT_GT(Fight(LandedFish(1)).Get<int>("myRank"), 1);
     EXPECT_EQ(Ask(Packet::FISH_RANKING, {{"fishID", 1}})["myBestPoint"], giant["fishPoint"]);
     const Json holder =
         EntryWith(Ask(Guest("other"), Packet::FISHERY_RANKING, {{"fisheryID", 100}})["FisheryRanking"], "fishID", 1);
@@ -84,7 +87,7 @@ TEST_F(Contests, AChampionshipPaysForTheEntryAndForTheRankOnceEach)
 
     now = entry.Get<int64_t>("endTime");
     EXPECT_EQ(Code(Packet::CHAMP_INFO), 2);
-    EXPECT_EQ(Ask(Packet::FISHING_RESULT, LandedFish(entry.Get<uint16_t>("fishID1")))["tFlag"], 0);
+    EXPECT_EQ(Fight(LandedFish(entry.Get<uint16_t>("fishID1")))["tFlag"], 0);
     EXPECT_GT(Ask(Packet::MY_CHAMP).Get<int64_t>("calculate"), now);
 
     now += 9 * DAY_MS + HOUR_MS;
@@ -129,8 +132,11 @@ struct Rivals : ServerTest {
 
     Json Land(const Json& battle, int target, float ratio = GIANT)
     {
-        Json report = LandedFish(battle.Get<uint16_t>(fmt::format("fish{}Target", target)), ratio);
+        const auto fish = battle.Get<uint16_t>(fmt::format("fish{}Target", target));
+        Json report = LandedFish(fish, ratio);
         report["battleIDX"] = battle["battleIDX"];
+        EquipBaitOf(fish);
+        Arrange().PayForCast();
         return Send(Packet::RIVAL_CATCH, report);
     }
 
@@ -232,7 +238,7 @@ TEST_F(Rivals, TheFestaCountsRivalCatchesStepByStepAndThenWaitsForNextWeek)
 {
     const Json battle = Start(Opponent(me));
     const auto claim = [&](int step) { return Send(Packet::EVENT_REWARD, {{"eventID", 2}, {"eventStep", step}}); };
-    Ask(Packet::FISHING_RESULT, LandedFish(1));
+    Fight(LandedFish(1));
     Json festa;
     for (const ServerFishingFestaReward& row : Tables().FishingFestaReward) {
         for (int count = 1; count <= row.TargetCount(); ++count) {

@@ -1,5 +1,7 @@
 #include "core/rules/CatchRules.h"
 #include "server/ServerTest.h"
+#include "server/account/Fisheries.h"
+#include "server/account/Gear.h"
 
 namespace tw::server {
 
@@ -56,7 +58,7 @@ TEST_F(Fishing, ACastTakesWhatThereIsButNeedsEnergyAndGivesNothing)
 TEST_F(Fishing, ALandedFishIsRecordedAndSoldOnceAtItsStoredPrice)
 {
     const Json fish = LandedFish(1, 1.3f);
-    const Json reply = Ask(Packet::FISHING_RESULT, fish);
+    const Json reply = Fight(fish);
     EXPECT_GT(reply.Get<int>("getXP"), 0);
     EXPECT_EQ(reply["userEXP"], reply["getXP"]);
     EXPECT_EQ(reply["energy"], FULL);
@@ -64,7 +66,7 @@ TEST_F(Fishing, ALandedFishIsRecordedAndSoldOnceAtItsStoredPrice)
     EXPECT_EQ(Sell(1)["userGold"], Balance::STARTING_GOLD + fish.Get<int>("fishPrice"));
     EXPECT_EQ(Sell(1)["ret"], 2);
 
-    Ask(Packet::FISHING_RESULT, LandedFish(1, 0.8f));
+    Fight(LandedFish(1, 0.8f));
     const Json bait = BaitRecord(100);
     EXPECT_EQ(bait["catchCnt"], 2);
     EXPECT_EQ(bait["bestPoint"], fish["fishPoint"]);
@@ -77,7 +79,7 @@ TEST_F(Fishing, ALostFishSendsTheTotalsAndLeavesNothingToSell)
     for (const int ending : {2, 3, 4, 6}) {
         Json report = LandedFish(1);
         report["battleResult"] = ending;
-        const Json reply = Ask(Packet::FISHING_RESULT, report);
+        const Json reply = Fight(report);
         EXPECT_EQ(reply["energy"], FULL);
         EXPECT_EQ(reply["userEXP"], 0);
     }
@@ -91,10 +93,89 @@ TEST_F(Fishing, ImpossibleFishAreRefused)
         {{"fishStar", 3}},     {{"fishStar", 1}},   {{"fishWeight", 0}},
         {{"fishPoint", 5000}}, {{"fishPoint", -1}}, {{"fishPrice", 999}},
         {{"fishPrice", -1}},   LandedFish(1, 9),    LandedFish(Tables().GetFishesOnFishery(200).front()->FishID)};
+    Arrange().PayForCast();
     for (const Json& change : changes) {
         Json report = LandedFish(1);
         report.Merge(change);
         EXPECT_EQ(Code(Packet::FISHING_RESULT, report), REFUSED) << change.Dump();
+    }
+    EXPECT_EQ(Code(Packet::FISHING_RESULT, LandedFish(1)), 1) << "a refusal keeps the cast";
+}
+
+TEST_F(Fishing, EachPaidCastIsFollowedByOneFightAtMost)
+{
+    Json lost = LandedFish(1);
+    lost["battleResult"] = 6;
+    for (const Json& report : {LandedFish(1), lost})
+        EXPECT_EQ(Code(Packet::FISHING_RESULT, report), REFUSED) << "no cast";
+    EXPECT_EQ(Code(Packet::USE_ITEMS, Casts(0)), REFUSED);
+    EXPECT_EQ(Code(Packet::FISHING_RESULT, LandedFish(1)), REFUSED) << "a refused cast";
+
+    Ask(Packet::USE_ITEMS, Casts(1));
+    const Json report = me.Body(LandedFish(1), ++now);
+    const Json reply = Post(Packet::FISHING_RESULT, report);
+    EXPECT_EQ(reply["ret"], 1);
+    EXPECT_EQ(Post(Packet::FISHING_RESULT, report), reply) << "a resend";
+    EXPECT_EQ(Code(Packet::FISHING_RESULT, LandedFish(1)), REFUSED) << "a second fight";
+    EXPECT_EQ(Holding(SortID::XP), reply.Get<int>("getXP"));
+
+    Ask(Packet::USE_ITEMS, Casts(1));
+    Ask(Packet::USE_ITEMS, Casts(1));
+    Ask(Packet::FISHING_RESULT, lost);
+    EXPECT_EQ(Code(Packet::FISHING_RESULT, LandedFish(1)), REFUSED) << "casts that bring no fight add up to none";
+}
+
+TEST_F(Fishing, ACatchIsJudgedByTheGearAndBaitEquippedAtItsFishery)
+{
+    const auto baitOf = [](uint16_t fishID) {
+        return Tables().BaitData.Find([&](const auto& row) { return row.FishID == fishID; })->BaitID;
+    };
+    constexpr uint16_t LINE_GOLD_10 = 54;
+    const Json heavy = LandedFish(1, 1.45f);
+    Json dearer = LandedFish(1);
+    dearer["fishPrice"] =
+        Rules::FishPrice(Tables().GetFishDataByID(1)->FishBasePrice, dearer.Get<uint8_t>("fishStar"), 10);
+    const auto withCombo = [](Rules::ComboGear line) {
+        Json report = LandedFish(1);
+        report["comboCnt"] = 100;
+        report["fishPoint"] = report.Get<int>("fishPoint") + Rules::ComboBonus({0, 1}, line, 100);
+        return report;
+    };
+    const Json combo = withCombo({0, 1});
+    const Json betterLineCombo = withCombo({1, 1});
+
+    const auto pay = [&] { Arrange().PayForCast(); };
+    const auto payWithWeightBooster = [&](int held) {
+        Arrange().Set(SortID::ITEM_WEIGHT, held);
+        Ask(Packet::USE_ITEMS, {{"energy", 1}, {"weightItem", 1}, {"ratioItem", 0}, {"luckItem", 0}, {"sonarItem", 0}});
+    };
+    const struct {
+        const char* name;
+        std::function<void()> arrange;
+        const Json& report;
+        int code;
+    } cases[]{
+        {"heavier than the fishery's bait brings", pay, heavy, REFUSED},
+        {"with its own bait", [&] { Arrange().EquipBait(baitOf(1), 3), pay(); }, heavy, 1},
+        {"with another species' bait", [&] { Arrange().EquipBait(baitOf(2), 10), pay(); }, heavy, REFUSED},
+        {"after a cast with a weight booster", [&] { payWithWeightBooster(1); }, heavy, 1},
+        {"after a cast that named a booster it lacked", [&] { payWithWeightBooster(0); }, heavy, REFUSED},
+        {"dearer than the gear sells", pay, dearer, REFUSED},
+        {"with a line that sells dearer",
+         [&] {
+             Arrange().Edit([](Account& account) {
+                 FindGear(account, SortID::LINE, Require(FindFishery(account, 100)).line)->options = {LINE_GOLD_10};
+             });
+             pay();
+         },
+         dearer, 1},
+        {"with the combo bonus of the starter gear", pay, combo, 1},
+        {"with the combo bonus of a better line", pay, betterLineCombo, REFUSED},
+    };
+    for (const auto& [name, arrange, report, code] : cases) {
+        me = Guest(name);
+        arrange();
+        EXPECT_EQ(Code(Packet::FISHING_RESULT, report), code) << name;
     }
 }
 
@@ -104,8 +185,8 @@ TEST_F(Fishing, EverySpeciesIsAcceptedOnBothSidesOfEveryStarBound)
     size_t turn = 0;
     for (const ServerFishData& fish : Tables().FishData) {
         const float bound = static_cast<float>(Rules::STAR_GRADES[1 + turn++ % 9].bound) / 100;
-        for (const float ratio : {bound - 1e-6f, bound + 1e-6f})
-            Ask(Packet::FISHING_RESULT, LandedFish(fish.FishID, ratio));
+        EquipBaitOf(fish.FishID);
+        for (const float ratio : {bound - 1e-6f, bound + 1e-6f}) Fight(LandedFish(fish.FishID, ratio));
     }
 }
 
@@ -113,7 +194,7 @@ TEST_F(Fishing, AFullTankLeavesTheCatchPendingUntilItIsEnlarged)
 {
     const int size = Tables().FishTankSizeData[0].Size();
     for (int i = 0; i < size; ++i) Arrange().KeepFish(2);
-    Ask(Packet::FISHING_RESULT, LandedFish(1));
+    Fight(LandedFish(1));
     EXPECT_EQ(Keep(1)["ret"], 3);
 
     const auto expand = [&](int to) {

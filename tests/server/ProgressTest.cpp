@@ -154,7 +154,8 @@ TEST_F(Progress, StarAndLevelRewardsFollowTheCatchesAndPayOnce)
         return Code(Packet::FISHERY_LEVEL_REWARD, {{"fisheryID", 100}, {"fisheryLv", number}});
     };
     EXPECT_EQ(level(2), REFUSED);
-    Ask(Packet::FISHING_RESULT, LandedFish(1, 1.8f));
+    EquipBaitOf(1);
+    Fight(LandedFish(1, 1.8f));
     EXPECT_EQ(BaitRecord(199)["BaitLv"], 2);
     EXPECT_EQ(level(2), 1);
     EXPECT_EQ(level(2), 2);

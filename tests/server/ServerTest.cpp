@@ -109,6 +109,18 @@ Json ServerTest::Ask(const Device& device, Endpoint endpoint, Json keys)
     return reply;
 }
 
+void ServerTest::EquipBaitOf(uint16_t fishID, const Device& device)
+{
+    const ServerBaitData& bait = *Tables().BaitData.Find([&](const auto& row) { return row.FishID == fishID; });
+    Arranger(*server, device.userID).EquipBait(bait.BaitID, Tables().GetBaitMaxLevel(fishID));
+}
+
+Json ServerTest::Fight(const Device& device, Json report, Endpoint endpoint)
+{
+    Arranger(*server, device.userID).PayForCast();
+    return Ask(device, endpoint, std::move(report));
+}
+
 Json ServerTest::LogIn(Device& device)
 {
     Json reply = Ask(device, Packet::GAME_LOGIN, {{"socialType", 0}, {"socialID", "-1"}, {"socialIDX", "-1"}});

@@ -71,6 +71,14 @@ protected:
     Json Ask(const Device& device, Endpoint endpoint, Json keys = {});
     Json Ask(Endpoint endpoint, Json keys = {}) { return Ask(me, endpoint, std::move(keys)); }
 
+    /// Equips the species' own bait at its top level, with which it may weigh up to 2.7 times its base weight.
+    void EquipBaitOf(uint16_t fishID, const Device& device);
+    void EquipBaitOf(uint16_t fishID) { EquipBaitOf(fishID, me); }
+
+    /// The end of a fight that must succeed, after a cast that has been paid for.
+    Json Fight(const Device& device, Json report, Endpoint endpoint = Packet::FISHING_RESULT);
+    Json Fight(Json report) { return Fight(me, std::move(report)); }
+
     /// As a guest; the device keeps the user id.
     Json LogIn(Device& device);
     Json LogIn() { return LogIn(me); }

@@ -68,8 +68,11 @@ TEST_F(Sockets, TheProgramServesAndAKillLosesNothingAcknowledgedAndPaysNothingTw
     std::vector<std::pair<Endpoint, Json>> unanswered;
     int64_t gold = Balance::STARTING_GOLD;
     for (; unanswered.empty(); ++sales, gold += LandedFish(1).Get<int>("fishPrice")) {
-        for (const auto& [endpoint, keys] : {std::pair{Packet::FISHING_RESULT, LandedFish(1)},
-                                             {Packet::SELL_OR_KEEP, {{"processType", 1}, {"fishID", 1}}}})
+        for (const auto& [endpoint, keys] :
+             {std::pair{Packet::USE_ITEMS,
+                        Json{{"energy", 1}, {"weightItem", 0}, {"ratioItem", 0}, {"luckItem", 0}, {"sonarItem", 0}}},
+              {Packet::FISHING_RESULT, LandedFish(1)},
+              {Packet::SELL_OR_KEEP, {{"processType", 1}, {"fishID", 1}}}})
             if (Json body = device.Body(keys, ++time); Post(endpoint, body).IsNull())
                 unanswered.emplace_back(endpoint, std::move(body));
     }
@@ -81,6 +84,30 @@ TEST_F(Sockets, TheProgramServesAndAKillLosesNothingAcknowledgedAndPaysNothingTw
     EXPECT_EQ(LogIn()["userGold"], gold);
     EXPECT_EQ(EntryWith(Send(Packet::INVENTORY_SYNC)["baitData"], "BaitID", 100)["catchCnt"], sales.load());
     EXPECT_EQ(process->End(SIGTERM), 0);
+}
+
+TEST_F(Sockets, AThousandFightsWithoutACastEarnNothing)
+{
+    const EmbeddedServer embedded({.key = std::string(TEST_KEY)});
+    address = embedded.Address();
+    LogIn();
+    const Json fish = LandedFish(1);
+    const Json refusal = Refusal().code; // the resolver's headers take the name of the constant
+    int refused = 0;
+    for (int report = 0; report < 1000; ++report)
+        refused += Send(Packet::FISHING_RESULT, fish)["ret"] == refusal ? 1 : 0;
+    EXPECT_EQ(refused, 1000);
+    EXPECT_EQ(Send(Packet::SELL_OR_KEEP, {{"processType", 1}, {"fishID", 1}})["ret"], 2);
+    const Json totals = Send(Packet::ENERGY_SYNC);
+    EXPECT_EQ(totals["userGold"], Balance::STARTING_GOLD);
+    EXPECT_EQ(totals["userLV"], 1);
+    EXPECT_EQ(totals["userEXP"], 0);
+    EXPECT_EQ(Send(Packet::FISH_RANKING, {{"fishID", 1}})["myBestPoint"], 0);
+
+    const Json cast{{"energy", 1}, {"weightItem", 0}, {"ratioItem", 0}, {"luckItem", 0}, {"sonarItem", 0}};
+    EXPECT_EQ(Send(Packet::USE_ITEMS, cast)["ret"], 1);
+    EXPECT_GT(Send(Packet::FISHING_RESULT, fish).Get<int>("getXP"), 0);
+    EXPECT_EQ(Send(Packet::FISHING_RESULT, fish)["ret"], refusal);
 }
 
 TEST_F(Sockets, OpensslAndCurlAloneCanLogIn)

@@ -83,6 +83,7 @@ TEST_F(Guide, TheForcedFirstFishIsAccepted)
     Json fish = LandedFish(19, 2.23f);
     fish["fishPoint"] = Tables().GetFishDataByID(19)->FishBasePoint;
     fish["fishPrice"] = LandedFish(1, 2.23f)["fishPrice"];
+    Ask(Packet::USE_ITEMS, {{"energy", 1}, {"weightItem", 0}, {"ratioItem", 0}, {"luckItem", 0}, {"sonarItem", 0}});
     Ask(Packet::FISHING_RESULT, fish);
     Ask(Packet::SELL_OR_KEEP, {{"processType", 1}, {"fishID", 19}});
 }

@@ -34,4 +34,21 @@ inline constexpr int32_t GUIDE_REWARD_PACK = 1102;
 
 inline constexpr uint16_t GUIDE_FISHERY = 100;
 
+/// A fish that a guide's step puts on the hook in place of the one that the cast drew, so the server lets it weigh what
+/// no gear of the player's could bring while the tutorial plays.
+struct GuideFish {
+    int32_t guideID;
+    uint16_t fishID;
+    float ratio;
+    uint8_t stars;
+};
+
+inline constexpr std::array<GuideFish, 5> GUIDE_FISH{{
+    {102, 19, 2.23f, 10},
+    {303, 14, 1.28f, 4},
+    {703, 19, 1.13f, 3},
+    {803, 6, 0.96f, 2},
+    {1009, 5, 1.29f, 4},
+}};
+
 } // namespace tw::Rules

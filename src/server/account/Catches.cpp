@@ -1,7 +1,7 @@
 #include "server/account/Catches.h"
 
 #include "core/rules/CatchRules.h"
-#include "server/Balance.h"
+#include "core/rules/GuideRules.h"
 #include "server/account/Baits.h"
 #include "server/account/Fisheries.h"
 #include "server/account/Gear.h"
@@ -30,60 +30,120 @@ struct PendingCatch {
     TW_JSON_FIELDS(landed)
 };
 
-/// The total of an option when every slot of the rod and of the line has its best value.
-int32_t BestOption(const ServerGameData& tables, GearOption option)
-{
-    int32_t best = 0;
-    for (const ServerOptionData& row : tables.OptionData)
-        if (row.Type() == option) best = std::max<int32_t>(best, row.OptionVal);
-    return best * 2 * static_cast<int32_t>(Gear::OPTION_SLOTS);
-}
+/// The cast that was paid for last, until the report of its fight.
+struct PaidCast {
+    static constexpr std::string_view SECTION = "cast";
 
-float HighestRatio(const ServerGameData& tables, const ServerFishData& fish)
-{
-    int32_t baitWeight = 0;
-    int32_t fisheryBonus = 0;
-    for (const ServerBaitLevelData& row : tables.BaitLevelData)
-        if (row.FishType == fish.FishType) baitWeight = std::max(baitWeight, row.MaxWgtVal);
-    for (const ServerFisheryBaitLevelData& row : tables.FisheryBaitLevelData) {
-        baitWeight = std::max(baitWeight, row.MaxWgtVal);
-        fisheryBonus = std::max(fisheryBonus, row.FisheryWgtAdd);
+    bool paid = false;
+    bool weightBooster = false;
+
+    TW_JSON_FIELDS(paid, weightBooster)
+};
+
+/// What the rod, line and bait equipped at the fish's fishery let the game roll for it.
+class Tackle {
+public:
+    Tackle(Account& account, const Fishery& fishery)
+        : account(account), fishery(fishery),
+          fisheryBait(account.tables.GetFisheryBaitLevelData(FisheryLevel(account, fishery.id)))
+    {}
+
+    /// The total of an option over the rod and the line, with what the fishery's own bait adds to it.
+    int32_t Option(GearOption option) const
+    {
+        int32_t total = option == GearOption::WEIGHT && fisheryBait ? fisheryBait->FisheryWgtAdd : 0;
+        for (const SortID kind : {SortID::ROD, SortID::LINE})
+            for (const uint16_t id : Equipped(kind).options)
+                if (const ServerOptionData* row = account.tables.GetOptionData(id); row && row->Type() == option)
+                    total += row->OptionVal;
+        return total;
     }
-    return Rules::FishRatio(baitWeight, BestOption(tables, GearOption::WEIGHT) + fisheryBonus,
-                            Rules::WEIGHT_BOOSTER_FACTOR, tables.BattleFormulaData.BigFishWgtAddMAX);
-}
 
-int32_t HighestPoint(const ServerGameData& tables, const ServerFishData& fish, float ratio, int32_t combo)
+    /// The heaviest draw of the bait that the species is rolled with: the equipped bait if it is that species' own,
+    /// else the fishery's.
+    int32_t BaitWeight(uint16_t fishID) const
+    {
+        const ServerBaitData* equipped = FindBaitRow(account.tables, fishery.bait);
+        if (equipped && equipped->FishID != 0 && equipped->FishID == fishID) {
+            const auto* level = account.tables.GetBaitLevelData(fishID, BaitOf(account, equipped->BaitID).level);
+            return level ? level->MaxWgtVal : 0;
+        }
+        return fisheryBait ? fisheryBait->MaxWgtVal : 0;
+    }
+
+    Rules::ComboGear Combo(SortID kind) const
+    {
+        const Gear& gear = Equipped(kind);
+        return {GearRow(account.tables, kind, gear.id).Grade, gear.level};
+    }
+
+private:
+    const Gear& Equipped(SortID kind) const
+    {
+        return Require(FindGear(account, kind, kind == SortID::ROD ? fishery.rod : fishery.line));
+    }
+
+    Account& account;
+    const Fishery& fishery;
+    const ServerFisheryBaitLevelData* fisheryBait;
+};
+
+/// The ratio that a tutorial's step may give the species in place of the drawn one; 0 when it gives none.
+float GuideRatio(Account& account, uint16_t fishID)
 {
-    constexpr Rules::ComboGear BEST_GEAR{static_cast<int>(GearGradeType::S), Balance::MAX_UPGRADE_LEVEL};
-    return Rules::FishPoints(tables.GetFishTypePoint(fish.FishType), fish.FishBasePoint, ratio,
-                             BestOption(tables, GearOption::POINT)) +
-           Rules::ComboBonus(BEST_GEAR, BEST_GEAR, std::clamp(combo, 0, MAX_COMBO));
+    float ratio = 0;
+    if (account.State<Tutorial>().IsPlaying())
+        for (const Rules::GuideFish& fish : Rules::GUIDE_FISH)
+            if (fish.fishID == fishID) ratio = std::max(ratio, fish.ratio);
+    return ratio;
 }
 
-int32_t HighestPrice(Account& account, const ServerFishData& fish, uint8_t star)
+float HighestRatio(Account& account, const Tackle& tackle, const ServerFishData& fish, bool weightBooster)
+{
+    const float factor = weightBooster ? Rules::WEIGHT_BOOSTER_FACTOR : 1;
+    const float drawn = Rules::FishRatio(tackle.BaitWeight(fish.FishID), tackle.Option(GearOption::WEIGHT), factor,
+                                         account.tables.BattleFormulaData.BigFishWgtAddMAX);
+    return std::max(drawn, GuideRatio(account, fish.FishID));
+}
+
+int32_t HighestPoint(Account& account, const Tackle& tackle, const ServerFishData& fish, float ratio, int32_t combo)
+{
+    return Rules::FishPoints(account.tables.GetFishTypePoint(fish.FishType), fish.FishBasePoint, ratio,
+                             tackle.Option(GearOption::POINT)) +
+           Rules::ComboBonus(tackle.Combo(SortID::ROD), tackle.Combo(SortID::LINE), std::clamp(combo, 0, MAX_COMBO));
+}
+
+int32_t HighestPrice(Account& account, const Tackle& tackle, const ServerFishData& fish, uint8_t star)
 {
     uint32_t base = fish.FishBasePrice;
     if (account.State<Tutorial>().IsPlaying())
         base = std::max(base, Require(account.tables.GetFishDataByID(GUIDE_PRICE_FISH)).FishBasePrice);
-    return Rules::FishPrice(base, star, BestOption(account.tables, GearOption::GOLD));
+    return Rules::FishPrice(base, star, tackle.Option(GearOption::GOLD));
 }
 
-bool IsPossible(Account& account, const ServerFishData& fish, const Catch& landed, int32_t combo)
+bool IsPossible(Account& account, const Tackle& tackle, const ServerFishData& fish, const Catch& landed,
+                bool weightBooster, int32_t combo)
 {
     const float lowRatio = (landed.weight - WEIGHT_SLACK) / fish.FishBaseWgt - RATIO_SLACK;
     const float highRatio = (landed.weight + WEIGHT_SLACK) / fish.FishBaseWgt + RATIO_SLACK;
-    return landed.weight > 0 && lowRatio <= HighestRatio(account.tables, fish) &&
+    return landed.weight > 0 && lowRatio <= HighestRatio(account, tackle, fish, weightBooster) &&
            landed.star >= Rules::FishStars(lowRatio * 100) && landed.star <= Rules::FishStars(highRatio * 100) &&
-           landed.point > 0 && landed.point <= HighestPoint(account.tables, fish, highRatio, combo) &&
-           landed.price >= 0 && landed.price <= HighestPrice(account, fish, landed.star);
+           landed.point > 0 && landed.point <= HighestPoint(account, tackle, fish, highRatio, combo) &&
+           landed.price >= 0 && landed.price <= HighestPrice(account, tackle, fish, landed.star);
 }
 
 } // namespace
 
+void NotePaidCast(Account& account, bool weightBooster)
+{
+    account.State<PaidCast>() = {.paid = true, .weightBooster = weightBooster};
+}
+
 std::optional<Catch> ReadLandedFish(Account& account, const Request& request)
 {
     using enum BattleResult;
+    const PaidCast cast = std::exchange(account.State<PaidCast>(), {});
+    Require(cast.paid);
     const auto result = request.Get<BattleResult>("battleResult");
     if (result != SUCCESS) {
         Require(result == FAIL_TENSION || result == FAIL_DISTANCE || result == FAIL_HOOK || result == GIVE_UP);
@@ -94,9 +154,11 @@ std::optional<Catch> ReadLandedFish(Account& account, const Request& request)
                        request.Get<int32_t>("fishPrice"), request.Get<int32_t>("fishPoint"),
                        request.Get<uint8_t>("fishStar")};
     const ServerFishData& fish = Require(account.tables.GetFishDataByID(landed.fishID));
-    Require(FindFishery(account, fish.FisheryID));
+    const Tackle tackle(account, Require(FindFishery(account, fish.FisheryID)));
     Require(request.Get<FishSortType>("fishType") == fish.Rarity());
-    Require(IsPossible(account, fish, landed, request.Get<int32_t>("comboCnt")));
+    // A guide's cast uses the player's boosters without spending them.
+    const bool weightBooster = cast.weightBooster || account.State<Tutorial>().IsPlaying();
+    Require(IsPossible(account, tackle, fish, landed, weightBooster, request.Get<int32_t>("comboCnt")));
     return landed;
 }
 

@@ -34,8 +34,13 @@ struct KeptFishes {
     TW_JSON_FIELDS(fish, lastIndex)
 };
 
-/// The fish of an end-of-fight report, or nothing when it was lost. The device rolls the fish, so all that can be asked
-/// is that its fishery is open and that some gear and luck could give its values; otherwise the request is refused.
+/// Notes that a cast has been paid for, so that one fight may follow it. `weightBooster` tells whether a weight booster
+/// was among what it paid for.
+void NotePaidCast(Account& account, bool weightBooster);
+
+/// The fish of an end-of-fight report, or nothing when it was lost; either way it uses up the cast that was paid for.
+/// The device rolls the fish, so all that can be asked is that a cast was paid for, that the fish's fishery is open and
+/// that the gear and bait equipped there could give its values with some luck; otherwise the request is refused.
 std::optional<Catch> ReadLandedFish(Account& account, const Request& request);
 
 /// Enters the catch in the species' record, its mission and the rankings, and holds it until it is sold or kept.

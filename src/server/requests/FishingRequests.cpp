@@ -19,10 +19,12 @@ enum class ProcessType { SELL = 1, AQUARIUM = 2 };
 constexpr int CHAMPIONSHIP_BADGE = 1;
 
 /// A device that quit before a reply reports the same casts again, and goes on doing so until it is answered with a
-/// success. So a report beyond what the account has takes what there is.
-void ChargeUpTo(Account& account, SortID kind, int32_t used)
+/// success. So a report beyond what the account has takes what there is, and gives what it took.
+int64_t ChargeUpTo(Account& account, SortID kind, int32_t used)
 {
-    Charge(account, kind, std::min<int64_t>(used, Holding(account, kind)));
+    const int64_t taken = std::min<int64_t>(used, Holding(account, kind));
+    Charge(account, kind, taken);
+    return taken;
 }
 
 Json PayForCasts(Account& account, const Request& request)
@@ -33,8 +35,12 @@ Json PayForCasts(Account& account, const Request& request)
         Require(Holding(account, SortID::ENERGY) >= Balance::CASTING_ENERGY);
         ChargeUpTo(account, SortID::ENERGY, energy);
     }
+    std::array<int64_t, EXP_ITEM_COUNT> taken{};
     for (size_t item = 0; item < ITEM_KEYS.size(); ++item)
-        ChargeUpTo(account, ItemKind(item), request.Get<int32_t>(ITEM_KEYS[item]));
+        taken.at(item) = ChargeUpTo(account, ItemKind(item), request.Get<int32_t>(ITEM_KEYS[item]));
+
+    // The game reports its casts when the hook is set or the bite is let go, so each report pays for one fight.
+    NotePaidCast(account, taken.at(static_cast<size_t>(ExpItemType::WEIGHT)) > 0);
     return Totals(account);
 }
 
