@@ -179,6 +179,18 @@ TEST_F(Rivals, ABattleScoresTheBestOfEachTargetUntilItsTimeIsUp)
     EXPECT_EQ(NewResults(), 0u);
 }
 
+TEST_F(Rivals, ACatchNeedsAPaidCastOfItsOwnAndUsesItUpEvenTooLate)
+{
+    const Json battle = Start(Opponent(me));
+    Json report = LandedFish(battle.Get<uint16_t>("fish1Target"));
+    report["battleIDX"] = battle["battleIDX"];
+    EXPECT_EQ(Send(Packet::RIVAL_CATCH, report)["ret"], REFUSED);
+    Arrange().PayForCast();
+    now = battle.Get<int64_t>("battleEndTime");
+    EXPECT_EQ(Send(Packet::RIVAL_CATCH, report)["ret"], 2);
+    EXPECT_EQ(Send(Packet::RIVAL_CATCH, report)["ret"], REFUSED);
+}
+
 TEST_F(Rivals, ARetryCostsJewelsAndStartsFromNothing)
 {
     const Json opponent = Opponent(me);
