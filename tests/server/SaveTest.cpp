@@ -86,6 +86,7 @@ TEST_F(Save, ADamagedOrMissingSaveIsRestoredFromItsCopyAndTheDamagedFileKept)
         Restart();
         EXPECT_EQ(server->SaveOpened(), SaveFound::RESTORED);
         EXPECT_EQ(LogIn()["userGold"], GOLD);
+        EXPECT_FALSE(fs::exists(Copy().string() + "-wal")) << "it would be taken for the next copy's log";
         if (damage.leavesAFile) EXPECT_TRUE(Read(fmt::format("{}.damaged-{}", File().string(), ++kept)) == damaged);
     }
 }

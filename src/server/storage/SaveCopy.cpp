@@ -104,22 +104,31 @@ Content Inspect(const fs::path& file)
     return Judge(save, file);
 }
 
-/// Copies the whole of one file into another that is made afresh, as one consistent state.
-void Copy(sqlite3* from, const fs::path& to)
+void RemoveCompanions(const fs::path& file)
 {
-    fs::remove(to);
-    const Connection target(to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    sqlite3_backup* backup =
-        target.Opened() == SQLITE_OK ? sqlite3_backup_init(target.Handle(), "main", from, "main") : nullptr;
-    const int stepped = backup ? sqlite3_backup_step(backup, -1) : SQLITE_CANTOPEN;
-    if (backup) sqlite3_backup_finish(backup);
-    if (stepped != SQLITE_DONE)
-        throw StorageError(fmt::format("{}: {}", to.string(), target.Handle() ? target.Message() : "cannot open"));
+    for (const char* ending : {"-wal", "-shm"}) fs::remove(file.string() + ending);
 }
 
 void Remove(const fs::path& file)
 {
-    for (const char* ending : {"", "-wal", "-shm"}) fs::remove(file.string() + ending);
+    fs::remove(file);
+    RemoveCompanions(file);
+}
+
+/// Copies the whole of one file into another that is made afresh, as one consistent state. The copy keeps no log of
+/// its own beside it, which could outlive it and be taken for the log of the next one.
+void Copy(sqlite3* from, const fs::path& to)
+{
+    Remove(to);
+    const Connection target(to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    sqlite3_backup* backup =
+        target.Opened() == SQLITE_OK ? sqlite3_backup_init(target.Handle(), "main", from, "main") : nullptr;
+    int code = backup ? sqlite3_backup_step(backup, -1) : SQLITE_CANTOPEN;
+    if (backup) sqlite3_backup_finish(backup);
+    if (code == SQLITE_DONE)
+        code = sqlite3_exec(target.Handle(), "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK)
+        throw StorageError(fmt::format("{}: {}", to.string(), target.Handle() ? target.Message() : "cannot open"));
 }
 
 /// Puts a file that is no use out of the way: one that holds nothing is removed, one that is damaged is kept.
@@ -157,6 +166,7 @@ SaveFound RecoverSave(const fs::path& file, bool startAfresh)
     const Content kept = Inspect(copy);
     if (save == Content::MISSING && kept == Content::MISSING) {
         Remove(file);
+        Log::Info(fmt::format("There is no save in {} yet, nor a copy of one; a new save begins", file.string()));
         return SaveFound::NEW;
     }
 
@@ -174,8 +184,7 @@ SaveFound RecoverSave(const fs::path& file, bool startAfresh)
                     kept == Content::MISSING ? "there is no copy of it"
                                              : fmt::format("its copy {} {}", copy.string(), Describe(kept)));
     if (!startAfresh)
-        throw StorageError(
-            fmt::format("{}. Nothing was changed; to begin a new save, move the damaged files away", what));
+        throw StorageError(fmt::format("{}. Nothing was changed; to begin a new save, move these files away", what));
     const fs::path aside = Clear(file, save);
     if (kept != Content::MISSING) Clear(copy, kept);
     Log::Error(fmt::format("{}. A new save begins{}", what,
@@ -221,6 +230,7 @@ void SaveCopier::Run()
         try {
             Copy(save.Handle(), next);
             if (Inspect(next) != Content::SOUND) throw StorageError(file.string() + " looks damaged");
+            RemoveCompanions(copy);
             fs::rename(next, copy);
             copiedVersion = version;
             Remove(next);
