@@ -216,6 +216,7 @@ void SaveCopier::Run()
     const fs::path copy = CopyOf(file);
     const fs::path next = file.string() + ".copy-next";
     std::string copiedVersion;
+    bool failing = false;
     bool first = true;
     bool last = false;
     while (!last) {
@@ -233,9 +234,12 @@ void SaveCopier::Run()
             RemoveCompanions(copy);
             fs::rename(next, copy);
             copiedVersion = version;
+            failing = false;
             Remove(next);
         } catch (const std::exception& error) {
-            Log::Warning(fmt::format("The save was not copied, and its copy stays as it was: {}", error.what()));
+            // A full disk would say the same every few seconds.
+            if (!std::exchange(failing, true))
+                Log::Warning(fmt::format("The save was not copied, and its copy stays as it was: {}", error.what()));
         }
     }
 }
