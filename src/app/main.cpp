@@ -1,3 +1,5 @@
+#include "signin/title/Main.h"
+
 #include "app/Game.h"
 #include "app/MainLoop.h"
 #include "core/Assets.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/world/Screen.h"
 #include "foundation/GameInfo.h"
+#include "foundation/PrefKey.h"
 #include "platform/Heap.h"
 #include "platform/Platform.h"
 #include "platform/Services.h"
@@ -82,6 +85,13 @@ void Dress(Window& window)
     Screen::SetDpi(window.Dpi());
 }
 
+/// The game's own save was damaged, or has vanished from a device that had played, and nothing could bring it back.
+bool SaveWasLost(server::SaveFound found)
+{
+    using enum server::SaveFound;
+    return found == LOST || (found == NEW && Prefs::GetString(PrefKey::UserID, NO_USER_ID) != NO_USER_ID);
+}
+
 bool LobbyIsShowing()
 {
     return StackedUI::mainUI && StackManager::Contains(*StackedUI::mainUI) && !UIManager::Instance()->IsLoading();
@@ -110,6 +120,7 @@ int Play(const Options& options)
         Platform::CrashLog().Report(what);
     });
     GameInfo::Current().live_baseip = embedded ? embedded->Address() : options.server;
+    if (embedded && SaveWasLost(embedded->Server().SaveOpened())) Main::TellAtStart("save_lost_title", "save_lost");
     Dress(window);
 
     Game game(cipher);

@@ -18,9 +18,16 @@ std::string KeptAddress(const std::filesystem::path& file)
     return isLoopback ? address : std::string();
 }
 
+/// The player has no one to put a copy back by hand, so the game goes on with a new save and tells them.
+GameServer::Options StartingAfresh(GameServer::Options options)
+{
+    options.startAfreshWhenLost = true;
+    return options;
+}
+
 } // namespace
 
-EmbeddedServer::EmbeddedServer(GameServer::Options options) : server(options)
+EmbeddedServer::EmbeddedServer(GameServer::Options options) : server(StartingAfresh(options))
 {
     const auto file = options.dataDir.empty() ? std::filesystem::path() : options.dataDir / "address";
     const std::string kept = KeptAddress(file);

@@ -25,6 +25,8 @@ int64_t SystemTime()
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+constexpr std::string_view SAVE_NAME = "server.db";
+
 /// Empty when there is no data folder.
 std::filesystem::path DataFile(const std::filesystem::path& dataDir, std::string_view name)
 {
@@ -113,8 +115,10 @@ struct GameServer::State {
           random{options.seed.value_or(std::random_device{}()), clock()},
           settings(DataFile(options.dataDir, "settings.json"), std::move(options.settings)),
           content(std::move(options.tables), std::move(options.texts)),
-          database(DataFile(options.dataDir, "server.db")),
-          founding(OpenSchema(database, {static_cast<int64_t>(random.Next()), clock()}))
+          found(RecoverSave(DataFile(options.dataDir, SAVE_NAME), options.startAfreshWhenLost)),
+          database(DataFile(options.dataDir, SAVE_NAME)),
+          founding(OpenSchema(database, {static_cast<int64_t>(random.Next()), clock()})),
+          copier(DataFile(options.dataDir, SAVE_NAME))
     {}
 
     World CurrentWorld()
@@ -128,13 +132,20 @@ struct GameServer::State {
     Random random;
     SettingsFile settings;
     Content content;
+    const SaveFound found;
     Database database;
     const Founding founding;
+    SaveCopier copier;
 };
 
 GameServer::GameServer(Options options) : state(std::make_unique<State>(std::move(options))) {}
 
 GameServer::~GameServer() = default;
+
+SaveFound GameServer::SaveOpened() const
+{
+    return state->found;
+}
 
 HttpResponse GameServer::Post(Endpoint endpoint, std::string_view body, std::string_view host)
 {

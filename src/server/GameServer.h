@@ -3,6 +3,7 @@
 #include "core/Protocol.h"
 #include "core/tables/ServerGameData.h"
 #include "server/Settings.h"
+#include "server/storage/SaveCopy.h"
 
 #include <filesystem>
 #include <functional>
@@ -37,6 +38,9 @@ public:
     struct Options {
         /// Holds the save and settings.json, and is made when absent. Without one nothing outlives the server.
         std::filesystem::path dataDir;
+        /// For a save that is damaged or gone and has no sound copy: whether a new one begins, which SaveOpened()
+        /// then tells, or the server refuses to start.
+        bool startAfreshWhenLost = false;
         /// The cipher's 32 ASCII characters.
         std::string key;
         /// Milliseconds since 1970 UTC; the system's clock when empty. It must not stand still or go back: two equal
@@ -51,9 +55,12 @@ public:
         std::optional<std::string> texts;
     };
 
-    /// Throws for a bad key, an unreadable settings file, or a save that cannot be opened.
+    /// Throws for a bad key, an unreadable settings file, or a save that cannot be opened or restored.
     explicit GameServer(Options options);
     ~GameServer();
+
+    /// What became of the save as the server started.
+    SaveFound SaveOpened() const;
 
     /// Answers `POST http://host:port/packet`. Whatever it changed is saved by then.
     HttpResponse Post(Endpoint endpoint, std::string_view body, std::string_view host = "127.0.0.1");

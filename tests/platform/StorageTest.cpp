@@ -2,9 +2,13 @@
 #include "platform/PlatformTest.h"
 #include "platform/local/FileLogs.h"
 
+#include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <thread>
 
 namespace tw {
 namespace {
@@ -69,6 +73,73 @@ TEST_F(Storage, ADamagedFileIsSetAsideAndItsCopyTakesOver)
         EXPECT_EQ(Preferences().GetString("UserID"), "guest-1234");
         EXPECT_TRUE(ReadFile(fmt::format("preferences.db.damaged-{}", number)) == bytes);
     }
+}
+
+/// Another program that reads a file in one long transaction, as a backup tool does, until it is let go.
+class Reader {
+public:
+    explicit Reader(const fs::path& file)
+    {
+        int ready[2];
+        int release[2];
+        if (pipe(ready) != 0 || pipe(release) != 0) throw std::runtime_error("no pipe");
+        process = fork();
+        if (process == 0) {
+            close(ready[0]);
+            close(release[1]);
+            sqlite3* database = nullptr;
+            sqlite3_open(file.c_str(), &database);
+            sqlite3_exec(database, "BEGIN; SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+            char byte = 'r';
+            if (write(ready[1], &byte, 1) != 1 || read(release[0], &byte, 1) < 0) _exit(1);
+            _exit(0);
+        }
+        close(ready[1]);
+        close(release[0]);
+        char byte = 0;
+        if (read(ready[0], &byte, 1) != 1) throw std::runtime_error("the reader did not start");
+        close(ready[0]);
+        letGo = release[1];
+    }
+    Reader(const Reader&) = delete;
+    ~Reader() { LetGo(); }
+
+    void LetGo()
+    {
+        if (process <= 0) return;
+        close(letGo);
+        waitpid(std::exchange(process, 0), nullptr, 0);
+    }
+
+    pid_t Process() const { return process; }
+
+private:
+    pid_t process = 0;
+    int letGo = -1;
+};
+
+TEST_F(Storage, APreferenceFileThatAnotherProgramReadsIsWaitedForOrItsReaderNamed)
+{
+    Preferences().SetString("UserID", "42");
+    RunShutdown();
+    {
+        Reader backup(folder.Path() / "preferences.db");
+        std::jthread later([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            backup.LetGo();
+        });
+        Restart();
+        EXPECT_EQ(Preferences().GetString("UserID"), "42");
+    }
+
+    RunShutdown();
+    Reader stuck(folder.Path() / "preferences.db");
+    EXPECT_THAT([&] { Restart(); },
+                ThrowsMessage<PlatformError>(AllOf(HasSubstr("preferences.db is in use by"),
+                                                   HasSubstr(fmt::format("(process {})", stuck.Process())))));
+    stuck.LetGo();
+    Restart();
+    EXPECT_EQ(Preferences().GetString("UserID"), "42");
 }
 
 TEST_F(Storage, EitherFileIsRebuiltFromTheOther)

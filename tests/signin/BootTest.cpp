@@ -5,6 +5,7 @@
 #include "server/account/Account.h"
 #include "signin/SignInSteps.h"
 #include "signin/account/LoginManager.h"
+#include "signin/title/Main.h"
 #include "signin/title/TermPopup.h"
 #include "ui/UIManager.h"
 
@@ -91,6 +92,19 @@ TEST_F(Boot, DecliningAnOptionalUpdateGoesOn)
     Tap("MessageBox/noButton");
     WaitForLobby();
     EXPECT_FALSE(GameHasQuit());
+}
+
+TEST_F(Boot, WhatThePlayerMustLearnAtStartIsSaidOnceBeforeTheLogin)
+{
+    Launch();
+    Main::TellAtStart("save_lost_title", "save_lost");
+    EXPECT_THAT(TextOf("MessageBox/text"), HasSubstr("no good copy"));
+    EXPECT_THAT(Sent(Packet::GAME_LOGIN), IsEmpty());
+    Tap("MessageBox/okButton");
+    WaitForLobby();
+
+    Restart();
+    EXPECT_FALSE(IsShowing("MessageBox"));
 }
 
 TEST_F(Boot, AnUnexpectedOrUnreadableReplyShowsTheErrorAndKeepsTheAccount)

@@ -8,6 +8,7 @@
 #include "signin/games/AchivementPopup.h"
 #include "signin/notice/ServerNoticePopup.h"
 #include "signin/settings/SettingPopup.h"
+#include "signin/title/Main.h"
 
 namespace tw {
 
@@ -28,6 +29,14 @@ TEST_F(Tour, TitleAndTerms)
     Shot("terms-accepted");
     Tap("TermPopup/terms/view");
     Shot("terms-text");
+}
+
+TEST_F(Tour, ALostSave)
+{
+    Launch();
+    Main::TellAtStart("save_lost_title", "save_lost");
+    WaitFor("MessageBox");
+    Shot("save-lost");
 }
 
 TEST_F(Tour, SettingsAndAccount)

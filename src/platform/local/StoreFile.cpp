@@ -1,20 +1,33 @@
 #include "platform/local/StoreFile.h"
 
 #include "core/Log.h"
+#include "core/SaveFile.h"
 #include "platform/PlatformError.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <charconv>
+#include <chrono>
+#include <thread>
 
 namespace tw {
 
 namespace fs = std::filesystem;
 
 namespace {
+/// Another program reads or writes the file, as a backup tool may do for a moment.
+constexpr auto LOCK_WAIT = std::chrono::seconds(3);
+constexpr auto LOCK_RETRY = std::chrono::milliseconds(50);
+
 /// The file's content is at fault, and not the disk or the access rights.
 class Damaged : public PlatformError {
+public:
+    using PlatformError::PlatformError;
+};
+
+/// Another connection holds a lock that this one needs.
+class Locked : public PlatformError {
 public:
     using PlatformError::PlatformError;
 };
@@ -25,6 +38,7 @@ public:
     const std::string message = fmt::format("{}: {}", name ? name : "preferences", sqlite3_errmsg(database));
     const int code = sqlite3_errcode(database);
     if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR) throw Damaged(message);
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) throw Locked(message);
     throw PlatformError(message);
 }
 
@@ -128,7 +142,26 @@ StoreFile::StoreFile(fs::path file) : path(std::move(file))
     }
 }
 
+// The file is held for as long as the game runs, which it cannot be while another program reads it. Such a reader
+// usually lets go within moments; one that does not is named, so that the player knows what to close.
 void StoreFile::Open()
+{
+    const auto deadline = std::chrono::steady_clock::now() + LOCK_WAIT;
+    for (;;) {
+        try {
+            return TryOpen();
+        } catch (const Locked&) {
+            database.reset();
+            if (std::chrono::steady_clock::now() >= deadline) break;
+            std::this_thread::sleep_for(LOCK_RETRY);
+        }
+    }
+    const std::string holder = LockHolder(path);
+    throw PlatformError(fmt::format("{} is in use by {}; close it and start the game again", path.string(),
+                                    holder.empty() ? "another program" : holder));
+}
+
+void StoreFile::TryOpen()
 {
     sqlite3* handle = nullptr;
     const int result = sqlite3_open(path.c_str(), &handle);
@@ -156,13 +189,11 @@ void StoreFile::Load()
 void StoreFile::SetAside()
 {
     database.reset();
-    std::string aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number)
-        aside = fmt::format("{}.damaged-{}", path.string(), number);
-    std::error_code error;
-    fs::rename(path.string() + "-wal", aside + "-wal", error);
-    fs::rename(path, aside, error);
-    if (error) throw PlatformError(fmt::format("{}: {}", path.string(), error.message()));
+    try {
+        SetAsideDamaged(path);
+    } catch (const fs::filesystem_error& error) {
+        throw PlatformError(fmt::format("{}: {}", path.string(), error.code().message()));
+    }
 }
 
 void StoreFile::Write(const StoredValues& values, const StoredKeys& keys)

@@ -18,7 +18,8 @@ using StoredKeys = std::set<std::string, std::less<>>;
 /// One SQLite file of checksummed values by key: the disk side of a PreferenceStore. Failures throw PlatformError.
 class StoreFile {
 public:
-    /// Opens the file and reads it. One that is damaged is renamed to "<name>.damaged-<n>" and started afresh.
+    /// Opens the file and reads it. One that is damaged is renamed to "<name>.damaged-<n>" and started afresh. While
+    /// another program holds the file this waits a few seconds, and then throws a PlatformError that names it.
     explicit StoreFile(std::filesystem::path path);
 
     /// False when the file was missing or damaged, or had never been written to.
@@ -36,6 +37,7 @@ private:
     };
 
     void Open();
+    void TryOpen();
     void Load();
     void SetAside();
 

@@ -70,4 +70,9 @@ Founding OpenSchema(Database& database, Founding ifNew)
     return founding;
 }
 
+int64_t SchemaVersion()
+{
+    return static_cast<int64_t>(UPGRADES.size());
+}
+
 } // namespace tw::server

@@ -17,4 +17,7 @@ struct Founding {
 /// StorageError, and changes nothing, for the save of a newer version.
 Founding OpenSchema(Database& database, Founding ifNew);
 
+/// The version of the saves that this server writes; one above it is a newer version's.
+int64_t SchemaVersion();
+
 } // namespace tw::server

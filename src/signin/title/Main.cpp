@@ -39,6 +39,11 @@ void Main::ReturnAfterNotice(std::string_view titleKey, std::string_view textKey
                                         [] { UIManager::Instance()->GoTitle(); });
 }
 
+void Main::TellAtStart(std::string titleKey, std::string textKey)
+{
+    startNotice = Notice{std::move(titleKey), std::move(textKey)};
+}
+
 void Main::Awake()
 {
     SingletonBehaviour::Awake();
@@ -112,6 +117,7 @@ Routine Main::SyncAndLogIn()
     GameManager::CheckLocalize();
     ProfileManager::Instance().Init();
     co_await FillUntil(GameManager::ServerCheckDone);
+    co_await TellStartNotice();
     if (!TermPopup::AlreadyAgree() && MUtil::GetLanguageCode() == "KO") co_await AskForTerms();
 
     LoginManager::Instance()->ServerLogin();
@@ -139,6 +145,16 @@ Routine Main::AskForTerms()
     termPopup = &TermPopup::Create();
     co_await Until([this] { return termPopup->CheckAgree(); });
     termPopup->DestroyNode();
+}
+
+Routine Main::TellStartNotice()
+{
+    const std::optional<Notice> notice = std::exchange(startNotice, std::nullopt);
+    if (!notice) co_return;
+    const auto closed = std::make_shared<bool>(false);
+    PopupManager::Instance()->ShowPopup(Localization::Get(notice->titleKey), Localization::Get(notice->textKey),
+                                        PopupType::OK, [closed] { *closed = true; });
+    co_await Until([closed] { return *closed; });
 }
 
 void Main::ChooseResolution() const

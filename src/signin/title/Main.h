@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/Shutdown.h"
 #include "foundation/Singleton.h"
+
+#include <optional>
+#include <string>
 
 namespace tw {
 
@@ -20,6 +24,10 @@ public:
     /// Shows a box with the texts of these keys, whose OK leads to the title.
     static void ReturnAfterNotice(std::string_view titleKey, std::string_view textKey);
 
+    /// Has the next boot show a box with the texts of these keys once the texts are ready, and wait for its OK before
+    /// the login: for what the player must learn before playing on.
+    static void TellAtStart(std::string titleKey, std::string textKey);
+
     /// These start the chain from its beginning, and from the table sync. One that is under way ends.
     void StartGame();
     void ProgressUpdate();
@@ -36,6 +44,7 @@ private:
     Routine SyncAndLogIn();
     Routine FillUntil(std::function<bool()> done);
     Routine AskForTerms();
+    Routine TellStartNotice();
     void ChooseResolution() const;
 
     Ref<FixedText> versionLabel;
@@ -50,6 +59,13 @@ private:
     long firstFrame = 0;
     Ref<TermPopup> termPopup;
     RoutineHandle boot;
+
+    struct Notice {
+        std::string titleKey;
+        std::string textKey;
+    };
+    static inline std::optional<Notice> startNotice;
+    static inline const ResetOnShutdown reset{startNotice};
 };
 
 } // namespace tw
