@@ -1,6 +1,7 @@
 #include "battle/hud/ExpItemInfo.h"
 #include "battle/result/CatchAchievements.h"
 #include "driver/Angler.h"
+#include "engine/ui/Text.h"
 #include "foundation/Achievements.h"
 #include "player/fishery/Aquarium.h"
 #include "player/inventory/Inventory.h"
@@ -94,6 +95,32 @@ TEST_F(CatchResult, AFullTankOffersItsExpansionAndTheFishCanStillBeSold)
     const int64_t gold = UserData::Instance().Gold();
     Tap("CatchResult/sell");
     EXPECT_EQ(UserData::Instance().Gold(), gold + fish.price);
+}
+
+TEST_F(CatchResult, ThePanelKeepsTheDoubledPriceAndEachNoteOpensAndClosesOnItsOwn)
+{
+    Start();
+    const CaughtFish fish = LandAFish(SERGEANT_MAJOR);
+    Wait(3);
+    const Node* adOffer = WaitFor("CatchResult").Find("adOffer");
+    ASSERT_TRUE(adOffer);
+    EXPECT_EQ(adOffer->Get<Text>()->GetText(), std::to_string(2 * fish.price));
+
+    Tap("CatchResult/points");
+    Wait(2.5f);
+    EXPECT_TRUE(IsShowing("CatchResult/pointsNote"));
+    EXPECT_FALSE(IsShowing("CatchResult/comboNote"));
+    EXPECT_THAT(TextsIn("CatchResult/pointsNote"), testing::Contains(Format("{0} P", fish.point)));
+
+    Tap("CatchResult/pointsNote");
+    EXPECT_FALSE(IsShowing("CatchResult/pointsNote"));
+
+    Tap("CatchResult/comboInfo");
+    EXPECT_TRUE(IsShowing("CatchResult/comboNote"));
+    EXPECT_FALSE(IsShowing("CatchResult/pointsNote"));
+    Tap("CatchResult/points");
+    Tap("CatchResult/pointsNote");
+    EXPECT_TRUE(IsShowing("CatchResult/comboNote")) << "one note closed the other";
 }
 
 TEST_F(CatchResult, AchievementsGoByRarityPointsAndTheCatchesBeforeThisOne)

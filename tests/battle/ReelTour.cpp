@@ -52,6 +52,9 @@ TEST_F(Tour, ReelFight)
     Shot("catch-result", 2.5f);
     Tap("CatchResult/comboInfo");
     Shot("catch-result-combo");
+    Tap("CatchResult/comboNote");
+    Tap("CatchResult/points");
+    Shot("catch-result-points", 2.5f);
 }
 
 TEST_F(Tour, ReelLosses)

@@ -4,6 +4,7 @@
 #include "platform/Services.h"
 
 #include <cstdlib>
+#include <functional>
 
 // Services that a test controls and inspects, in place of those that reach beyond the data folder.
 namespace tw {
@@ -11,11 +12,13 @@ namespace tw {
 class ManualClock final : public WallClock {
 public:
     int64_t NowMillis() const override { return now; }
-    int64_t UtcOffsetMillis(int64_t) const override { return utcOffset; }
+    int64_t UtcOffsetMillis(int64_t at) const override { return offsetAt ? offsetAt(at) : utcOffset; }
 
     /// Noon UTC on Wednesday 14 January 2026.
     int64_t now = 1'768'392'000'000;
     int64_t utcOffset = 0;
+    /// In place of `utcOffset`, for a region whose clocks change.
+    std::function<int64_t(int64_t)> offsetAt;
 };
 
 /// Hands every request to `handler`, which may complete it at once, later or never.

@@ -11,6 +11,7 @@ namespace {
 
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -165,6 +166,45 @@ TEST_F(Reminders, MinimisingSchedulesThemByTheSwitchesAndReturningCancelsThem)
 
     Send({.type = InputEvent::Type::RESTORE});
     EXPECT_THAT(Scheduled(), IsEmpty());
+}
+
+TEST_F(Reminders, KeepTheirHoursOnTheLocalClockWhenTheClocksChange)
+{
+    // British summer time of 2026, from 01:00 UTC on 29 March to 01:00 UTC on 25 October; the server's day is reset
+    // at midnight UTC.
+    constexpr int64_t SUMMER_START = 1'774'746'000'000;
+    constexpr int64_t SUMMER_END = 1'792'890'000'000;
+    struct Case {
+        const char* change;
+        int64_t now;
+        std::vector<std::string> championships, comeBack, attendance;
+    };
+    const Case cases[]{
+        {"forward, on the night after the first",
+         1'774'699'200'000,
+         {"29 11", "30 11", "31 11", "01 11"},
+         {"31 12"},
+         {"29 07", "29 19"}},
+        {"back, an hour after the reset",
+         1'792'843'200'000,
+         {"25 12", "26 12", "27 12", "28 12"},
+         {"27 13"},
+         {"25 08", "25 20"}},
+    };
+    int64_t clock = ManualClock().now;
+    for (const Case& clocksGo : cases) {
+        SCOPED_TRACE(clocksGo.change);
+        SkipTime(clocksGo.now - clock);
+        StartInLobby([](server::Arranger& account) { account.ReachLevel(5); });
+        As<ManualClock>(Platform::Clock()).offsetAt = [=](int64_t at) {
+            return at >= SUMMER_START && at < SUMMER_END ? MILLIS_PER_HOUR : 0;
+        };
+        EXPECT_THAT(TimesOf("alarm01"), ElementsAreArray(clocksGo.championships));
+        EXPECT_THAT(TimesOf("alarm04"), ElementsAreArray(clocksGo.comeBack));
+        EXPECT_THAT(TimesOf("eventalarm11"), ElementsAreArray(clocksGo.attendance));
+        clock = Platform::Clock().NowMillis();
+        Quit();
+    }
 }
 
 } // namespace

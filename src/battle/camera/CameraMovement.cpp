@@ -280,9 +280,8 @@ void CameraMovement::Tremble(Node& node, Vec3 rest, float offset)
 
 void CameraMovement::StartFinalJump()
 {
-    // The landing shot is a cut, and its clip is laid out from the view at rest.
-    InitCameraAxis();
-    SetRadialBlurEffet(false);
+    // The shot goes on from the fight's view, and the zoom and shake under way carry on into it.
+    GetNode().SetLocalPosition({});
     anim->Play("Catch_4");
 }
 

@@ -18,14 +18,14 @@ constexpr int LARGE_BONUS = 60;
 
 TW_BEHAVIOUR(BattleFishInfo, Behaviour)
 {
-    TW_FIELDS(fishName, fishStar, battleTime, fishWeight, bestPoints, bestRanking, fishPrice, nowPoint, gearPoint,
-              fishPoint, bestRecordTagGO, newRecordTagGO, infoPopupGO, oneSecClip, twoSecClip);
+    TW_FIELDS(fishName, fishStar, battleTime, fishWeight, bestPoints, bestRanking, fishPrice, adPrice, nowPoint,
+              gearPoint, fishPoint, bestRecordTagGO, newRecordTagGO, infoPopupGO, oneSecClip, twoSecClip);
     TW_HANDLERS(OnClickComboInfo);
 }
 
 void BattleFishInfo::Set(const FishAttribute& fa, int myrank)
 {
-    infoPopupGO->SetActive(false);
+    for (const auto& popup : infoPopupGO) popup->SetActive(false);
     fishName->SetText(UITexts::FishTitle(fa.FishID()));
     fishStar->Set(fa.Star());
     battleTime->SetText(Format("{0} {1}", BattleUI::Instance()->battleTime, Localization::Get("sec")));
@@ -40,16 +40,25 @@ void BattleFishInfo::Set(const FishAttribute& fa, int myrank)
 
     bestRanking->SetText(myrank <= 0 ? "-" : std::to_string(myrank));
     fishPrice->SetText(std::to_string(fa.Price()));
+    adPrice->SetText(std::to_string(2 * int64_t(fa.Price())));
+}
+
+void BattleFishInfo::OnClickComboInfo(bool bNew)
+{
+    if (!ActiveInHierarchy() || infoPopupGO.size() <= size_t(bNew)) return;
+    Node& popup = *infoPopupGO[size_t(bNew)];
+    popup.SetActive(!popup.ActiveSelf());
 }
 
 void BattleFishInfo::ShowPoints(int total, int bonus)
 {
     const bool large = bonus >= LARGE_BONUS;
     const float seconds = large ? 2 : 1;
-    nowPoint->SetCounter(float(total - bonus), float(total), seconds, CounterText::KEEP,
-                         large ? twoSecClip : oneSecClip);
-    fishPoint->SetText(UITexts::FishPoint(total - bonus));
-    gearPoint->SetCounter(0, float(bonus), seconds);
+    for (const auto& counter : nowPoint)
+        counter->SetCounter(float(total - bonus), float(total), seconds, CounterText::KEEP,
+                            large ? twoSecClip : oneSecClip);
+    for (const auto& text : fishPoint) text->SetText(UITexts::FishPoint(total - bonus));
+    for (const auto& counter : gearPoint) counter->SetCounter(0, float(bonus), seconds);
 }
 
 } // namespace tw

@@ -3,6 +3,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Node.h"
 
+#include <vector>
+
 namespace tw {
 
 class CounterText;
@@ -21,8 +23,8 @@ public:
 private:
     void ShowPoints(int total, int bonus);
 
-    /// Opens or closes the note on how the points add up.
-    void OnClickComboInfo() { infoPopupGO->SetActive(!infoPopupGO->ActiveSelf()); }
+    /// Opens or closes one of the notes on the points: the combo bonus's, or the breakdown of the new total.
+    void OnClickComboInfo(bool bNew);
 
     Ref<Text> fishName;
     Ref<FishStar> fishStar;
@@ -31,13 +33,16 @@ private:
     Ref<Text> bestPoints;
     Ref<Text> bestRanking;
     Ref<Text> fishPrice;
-    /// The total, the combo bonus, and the points without it.
-    Ref<CounterText> nowPoint;
-    Ref<CounterText> gearPoint;
-    Ref<Text> fishPoint;
+    /// What the fish would fetch after an advert.
+    Ref<Text> adPrice;
+    /// The total, the combo bonus, and the points without it, on the panel and in the notes.
+    std::vector<Ref<CounterText>> nowPoint;
+    std::vector<Ref<CounterText>> gearPoint;
+    std::vector<Ref<Text>> fishPoint;
     Ref<Node> bestRecordTagGO;
     Ref<Node> newRecordTagGO;
-    Ref<Node> infoPopupGO;
+    /// The combo bonus's note, then the new total's.
+    std::vector<Ref<Node>> infoPopupGO;
     AudioClip oneSecClip;
     AudioClip twoSecClip;
 };

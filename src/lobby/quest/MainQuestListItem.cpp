@@ -85,7 +85,7 @@ void MainQuestListItem::Set(const ServerQuestMainData& data)
         Inventory::Instance().CheckQuestInven(data) && quests.UpdateQuestMain(quests.CurrentMainQuestID(), 1);
     if (completedNow && !InQuickPanel()) RefreshQuickPanel();
 
-    ShowRewardCell(data.Reward(), !InQuickPanel());
+    ShowRewardCell(data.Reward(), true);
     if (quests.CurrentMainQuestState() == QuestState::DONE)
         ShowStep(Step::CLAIM);
     else

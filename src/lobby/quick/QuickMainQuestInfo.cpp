@@ -5,6 +5,7 @@
 #include "engine/motion/Animator.h"
 #include "engine/ui/Image.h"
 #include "foundation/AnalyticsEvent.h"
+#include "lobby/help/UIManualPopup.h"
 #include "lobby/quest/MainQuestListItem.h"
 #include "lobby/quest/MainQuestPopup.h"
 #include "lobby/quest/QuestBait.h"
@@ -35,9 +36,18 @@ std::shared_ptr<EncInvenBaitEx> BaitToEquip(const ServerQuestMainData* quest)
 
 TW_BEHAVIOUR(QuickMainQuestInfo, CachedBehaviour)
 {
-    TW_FIELDS(questInfo, questInfoGO, getRewardGO, quickEquipBaitGO, mapIcon, fishIcon, levelText);
-    TW_FIELDS(baitEquipGuideGO, getRewardGuideGO, showQuestAni);
-    TW_HANDLERS(OnClickQuestInfo, OnClickQuickEquip, OnClickShowQuest, OnCompleteAni_ShowQuest);
+    TW_FIELDS(questInfo, questInfoGO, shortcutGO, getRewardGO, quickEquipBaitGO, mapIcon, fishIcon, levelText);
+    TW_FIELDS(baitEquipGuideGO, gearUpgradeGuideGO, getRewardGuideGO, showQuestAni);
+    TW_HANDLERS(OnClickQuestInfo, OnClickInfoBtn, OnClickQuickEquip, OnClickShowQuest, OnCompleteAni_ShowQuest);
+}
+
+// The panel has nothing to close before the row's shortcut is followed.
+void QuickMainQuestInfo::Awake()
+{
+    CachedBehaviour::Awake();
+    questInfo->onBack.Connect(this, [](Action then) {
+        if (then) then();
+    });
 }
 
 // Hiding rewinds the animator, which would leave a folded card showing, or a slide without its end.
@@ -59,7 +69,9 @@ void QuickMainQuestInfo::Refresh()
         questInfoGO->SetActive(state == QuestState::ING);
         getRewardGO->SetActive(state == QuestState::DONE);
     }
+    shortcutGO->SetActive(false);
     RefreshQuickEquip();
+    gearUpgradeGuideGO->SetActive(false);
     getRewardGuideGO->SetActive(quests.CurrentMainQuestID() == GET_REWARD_QUEST_ID && state == QuestState::DONE &&
                                 !GuideManager::IsUnfinished());
 }
@@ -94,6 +106,18 @@ void QuickMainQuestInfo::OnClickQuestInfo()
 {
     LogEvent(AnalyticsEvent::CLICK_MENU_MAINQUEST);
     MainQuestPopup::Create();
+}
+
+void QuickMainQuestInfo::SetShortcut()
+{
+    questInfoGO->SetActive(false);
+    getRewardGO->SetActive(false);
+    shortcutGO->SetActive(true);
+}
+
+void QuickMainQuestInfo::OnClickInfoBtn()
+{
+    UIManualPopup::Create(MenuID::QUEST);
 }
 
 void QuickMainQuestInfo::SetQuestShow(bool show)

@@ -23,6 +23,8 @@ public:
     void Refresh();
     void SetEnable() { Refresh(); }
     void SetDisable() { SetActive(false); }
+    /// Puts the shortcut button where the quest's goal and the claim button were.
+    void SetShortcut();
 
     /// Whether it is slid open.
     bool QuestShow() const { return _bQuestShow; }
@@ -30,24 +32,28 @@ public:
 
 private:
     void OnEnable() override;
+    void Awake() override;
     void Start() override { Refresh(); }
 
     void RefreshQuickEquip();
     void ShowBait(const EncInvenBaitEx& bait);
 
     void OnClickQuestInfo();
+    void OnClickInfoBtn();
     void OnClickQuickEquip();
     void OnClickShowQuest();
     void OnCompleteAni_ShowQuest() { bPlayingQuestShow = false; }
 
     Ref<MainQuestListItem> questInfo;
     Ref<Node> questInfoGO;
+    Ref<Node> shortcutGO;
     Ref<Node> getRewardGO;
     Ref<Node> quickEquipBaitGO;
     Ref<Image> mapIcon;
     Ref<Image> fishIcon;
     Ref<FixedText> levelText;
     Ref<Node> baitEquipGuideGO;
+    Ref<Node> gearUpgradeGuideGO;
     Ref<Node> getRewardGuideGO;
     Ref<Animator> showQuestAni;
 

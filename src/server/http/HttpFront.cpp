@@ -3,36 +3,99 @@
 #include "core/Strings.h"
 #include "core/Url.h"
 #include "server/GameServer.h"
+#include "server/http/RequestStream.h"
+#include "server/http/Workers.h"
 
 #include <fmt/format.h>
 #include <httplib.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <list>
+#include <mutex>
+#include <optional>
 #include <random>
 #include <thread>
+#include <unordered_map>
 
 namespace tw::server {
 
 namespace {
 
-constexpr size_t WORKERS = 4;
-constexpr time_t PATIENCE_SECONDS = 2;
-
-/// The threads that serve the connections of all ports.
-struct Workers : httplib::ThreadPool {
-    Workers() : ThreadPool(WORKERS) {}
-    ~Workers() override { shutdown(); }
-};
+/// Enough for a few crowds of slow clients; a thread that waits for its client costs its stack and no time.
+constexpr size_t MOST_WORKERS = 64;
+/// The longest wait for any one part of a request or reply, so that a silent client is let go early.
+constexpr auto PATIENCE = std::chrono::seconds(2);
 
 /// One port's view of the workers, which outlive it.
 class SharedQueue : public httplib::TaskQueue {
 public:
     explicit SharedQueue(Workers& workers) : workers(workers) {}
-    void enqueue(std::function<void()> task) override { workers.enqueue(std::move(task)); }
+    void enqueue(std::function<void()> task) override { workers.Enqueue(std::move(task)); }
     void shutdown() override {}
 
 private:
     Workers& workers;
+};
+
+/// Counts the open connections of each address, so that one address cannot take every worker.
+class AddressShares {
+public:
+    /// Holds one of the address's connections while it lives.
+    class Share {
+    public:
+        Share(AddressShares& shares, std::string address) : shares(shares), address(std::move(address)) {}
+        Share(const Share&) = delete;
+        ~Share()
+        {
+            const std::scoped_lock lock(shares.mutex);
+            if (--shares.open[address] == 0) shares.open.erase(address);
+        }
+
+    private:
+        AddressShares& shares;
+        std::string address;
+    };
+
+    /// Empty when the address has all the connections that it may have.
+    std::optional<Share> Take(const std::string& address)
+    {
+        const std::scoped_lock lock(mutex);
+        size_t& count = open[address];
+        if (count == HttpFront::CONNECTIONS_PER_ADDRESS) return std::nullopt;
+        ++count;
+        return std::optional<Share>(std::in_place, *this, address);
+    }
+
+private:
+    std::mutex mutex;
+    std::unordered_map<std::string, size_t> open;
+};
+
+/// One port's server, which serves each connection a single request under a deadline.
+class PortServer : public httplib::Server {
+public:
+    explicit PortServer(AddressShares& shares) : shares(shares) {}
+
+private:
+    // The library's own loop waits afresh for every read, however slowly the bytes come.
+    bool process_and_close_socket(socket_t socket) override
+    {
+        bool served = false;
+        std::string address;
+        int port = 0;
+        RequestStream stream(socket, HttpFront::REQUEST_DEADLINE, PATIENCE);
+        stream.get_remote_ip_and_port(address, port);
+        if (const auto share = shares.Take(address)) {
+            bool closed = false;
+            served = process_request(stream, true, closed, nullptr);
+        }
+        ::shutdown(socket, SHUT_RDWR);
+        ::close(socket);
+        return served;
+    }
+
+    AddressShares& shares;
 };
 
 /// Accepts connections on a bound port for as long as it lives.
@@ -85,10 +148,6 @@ void Configure(httplib::Server& http, Workers& workers)
     http.set_socket_options(ReuseAddressOnly);
     http.set_tcp_nodelay(true);
     http.set_payload_max_length(GameServer::MAX_BODY_BYTES);
-    // An idle connection would hold a worker, poll, and delay the stop.
-    http.set_keep_alive_max_count(1);
-    http.set_keep_alive_timeout(PATIENCE_SECONDS);
-    http.set_read_timeout(PATIENCE_SECONDS, 0);
 }
 
 /// The library applies its size limit to neither a chunked body nor an inflated one.
@@ -118,15 +177,16 @@ void Connect(httplib::Server& http, GameServer& server, const std::string& addre
 
 /// They end from the bottom up: no new connections, then no work left, then the servers that the work used.
 struct HttpFront::Listeners {
-    std::list<httplib::Server> servers;
-    Workers workers;
+    AddressShares shares;
+    std::list<PortServer> servers;
+    Workers workers{MOST_WORKERS};
     std::list<Acceptor> acceptors;
 };
 
 HttpFront::HttpFront(GameServer& server, const std::string& address) : listeners(std::make_unique<Listeners>())
 {
     for (const int port : Port::ALL) {
-        httplib::Server& http = listeners->servers.emplace_back();
+        httplib::Server& http = listeners->servers.emplace_back(listeners->shares);
         Configure(http, listeners->workers);
         Connect(http, server, address, port);
         if (!http.bind_to_port(address, port))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -17,6 +18,11 @@ public:
 /// Serves a GameServer over HTTP on all the protocol's ports of one address, from its creation until its end.
 class HttpFront {
 public:
+    /// A client must send a whole request, headers and body, within this time of its connection being taken up.
+    static constexpr std::chrono::seconds REQUEST_DEADLINE{5};
+    /// The connections that one address may have open at once; the next is closed unread.
+    static constexpr size_t CONNECTIONS_PER_ADDRESS = 8;
+
     /// Returns once every port accepts connections; throws BindError.
     HttpFront(GameServer& server, const std::string& address);
 

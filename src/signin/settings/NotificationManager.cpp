@@ -27,6 +27,16 @@ int64_t Now()
     return Platform::Clock().NowMillis();
 }
 
+/// The moment at which the local clock shows the calendar day `days` after the one it shows at `time`, and the hour
+/// `hours` after, so that a change of the clocks in between moves neither. Where the clocks skip that time, it comes
+/// out an hour off.
+int64_t LocalLater(int64_t time, int days, int hours = 0)
+{
+    const WallClock& clock = Platform::Clock();
+    const int64_t wanted = time + clock.UtcOffsetMillis(time) + days * MILLIS_PER_DAY + hours * MILLIS_PER_HOUR;
+    return wanted - clock.UtcOffsetMillis(wanted - clock.UtcOffsetMillis(time));
+}
+
 bool IsNight(int64_t time)
 {
     constexpr int FIRST_HOUR = 9;
@@ -66,8 +76,7 @@ void RemindOfChampionships()
     if (!GameManager::ChampInfoNoti() || GameManager::DayInitTime() <= 0) return;
     for (int day = 0; day < DAYS_AHEAD; ++day)
         for (const int hours : HOURS_BEFORE_RESET)
-            SendLocalPush(LocalPushID::CHAMP_NOTI,
-                          GameManager::DayInitTime() + day * MILLIS_PER_DAY - hours * MILLIS_PER_HOUR);
+            SendLocalPush(LocalPushID::CHAMP_NOTI, LocalLater(GameManager::DayInitTime(), day, -hours));
 }
 
 void RemindOfOwnState()
@@ -76,8 +85,8 @@ void RemindOfOwnState()
     if (GameManager::FreeCardpackNoti() && player.FreeCardpackResetTime() > 0)
         SendLocalPush(LocalPushID::BAIT_FREE, player.FreeCardpackTime());
     if (GameManager::EnergyFullNoti()) SendLocalPush(LocalPushID::ENERGY_FULL, player.EnergyFullTime());
-    SendLocalPush(LocalPushID::DISCONNECT_3DAY, Now() + 3 * MILLIS_PER_DAY);
-    SendLocalPush(LocalPushID::DISCONNECT_5DAY, Now() + 5 * MILLIS_PER_DAY);
+    SendLocalPush(LocalPushID::DISCONNECT_3DAY, LocalLater(Now(), 3));
+    SendLocalPush(LocalPushID::DISCONNECT_5DAY, LocalLater(Now(), 5));
 }
 
 void RemindOfEvents()
@@ -87,7 +96,7 @@ void RemindOfEvents()
     const GameEventManager& events = GameEventManager::Instance();
     if (events.MyAttendanceEvent())
         for (const int hours : HOURS_AFTER_RESET)
-            SendEventPush(EventPushID::ATTENDANCE, GameManager::DayInitTime() + hours * MILLIS_PER_HOUR);
+            SendEventPush(EventPushID::ATTENDANCE, LocalLater(GameManager::DayInitTime(), 0, hours));
     if (const auto festa = events.MyFishingFestaEvent()) SendEventPush(EventPushID::FISHINGFESTA, festa->StartTime());
 }
 

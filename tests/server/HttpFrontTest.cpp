@@ -1,0 +1,153 @@
+#include "server/EmbeddedServer.h"
+#include "server/ServerTest.h"
+
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <thread>
+
+namespace tw::server {
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+/// The start of a request that a slow client never finishes.
+constexpr std::string_view SLOW_REQUEST = "POST /1000 HTTP/1.1\r\nHost: slow\r\nContent-Length: 64\r\n\r\n";
+
+/// A connection from a loopback address of the test's choosing, sent as slowly as the test likes.
+class Connection {
+public:
+    Connection(const std::string& from, const std::string& to, int port) : socket(::socket(AF_INET, SOCK_STREAM, 0))
+    {
+        if (socket < 0 || connect(from, 0, &::bind) != 0 || connect(to, port, &::connect) != 0)
+            throw std::runtime_error(fmt::format("cannot connect from {} to {}:{}", from, to, port));
+    }
+    Connection(const Connection&) = delete;
+    ~Connection() { close(socket); }
+
+    void Send(std::string_view bytes) const { ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    /// Sends the next byte of a request that never ends.
+    void Trickle() { Send(SLOW_REQUEST.substr(sent++ % SLOW_REQUEST.size(), 1)); }
+
+    /// Whether the server ends the connection within the time, whatever it answers first. No time asks whether it
+    /// has ended already.
+    bool EndsWithin(Clock::duration time) const
+    {
+        const auto until = Clock::now() + time;
+        for (;;) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(std::max(until - Clock::now(), {}));
+            pollfd entry{.fd = socket, .events = POLLIN};
+            if (poll(&entry, 1, int(left.count())) <= 0) return false;
+            char buffer[512];
+            if (recv(socket, buffer, sizeof buffer, 0) <= 0) return true;
+        }
+    }
+
+private:
+    template <class Call>
+    int connect(const std::string& address, int port, Call call) const
+    {
+        sockaddr_in where{.sin_family = AF_INET, .sin_port = htons(uint16_t(port))};
+        inet_pton(AF_INET, address.c_str(), &where.sin_addr);
+        return call(socket, reinterpret_cast<const sockaddr*>(&where), sizeof where);
+    }
+
+    int socket;
+    size_t sent = 0;
+};
+
+struct HttpFrontTest : testing::Test {
+    // The first request of a server costs more than any other, whoever else is connected.
+    void SetUp() override { ASSERT_TRUE(Answers()); }
+
+    bool Answers() const { return TimeToAnswer() < 1h; }
+
+    /// How long a request from 127.0.0.1 took to be answered; an hour when it got no answer.
+    std::chrono::milliseconds TimeToAnswer() const
+    {
+        httplib::Client client(embedded.Address(), Packet::SERVER_STATUS.port);
+        client.set_connection_timeout(1s);
+        client.set_read_timeout(1s);
+        const auto start = Clock::now();
+        const auto result = client.Post("/1000", cipher.AESEncrypt256(player.Body({}, 1).Dump()), "application/json");
+        const bool answered = result && result->status == HttpStatus::OK &&
+                              Json::Parse(cipher.Decrypt256(result->body).value()).Get<int>("ret") == 1;
+        return answered ? std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start) : 1h;
+    }
+
+    const Cipher cipher{TEST_KEY};
+    const Device player{"a-player-who-waits"};
+    const EmbeddedServer embedded{{.key = std::string(TEST_KEY)}};
+};
+
+TEST_F(HttpFrontTest, SixteenClientsSendingAByteASecondDelayNoOtherPlayer)
+{
+    for (const bool fromOneAddress : {true, false}) {
+        SCOPED_TRACE(fromOneAddress ? "from one address" : "from an address each");
+        const std::string attacker = RandomLoopbackAddress();
+        std::vector<std::unique_ptr<Connection>> slow;
+        for (size_t i = 0; i < 16; ++i)
+            slow.push_back(std::make_unique<Connection>(fromOneAddress ? attacker : RandomLoopbackAddress(),
+                                                        embedded.Address(), Port::ALL[i % Port::ALL.size()]));
+        const std::jthread trickler([&](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                for (auto& connection : slow) connection->Trickle();
+                for (auto slept = 0ms; slept < 1s && !stop.stop_requested(); slept += 10ms)
+                    std::this_thread::sleep_for(10ms);
+            }
+        });
+        std::this_thread::sleep_for(200ms);
+
+        for (int request = 0; request < 10; ++request) {
+            EXPECT_LT(TimeToAnswer(), 100ms) << "request " << request;
+            std::this_thread::sleep_for(200ms);
+        }
+    }
+}
+
+TEST_F(HttpFrontTest, ARequestThatTricklesInIsCutAtItsDeadline)
+{
+    Connection slowHeaders(RandomLoopbackAddress(), embedded.Address(), Packet::SERVER_STATUS.port);
+    Connection slowBody(RandomLoopbackAddress(), embedded.Address(), Packet::SERVER_STATUS.port);
+    slowBody.Send(SLOW_REQUEST);
+    const auto start = Clock::now();
+    // Each byte comes well within the patience for one read.
+    std::optional<Clock::duration> headersEnded, bodyEnded;
+    while ((!headersEnded || !bodyEnded) && Clock::now() - start < HttpFront::REQUEST_DEADLINE + 1s) {
+        for (auto [connection, ended] : {std::pair{&slowHeaders, &headersEnded}, {&slowBody, &bodyEnded}}) {
+            if (*ended) continue;
+            connection->Send("x");
+            if (connection->EndsWithin(250ms)) *ended = Clock::now() - start;
+        }
+    }
+    ASSERT_TRUE(headersEnded && bodyEnded) << "a connection was still open";
+    EXPECT_GT(*headersEnded, HttpFront::REQUEST_DEADLINE - 1s);
+    EXPECT_GT(*bodyEnded, HttpFront::REQUEST_DEADLINE - 1s);
+    EXPECT_TRUE(Answers());
+}
+
+TEST_F(HttpFrontTest, OneAddressHoldsOnlyItsShareOfConnections)
+{
+    const std::string address = RandomLoopbackAddress();
+    std::vector<std::unique_ptr<Connection>> connections;
+    for (size_t i = 0; i <= HttpFront::CONNECTIONS_PER_ADDRESS; ++i)
+        connections.push_back(std::make_unique<Connection>(address, embedded.Address(), Packet::SERVER_STATUS.port));
+    std::this_thread::sleep_for(500ms);
+
+    // Well within the patience for a silent client, only the one too many has been let go.
+    EXPECT_EQ(std::ranges::count_if(connections, [](const auto& connection) { return connection->EndsWithin(0s); }), 1);
+    EXPECT_TRUE(Answers());
+}
+
+} // namespace
+
+} // namespace tw::server
