@@ -41,8 +41,8 @@ inline constexpr SyncFlag KEPT_ACROSS_DAYS = FISHERY_STAR | AQUARIUM | STARTER_P
 /// What the lobby waits for.
 inline constexpr SyncFlag COMPLETE = KEPT_ACROSS_FISHERIES | KEPT_ACROSS_DAYS | STORE | MY_CHAMP;
 
-/// Sends the request of one bit. `onDone` runs when it has succeeded, or for the starter pack on any answer; otherwise
-/// the network error box shows instead.
+/// Sends the request of one bit. `onDone` runs on its answer, whatever the answer; the quests, the fishery rewards and
+/// the events show the network error box instead when they are refused.
 void Send(SyncFlag flag, const Action& onDone);
 
 } // namespace LobbySync

@@ -123,11 +123,12 @@ void NetworkManager::Dispatch(const CSHeader& header, const Reply& reply)
 
 void NetworkManager::ShowDowntime(const Json& reply, std::string returnURL)
 {
-    const auto localTime = [&](std::string_view key) {
-        return UtcTime::GetLocalDateTime(reply.Get<int64_t>(key)).ToString();
-    };
-    const std::string text = Format("{0}\n{1} ~ {2}", reply.Get<std::string>("server_long_msg"),
-                                    localTime("start_time"), localTime("end_time"));
+    const auto start = reply.Get<int64_t>("start_time");
+    const auto end = reply.Get<int64_t>("end_time");
+    const auto localTime = [](int64_t millis) { return UtcTime::GetLocalDateTime(millis).ToString(); };
+    // An unset time would read as the first day of 1970, so the period shows only with both ends.
+    std::string text = reply.Get<std::string>("server_long_msg");
+    if (start > 0 && end > 0) text = Format("{0}\n{1} ~ {2}", text, localTime(start), localTime(end));
     host->ShowNotice(reply.Get<std::string>("server_msg"), text, LeaveFor(std::move(returnURL)));
 }
 

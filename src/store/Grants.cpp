@@ -31,13 +31,13 @@ void AddBaits(const std::vector<InvenBaitEx>& baits, RewardPkgData& pkg)
     }
 }
 
-void AddFirstAmount(const StoreItemData& granted, RewardPkgData& pkg)
+void AddFirstAmount(const StoreItemData& granted, RewardPkgData& pkg, Grants::Pearls pearls)
 {
     const std::pair<SortID, uint16_t> amounts[] = {
         {SortID::GOLD, granted.getGold},
         {SortID::JEWEL, granted.getJewel},
         {SortID::ENERGY, granted.getEnergy},
-        {SortID::PEARL, granted.getPearl},
+        {SortID::PEARL, pearls == Grants::Pearls::LISTED ? granted.getPearl : uint16_t(0)},
         {SortID::ITEM_WEIGHT, granted.getWeightItem},
         {SortID::ITEM_BITE, granted.getRatioItem},
         {SortID::ITEM_BIG, granted.getLuckItem},
@@ -49,9 +49,9 @@ void AddFirstAmount(const StoreItemData& granted, RewardPkgData& pkg)
 
 } // namespace
 
-void Grants::AddSlot(const StoreItemData& granted, const RewardItemData& promised, RewardPkgData& pkg)
+void Grants::AddSlot(const StoreItemData& granted, const RewardItemData& promised, RewardPkgData& pkg, Pearls pearls)
 {
-    if (granted.baitIDX == 0 && granted.cardpackIDX == 0) return AddFirstAmount(granted, pkg);
+    if (granted.baitIDX == 0 && granted.cardpackIDX == 0) return AddFirstAmount(granted, pkg, pearls);
     if (granted.baitIDX != 0) Inventory::Instance().AddBait(granted.baitIDX, promised.itemID, promised.amount, 0);
     pkg.rewardList.push_back(promised);
 }

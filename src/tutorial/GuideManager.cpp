@@ -3,6 +3,7 @@
 #include "core/rules/GuideRules.h"
 #include "data/ServerNotices.h"
 #include "engine/markup/Binder.h"
+#include "foundation/Localization.h"
 #include "lobby/hub/MainUI.h"
 #include "net/NetworkManager.h"
 #include "tutorial/FocusPage.h"
@@ -11,6 +12,7 @@
 #include "tutorial/reward/StepReward.h"
 #include "tutorial/talk/TalkManager.h"
 #include "ui/UIManager.h"
+#include "ui/popups/PopupManager.h"
 
 namespace tw {
 
@@ -197,8 +199,11 @@ void GuideManager::HidePage()
 
 void GuideManager::Abandon()
 {
+    // The way out is the title, and the guide starts again from its last saved step: the box says so.
     guideState = GuideState::WAIT;
-    NetworkManager::Instance()->NetworkError([] { UIManager::Instance()->GoTitle(); });
+    PopupManager::Instance()->ShowPopup("", Localization::Get("guide_refused"), PopupType::OK,
+                                        [] { UIManager::Instance()->GoTitle(); });
+    UIManager::Instance()->EndLoad(true);
 }
 
 } // namespace tw

@@ -3,8 +3,8 @@
 #include "battle/fish/FishData.h"
 #include "battle/reel/ReelController.h"
 #include "data/GameManager.h"
-#include "foundation/Localization.h"
 #include "foundation/UtcTime.h"
+#include "player/store/Store.h"
 #include "support/Play.h"
 #include "ui/UIManager.h"
 
@@ -65,25 +65,30 @@ TEST_F(LobbyEntry, TheLobbyWaitsForAllNineSyncs)
     EXPECT_TRUE(IsShowing("MainUI/cast"));
 }
 
-// A sync that the server refuses shows the network error box, rather than the lobby on what it could not bring up to
-// date; only the starter pack's counts whatever the answer.
-TEST_F(LobbyEntry, ARefusedSyncShowsTheNetworkErrorRatherThanTheLobby)
+// A refused store, aquarium, championship, pass, mini-game or starter pack sync still counts: the lobby opens on what
+// the model had before, with no box in the way.
+TEST_F(LobbyEntry, ARefusedSyncCountsAndItsModelKeepsWhatItHad)
 {
     using namespace Packet;
-    StartInLobby([](server::Arranger& account) { account.SkipTutorial(); });
-    for (const Endpoint refused : {PRODUCT_LIST, AQUARIUM_SYNC, MY_CHAMP, PASS_SYNC, MINIGAME_REWARD}) {
+    Arrive();
+    const size_t products = Store::Instance().MainStoreList().size();
+    ASSERT_GT(products, 0u);
+    for (const Endpoint refused : {PRODUCT_LIST, AQUARIUM_SYNC, MY_CHAMP, STARTER_PACKS})
+        AnswerNext(refused, {{"ret", 2}});
+    UIManager::Instance()->GoBattle(200, GameMode::PVE);
+    WaitUntilGone("MainUI/cast");
+    WaitForLobby();
+    EXPECT_FALSE(IsShowing("MessageBox"));
+    EXPECT_TRUE(IsShowing("MainUI/cast"));
+    EXPECT_EQ(Store::Instance().MainStoreList().size(), products);
+
+    for (const Endpoint refused : {PASS_SYNC, MINIGAME_REWARD, PRODUCT_LIST}) {
         Quit();
         AnswerNext(refused, {{"ret", 2}});
         Launch();
-        WaitUntil([] { return IsShowing("MessageBox"); }, "the error box", 30);
-        EXPECT_THAT(TextsIn("MessageBox"), testing::Contains(Localization::Get("networkerror"))) << refused.packet;
-        EXPECT_FALSE(IsShowing("MainUI/cast")) << refused.packet;
+        WaitForLobby();
+        EXPECT_FALSE(IsShowing("MessageBox")) << refused.packet;
     }
-    Quit();
-    AnswerNext(STARTER_PACKS, {{"ret", 2}});
-    Launch();
-    WaitForLobby();
-    EXPECT_TRUE(IsShowing("MainUI/cast"));
 }
 
 TEST_F(LobbyEntry, AChangeOfFisherySyncsOnlyWhatBelongsToOne)

@@ -6,7 +6,9 @@
 #include "engine/world/Light.h"
 #include "fishery/aquarium/AquariumUI.h"
 #include "fishery/aquarium/FlockController.h"
+#include "foundation/Localization.h"
 #include "player/user/UserData.h"
+#include "server/account/Catches.h"
 #include "support/KeptFish.h"
 #include "support/Play.h"
 
@@ -98,6 +100,30 @@ TEST_F(AquariumPlay, ALockedFishSurvivesEverySaleAndARestart)
     EXPECT_TRUE(IsShowing("AquariumFishListItem/lockedGO"));
     Tap("AquariumUI/sellAll");
     WaitFor("Toasts/=There are no unlocked fish to sell.");
+}
+
+TEST_F(AquariumPlay, SellingAllFromAStaleTankSellsWhatIsThereAndBringsTheTankUpToDate)
+{
+    Visit(3, 5);
+    const auto seen = Aquarium::Instance().GetAquariumFish(100);
+    // Since the game last asked, one fish has gone and another has been locked.
+    Account().Edit([&](server::Account& account) {
+        auto& held = account.State<server::KeptFishes>().fish;
+        std::erase_if(held, [&](const server::KeptFish& fish) { return fish.idx == seen[0]->FishIDX(); });
+        for (server::KeptFish& fish : held) fish.locked = fish.idx == seen[1]->FishIDX();
+    });
+    const int64_t gold = UserData::Instance().Gold();
+    Tap("AquariumUI/sellAll");
+    Tap("AquariumSellPopup/sell");
+    WaitFor("Toasts/=" + Localization::Get("aquarium_sell_partly"));
+    EXPECT_EQ(UserData::Instance().Gold(), gold + seen[2]->FishPrice());
+    EXPECT_EQ(Fill(), "1/5");
+    EXPECT_TRUE(IsShowing("AquariumFishListItem/lockedGO"));
+    EXPECT_EQ(Swimmers().size(), 1u);
+
+    Restart();
+    Enter();
+    EXPECT_EQ(Fill(), "1/5");
 }
 
 TEST_F(AquariumPlay, ALockReplyMarksOnlyTheFishThatWasSent)

@@ -1,5 +1,6 @@
 #include "core/Format.h"
 #include "data/GameManager.h"
+#include "server/account/Catches.h"
 #include "support/KeptFish.h"
 #include "support/Play.h"
 
@@ -35,6 +36,21 @@ TEST_F(Tour, Aquarium)
     }
     Back();
     Shot("aquarium_watching", 6);
+}
+
+TEST_F(Tour, AquariumSoldFromAStaleTank)
+{
+    StartInLobby([](server::Arranger& account) {
+        account.SkipTutorial();
+        StockTank(account, 4, 5);
+    });
+    Account().Edit([](server::Account& account) { account.State<server::KeptFishes>().fish.front().locked = true; });
+    ClosePopups();
+    Tap("MainUI/aquarium");
+    Tap("AquariumUI/menu");
+    Tap("AquariumUI/sellAll");
+    Tap("AquariumSellPopup/sell");
+    Shot("aquarium_sold_partly", 0.5f);
 }
 
 TEST_F(Tour, AquariumOfEveryFishery)

@@ -1,3 +1,5 @@
+#include "server/account/Gear.h"
+
 #include "art/tackle/RodModel.h"
 #include "engine/ui/Text.h"
 #include "foundation/Localization.h"
@@ -270,6 +272,20 @@ TEST_F(Gear, ARerollEndsEvenIfItsOnlySlotIsLockedBeforeTheReply)
     Back();
     EXPECT_FALSE(IsShowing("GearOptionPopup"));
     ExpectAFreshLoginToAgree();
+}
+
+TEST_F(Gear, ARerollOfAPieceWithoutOptionsSaysSoAndSendsNothing)
+{
+    StartInLobby([&](server::Arranger& account) {
+        rods.push_back(account.Give(SortID::ROD, 1, GRADE_C));
+        account.Edit([&](server::Account& edited) { server::FindGear(edited, SortID::ROD, rods[0])->options.clear(); });
+    });
+    Tap("MainUI/gear");
+    Tap("rodGrid/001");
+    Tap("GearUI/reroll");
+    Tap("GearOptionPopup/reroll");
+    WaitFor("=" + Localization::Get("option_none"));
+    EXPECT_THAT(Sent(Packet::GEAR_OPTION_CHANGE), IsEmpty());
 }
 
 TEST(OptionRanges, AGradeSpansItsLowestAndHighestValue)

@@ -1,4 +1,5 @@
 #include "fishery/select/FisheryOpenPopup.h"
+#include "server/account/Gear.h"
 #include "support/Play.h"
 
 namespace tw {
@@ -77,6 +78,22 @@ TEST_F(Tour, GearWorkshop)
     Tap("GearExchangePopup/checkAll");
     TapAt(Reach("GearExchangePopup/exchange"));
     Shot("gear-exchanged", 0.35f);
+}
+
+TEST_F(Tour, GearWithoutOptions)
+{
+    uint64_t rod = 0;
+    StartInLobby([&](server::Arranger& account) {
+        account.SkipTutorial();
+        rod = account.Give(SortID::ROD, 1, 101);
+        account.Edit([&](server::Account& edited) { server::FindGear(edited, SortID::ROD, rod)->options.clear(); });
+    });
+    ClosePopups();
+    Tap("MainUI/gear");
+    Tap("GearUI/rodGrid/001");
+    Tap("GearUI/reroll");
+    Tap("GearOptionPopup/reroll");
+    Shot("gear-reroll-no-options", 0.5f);
 }
 
 TEST_F(Tour, FisherySelect)

@@ -114,6 +114,17 @@ TEST_F(Packs, ABonusCardInARodPackComesLastOnTheBaitCardAndGoldKeepsAllItsBits)
     EXPECT_EQ(UserData::Instance().Gold(), FORTUNE);
 }
 
+TEST_F(Packs, APackWithoutGoldOrJewelsCountsOnlyItsGear)
+{
+    AnswerNext(Packet::CARDPACK_OPEN,
+               {{"ret", 1},
+                {"sortID", ROD},
+                {"rodData", std::vector<InvenRod>{{{}, 9001, 101, 1}, {{}, 9002, 102, 1}, {{}, 9003, 103, 1}}}});
+    Open({PACK_ROD_NORMAL});
+    EXPECT_THAT(TapThrough(), ElementsAre("2 of 3 left", "1 of 3 left", "0 of 3 left"));
+    EXPECT_EQ(FindAll("resultGrid/CardpackGearListItem").size(), 3u);
+}
+
 TEST_F(Packs, AfterARefusalYesAsksForTheSamePackAgain)
 {
     AnswerNext(Packet::CARDPACK_OPEN, {{"ret", 2}});

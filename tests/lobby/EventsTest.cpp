@@ -62,6 +62,20 @@ TEST_F(Progression, ARefusedAttendanceClosesAndWaitsForThePlayerToTryAgain)
     EXPECT_EQ(GameEventManager::Instance().MyAttendanceEvent()->Step(), 1);
 }
 
+TEST_F(Progression, AClaimThatPaysEarlierDaysTooShowsAndMarksEveryOne)
+{
+    Arrive(ReachLevelTwo);
+    AnswerNext(Packet::EVENT_REWARD, {{"ret", 9}});
+    GainLevel();
+    ClosePopups();
+    SkipTime(MILLIS_PER_DAY);
+    Restart();
+    WaitFor("RewardPopup");
+    Wait(4);
+    EXPECT_THAT(TextsIn("RewardPopup"), ElementsAre(testing::_, "1000", "20", "30", "3", testing::_));
+    EXPECT_EQ(FindAll("AttendancePopup/rewarded").size(), 2);
+}
+
 TEST_F(Progression, ATapNamesAnAttendanceRewardAndASecondTapPutsTheNameAway)
 {
     Arrive(ReachLevelTwo);

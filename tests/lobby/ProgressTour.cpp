@@ -51,6 +51,20 @@ TEST_F(Tour, LevelUpAndAttendance)
     Shot("attendance", 0.3f);
 }
 
+TEST_F(Tour, AttendanceOfSeveralDays)
+{
+    StartInLobby([](server::Arranger& account) { account.SkipTutorial(); });
+    ClosePopups();
+    AnswerNext(Packet::EVENT_REWARD, {{"ret", 9}});
+    Account().ReachLevel(3);
+    Restart();
+    ClosePopups();
+    SkipTime(2 * MILLIS_PER_DAY);
+    Restart();
+    WaitFor("RewardPopup");
+    Shot("attendance-several-days", 3);
+}
+
 TEST_F(Tour, Festa)
 {
     StartInLobby([](server::Arranger& account) {

@@ -178,6 +178,23 @@ TEST_F(Link, TheCentralCodesShowTheirBoxesAndOnlyMaintenanceOpensAWebPage)
     EXPECT_THAT(log, IsEmpty());
 }
 
+TEST_F(Link, ADowntimeWithATimeUnsetShowsNoPeriod)
+{
+    const std::pair<int64_t, int64_t> periods[]{{0, 0}, {0, Clock().now}, {Clock().now, 0}, {-1, Clock().now}};
+    for (const int ret : {80, 90}) {
+        for (const auto& [start, end] : periods) {
+            const Json reply{{"ret", ret},
+                             {"server_msg", "Closed"},
+                             {"server_long_msg", "Back soon"},
+                             {"start_time", start},
+                             {"end_time", end}};
+            EXPECT_EQ(BoxAfter(reply.Dump()).text, "Back soon") << ret << " " << start << " " << end;
+        }
+    }
+    const Json missing{{"ret", 90}, {"server_long_msg", "Back soon"}};
+    EXPECT_EQ(BoxAfter(missing.Dump()).text, "Back soon");
+}
+
 TEST_F(Link, AQueueSendsOneAtATimeAndOutlastsFailedTransfers)
 {
     InitQueue();

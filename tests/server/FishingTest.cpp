@@ -213,17 +213,27 @@ TEST_F(Fishing, AFullTankLeavesTheCatchPendingUntilItIsEnlarged)
     EXPECT_EQ(aquarium["fishtankData"].Items().front()["fishtankSize"], size + 1);
 }
 
-TEST_F(Fishing, KeptFishAreSoldAllOrNoneAndNeverWhileLocked)
+// A game whose aquarium is out of date may list fish that have gone or been locked since.
+TEST_F(Fishing, KeptFishAreSoldWhereTheyAreThereAndNeverWhileLocked)
 {
-    Arrange().KeepFish(1);
-    Arrange().KeepFish(1);
+    const int price = LandedFish(1).Get<int>("fishPrice");
+    for (int fish = 0; fish < 3; ++fish) Arrange().KeepFish(1);
     const auto flip = [&] { return Ask(Packet::AQUARIUM_LOCK, {{"fishtankIDX", 2}})["lockState"]; };
     EXPECT_EQ(flip(), 1);
-    for (const char* list : {"1,2", "1,1", "1,3"})
-        EXPECT_EQ(Code(Packet::AQUARIUM_SELL, {{"fishList", list}}), REFUSED) << list;
+
+    const Json partly = Send(Packet::AQUARIUM_SELL, {{"fishList", "1,2,1,9"}});
+    EXPECT_EQ(partly["ret"], 3);
+    EXPECT_EQ(partly["getGold"], price);
+    EXPECT_EQ(partly["userGold"], Balance::STARTING_GOLD + price);
+    EXPECT_EQ(partly["fishData"], Aquarium()["fishData"]);
+    ASSERT_EQ(partly["fishData"].Items().size(), 2u);
+    EXPECT_EQ(EntryWith(partly["fishData"], "fishtankIDX", 2)["lockState"], 1);
+
     EXPECT_EQ(flip(), 0);
-    EXPECT_EQ(Ask(Packet::AQUARIUM_SELL, {{"fishList", "2,1"}})["userGold"],
-              Balance::STARTING_GOLD + 2 * LandedFish(1).Get<int>("fishPrice"));
+    const Json sold = Send(Packet::AQUARIUM_SELL, {{"fishList", "3,2"}});
+    EXPECT_EQ(sold["ret"], 1);
+    EXPECT_FALSE(sold.Has("fishData"));
+    EXPECT_EQ(sold["userGold"], Balance::STARTING_GOLD + 3 * price);
     EXPECT_EQ(Aquarium()["fishData"], Json::Array());
 }
 

@@ -14,6 +14,7 @@
 namespace tw {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -90,6 +91,17 @@ TEST_F(Play, BoxesAndPacksOpenTheirOwnPopups)
     Tap("StoreUI/40111/buy");
     TakeReward();
     WaitFor("CardpackOpenPopup");
+}
+
+TEST_F(Play, APurchaseListsNoPearlsAmongItsGoods)
+{
+    StartInLobby(FillPurse);
+    OpenMenu(MenuID::STORE, "EXPITEM");
+    const Json granted{{"getPearl", 40}, {"getWeightItem", 7}};
+    AnswerNext(Packet::BUY_PRODUCT, {{"ret", 1}, {"userGold", 19850}, {"storeItem", std::vector{granted}}});
+    Tap("StoreUI/50001/buy");
+    WaitFor("RewardPopup");
+    EXPECT_THAT(TextsIn("RewardPopup/rewardLists"), ElementsAre("7"));
 }
 
 TEST_F(Play, AFailedResyncLeavesTheOldCatalogueUsable)

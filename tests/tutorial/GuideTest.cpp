@@ -68,7 +68,7 @@ protected:
     {
         AnswerNext(endpoint, {{"ret", REFUSED}});
         pupil.PlayUntil([] { return IsShowing("MessageBox"); });
-        EXPECT_THAT(TextsIn("MessageBox"), Contains(Localization::Get("networkerror")));
+        EXPECT_THAT(TextsIn("MessageBox"), Contains(Localization::Get("guide_refused")));
         Tap("MessageBox/=OK");
         WaitUntil([] { return UIManager::Instance()->OnEntry(); }, "the title");
         WaitUntilGone("GuidePages");

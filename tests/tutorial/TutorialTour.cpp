@@ -20,5 +20,14 @@ TEST_F(Tour, Tutorial)
     Pupil{.reads = true, .onSight = shoot}.PlayToTheEnd();
 }
 
+TEST_F(Tour, TutorialStepRefused)
+{
+    serverOptions.settings.tutorial = true;
+    StartInLobby();
+    AnswerNext(Packet::GUIDE_STEP, {{"ret", 9}});
+    Pupil{}.PlayUntil([] { return IsShowing("MessageBox"); });
+    Shot("tutorial-refused", 0.6f);
+}
+
 } // namespace
 } // namespace tw

@@ -8,6 +8,7 @@
 #include "engine/world/ModelView.h"
 #include "fishery/aquarium/AquariumUI.h"
 #include "player/fishery/Aquarium.h"
+#include "ui/popups/ToastManager.h"
 #include "ui/widgets/FishRecord.h"
 
 namespace tw {
@@ -85,6 +86,7 @@ void DetailFishListItem::OnClickSell()
     });
     Aquarium::Instance().SendSellFish(std::array{idx}, [sold = idx, closeView = Action(closeView)](const Reply& reply) {
         if (Aquarium::SaleAccepted(reply)) Aquarium::Instance().DeleteFish(sold);
+        if (Aquarium::PartlySold(reply)) ToastKey("aquarium_sell_partly");
         closeView();
     });
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "fishery/aquarium/AquariumUI.h"
 #include "player/fishery/Aquarium.h"
+#include "ui/popups/ToastManager.h"
 
 namespace tw {
 
@@ -37,7 +38,8 @@ void AquariumSellPopup::OnClickSell()
         Close();
     });
     Aquarium::Instance().SendSellFish(fishList, [fishery = fisheryID, close](const Reply& reply) {
-        if (Aquarium::SaleAccepted(reply)) Aquarium::Instance().DeleteAllFish(fishery);
+        if (reply.Ok()) Aquarium::Instance().DeleteAllFish(fishery);
+        if (Aquarium::PartlySold(reply)) ToastKey("aquarium_sell_partly");
         close();
     });
 }

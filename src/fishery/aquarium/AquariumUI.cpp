@@ -125,10 +125,12 @@ void AquariumUI::SetFocusedFish(uint64_t fishIdx)
 
 void AquariumUI::UpdateFishList()
 {
+    // A sale can bring the model up to date with the server, locks included.
     std::erase_if(fishList, [](const auto& row) {
-        const bool gone = !FindKeptFish(row->idx);
-        if (gone) UITools::Destroy(&row->GetNode());
-        return gone;
+        const auto fish = FindKeptFish(row->idx);
+        if (fish) row->SetLocked(fish->LockState());
+        if (!fish) UITools::Destroy(&row->GetNode());
+        return !fish;
     });
     if (!FindKeptFish(focusedFish)) SetFocusedFish(0);
     UpdateAquariumSize();

@@ -180,7 +180,9 @@ bool CardpackOpenPopup::OpenNextReward()
 {
     revealPanel->SetActive(false);
     if (openIndex > totalRewardCount) return false;
-    countText->SetText(Localization::Get("cardpackopencount", totalRewardCount - openIndex, totalRewardCount + 1));
+    // A pack without gold or jewels has no goods card to count.
+    const int allCards = totalRewardCount + (cardpack.Goods() ? 1 : 0);
+    countText->SetText(Localization::Get("cardpackopencount", totalRewardCount - openIndex, allCards));
 
     const int index = openIndex - 1;
     const bool isGoods = openIndex == 0;

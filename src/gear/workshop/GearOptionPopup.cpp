@@ -80,7 +80,10 @@ void GearOptionPopup::OnClickChangeOption()
     if (!Ready()) return;
     SlotRows changing = optionChangeList;
     std::erase_if(changing, [](const auto& row) { return !row->Changeable(); });
-    if (changing.empty()) return ToastKey("option_all_locked");
+    if (changing.empty()) {
+        const bool hasOptions = std::ranges::any_of(optionChangeList, [](const auto& row) { return row->id != 0; });
+        return ToastKey(hasOptions ? "option_all_locked" : "option_none");
+    }
     if (!spendingJewel->CheckAffordable()) return;
 
     BeginJob();

@@ -46,6 +46,12 @@ void AttendancePopup::Set()
         attendanceRewardList[i]->Set(days[i], *event);
 }
 
+void AttendancePopup::RefreshMarks()
+{
+    if (const auto event = GameEventManager::Instance().MyAttendanceEvent())
+        for (const Ref<AttendanceReward>& day : attendanceRewardList) day->SetMarks(*event);
+}
+
 void AttendancePopup::Close()
 {
     if (filled && std::ranges::none_of(attendanceRewardList, &AttendanceReward::Rewardable)) AnimatedPopup::Close();

@@ -20,6 +20,9 @@ public:
     /// Refuses while a day's reward is being claimed.
     void Close() override;
 
+    /// Marks every day as the attendance now stands, as after a claim that paid earlier days too.
+    void RefreshMarks();
+
 private:
     void Init(Action onEnd);
     void Set();

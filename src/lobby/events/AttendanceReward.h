@@ -16,6 +16,7 @@ public:
     static void Declare(Binder<AttendanceReward>& bind);
 
     void Set(const ServerAttendanceReward& data, const EncAttendanceEvent& event);
+    void SetMarks(const EncAttendanceEvent& event);
 
     /// Until the server has answered the claim.
     bool Rewardable() const { return rewardableGO->ActiveSelf(); }
@@ -29,6 +30,7 @@ private:
     Ref<Text> dayText;
     std::vector<Ref<AttendanceRewardListItem>> rewardList;
 
+    int day = 0;
     RewardPkgData _rewardPkg;
 };
 

@@ -10,8 +10,9 @@
 namespace tw {
 namespace {
 
-/// A sale's code for fish that the server no longer holds. They leave the tank too, without gold.
-constexpr int RET_ALREADY_SOLD = 3;
+/// A sale's code for fish that the server no longer holds, or holds locked: it sold the others, and tells what the
+/// account holds now.
+constexpr int RET_PARTLY_SOLD = 3;
 
 /// The sync's reply, and the device's copy.
 struct AquariumForSerialze {
@@ -78,17 +79,31 @@ void Aquarium::ApplyExpansion(const Json& reply)
 
 void Aquarium::SendSellFish(std::span<const uint64_t> fishIndexes, ReplyHandler onEnd)
 {
-    Send(Packet::AQUARIUM_SELL, {{"fishList", JoinNumbers(fishIndexes)}}, &Aquarium::ApplySale, std::move(onEnd));
+    onEvent = std::move(onEnd);
+    NetworkManager::Instance()->SendWithDictionary(Packet::AQUARIUM_SELL, {{"fishList", JoinNumbers(fishIndexes)}},
+                                                   [this](const Reply& reply) {
+                                                       if (SaleAccepted(reply)) ApplySale(reply.json);
+                                                       CallOnce(onEvent, reply);
+                                                   });
 }
 
 void Aquarium::ApplySale(const Json& reply)
 {
-    UserData::Instance().SetGold(reply.Get<int64_t>("userGold"));
+    if (reply.Has("userGold")) UserData::Instance().SetGold(reply.Get<int64_t>("userGold"));
+    if (reply.Has("fishData")) {
+        fish = MakeRecords<AquariumFishData>(reply.Get<std::vector<AquariumFishData>>("fishData"));
+        SaveMyAquarium();
+    }
 }
 
 bool Aquarium::SaleAccepted(const Reply& reply)
 {
-    return reply.Ok() || reply.ret == RET_ALREADY_SOLD;
+    return reply.Ok() || PartlySold(reply);
+}
+
+bool Aquarium::PartlySold(const Reply& reply)
+{
+    return reply.ret == RET_PARTLY_SOLD;
 }
 
 void Aquarium::SendLockFish(uint64_t fishIdx, ReplyHandler onEnd)

@@ -19,9 +19,11 @@ public:
 
     void SendExpandAquarium(uint16_t fisheryId, int32_t expandSize, ReplyHandler onEnd);
 
-    /// Takes the gold only: the caller deletes the fish when SaleAccepted says so.
+    /// Takes the gold: the caller deletes the fish when SaleAccepted says so. A sale that left some fish takes the
+    /// server's list of them too, so the model holds what the server does.
     void SendSellFish(std::span<const uint64_t> fishIndexes, ReplyHandler onEnd);
     static bool SaleAccepted(const Reply& reply);
+    static bool PartlySold(const Reply& reply);
 
     /// The server flips the lock.
     void SendLockFish(uint64_t fishIdx, ReplyHandler onEnd);

@@ -9,6 +9,9 @@ namespace {
 
 constexpr uint8_t PALETTES = 8;
 
+/// A sale that left some of its fish.
+constexpr int PARTLY_SOLD = 3;
+
 struct PaletteChoice {
     uint16_t fishtankAreaID = 0;
     uint8_t PaletteID = 0;
@@ -56,18 +59,29 @@ Json ExpandTank(Account& account, const Request& request)
     return reply;
 }
 
+/// Sells what is there of the list. A game whose aquarium is out of date may list fish that have gone or been locked
+/// since: those are left, and the reply says so and carries the fish that the account holds now.
 Json SellFish(Account& account, const Request& request)
 {
     auto& kept = account.State<KeptFishes>().fish;
     int64_t gold = 0;
+    bool allSold = true;
     for (const uint64_t idx : request.Indexes("fishList")) {
-        const KeptFish& fish = Require(FindBy(kept, &KeptFish::idx, idx));
-        Require(!fish.locked);
-        gold += fish.price;
-        kept.erase(kept.begin() + (&fish - kept.data()));
+        const KeptFish* fish = FindBy(kept, &KeptFish::idx, idx);
+        if (!fish || fish->locked) {
+            allSold = false;
+            continue;
+        }
+        gold += fish->price;
+        kept.erase(kept.begin() + (fish - kept.data()));
     }
     Credit(account, SortID::GOLD, gold);
-    return {{"userGold", Holding(account, SortID::GOLD)}, {"getGold", gold}};
+    Json reply{{"userGold", Holding(account, SortID::GOLD)}, {"getGold", gold}};
+    if (allSold) return reply;
+
+    const auto record = [&](const KeptFish& fish) { return FishRecord(account.tables, fish); };
+    reply["fishData"] = Map(kept, record);
+    return WithCode(PARTLY_SOLD, std::move(reply));
 }
 
 Json FlipLock(Account& account, const Request& request)

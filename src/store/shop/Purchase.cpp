@@ -45,7 +45,7 @@ RewardPkgData TakeGoods(const ProductItem& product, const StoreItemForSerialize&
     for (size_t i = 0; i < std::min(sale.storeItem.size(), product.rewardList.size()); ++i) {
         const ProductReward& slot = product.rewardList[i];
         const uint16_t itemID = sale.storeItem[i].baitIDX != 0 ? slot.BaitID() : slot.FisheryID();
-        Grants::AddSlot(sale.storeItem[i], {slot.SID(), itemID, slot.Amount()}, pkg);
+        Grants::AddSlot(sale.storeItem[i], {slot.SID(), itemID, slot.Amount()}, pkg, Grants::Pearls::UNLISTED);
     }
     Grants::AddBoxes(sale.multiBox, pkg);
     return pkg;
