@@ -57,6 +57,34 @@ TEST_F(Linking, SigningOutAndLinkingAgainRestoresTheAccountForGood)
     EXPECT_EQ(Sent(Packet::GAME_LOGIN).back()["socialID"], Sent(Packet::LINK_ACCOUNT).at(0)["socialID"]);
 }
 
+TEST_F(Linking, ALinkedAccountWhoseDeviceDataIsLostGoesOnAsAGuestWhoCanLoadItAgain)
+{
+    StartInLobby([](server::Arranger& account) { account.Set(SortID::GOLD, 77'777); });
+    OpenFromSideMenu(*this, "settings");
+    LinkAccount("google", "Robin");
+    WaitFor("Toasts/=" + Localization::Get("synccomplete"));
+    linkedID = LoginManager::UserID();
+    const std::filesystem::path folder = Platform::Folder().Path();
+    Quit();
+    for (const char* file : {"device.db", "device.db.copy"}) ASSERT_TRUE(std::filesystem::remove(folder / file));
+
+    Launch();
+    ExpectBox("signin_lost");
+    Tap("MessageBox/okButton");
+    WaitForLobby();
+    EXPECT_NE(LoginManager::UserID(), linkedID);
+    EXPECT_EQ(LoginManager::SocialType(), SocialTypeID::GUEST);
+    Restart();
+    EXPECT_FALSE(IsShowing("MessageBox"));
+
+    OpenFromSideMenu(*this, "settings");
+    TapWhileLoading("SettingPopup/google");
+    TapWhileLoading("AccountChooser/=Robin");
+    EXPECT_EQ(TextOf("AccountSyncPopup/userIDText"), linkedID);
+    LoadTheOfferedAccount();
+    EXPECT_EQ(UserData::Instance().Gold(), 77'777);
+}
+
 TEST_F(Linking, DecliningTheOfferSignsTheProviderOutAndKeepsTheGuest)
 {
     StartInLobby();
