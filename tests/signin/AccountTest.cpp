@@ -9,12 +9,15 @@
 #include "ui/UIManager.h"
 
 #include <fstream>
+#include <sstream>
 
 namespace tw {
 
 namespace {
 
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 struct Linking : Play {
     /// Leaves the linked account behind, and comes to the offer to load it as a new guest.
@@ -83,6 +86,30 @@ TEST_F(Linking, ALinkedAccountWhoseDeviceDataIsLostGoesOnAsAGuestWhoCanLoadItAga
     EXPECT_EQ(TextOf("AccountSyncPopup/userIDText"), linkedID);
     LoadTheOfferedAccount();
     EXPECT_EQ(UserData::Instance().Gold(), 77'777);
+}
+
+TEST_F(Linking, TheDevicesKeyIsKeptEncipheredAndGoesWithTheAccountThatIsLeft)
+{
+    StartInLobby();
+    const std::string key = LoginManager::DeviceKey();
+    ASSERT_FALSE(key.empty());
+    const std::filesystem::path folder = Platform::Folder().Path();
+    Quit();
+    for (const char* file : {"preferences.db", "device.db"}) {
+        std::stringstream bytes;
+        bytes << std::ifstream(folder / file, std::ios::binary).rdbuf();
+        EXPECT_THAT(bytes.str(), Not(HasSubstr(key))) << file;
+    }
+    Restart();
+    EXPECT_EQ(Sent(Packet::GAME_LOGIN).back()["deviceKey"], key);
+
+    OpenFromSideMenu(*this, "settings");
+    LinkAccount("google", "Robin");
+    WaitFor("Toasts/=" + Localization::Get("synccomplete"));
+    const std::string linkedID = LoginManager::UserID();
+    SignOut(*this);
+    EXPECT_EQ(Platform::Secrets().Get("DeviceKey_" + linkedID), std::nullopt);
+    EXPECT_NE(LoginManager::DeviceKey(), key);
 }
 
 TEST_F(Linking, DecliningTheOfferSignsTheProviderOutAndKeepsTheGuest)
