@@ -2,6 +2,7 @@
 #include "foundation/Achievements.h"
 #include "foundation/Localization.h"
 #include "foundation/UtcTime.h"
+#include "platform/DataFolder.h"
 #include "platform/GamesService.h"
 #include "player/ads/AdsManager.h"
 #include "signin/SignInSteps.h"
@@ -53,6 +54,20 @@ TEST_F(Tour, SettingsAndAccount)
     Shot("account-chooser");
     TapWhileLoading("AccountChooser/=Robin");
     Shot("account-found");
+}
+
+TEST_F(Tour, SignInLost)
+{
+    StartInLobby();
+    ClosePopups();
+    SettingPopup::Create();
+    LinkAccount("google", "Robin");
+    const std::filesystem::path folder = Platform::Folder().Path();
+    Quit();
+    for (const char* file : {"device.db", "device.db.copy"}) std::filesystem::remove(folder / file);
+    Launch();
+    ExpectBox("signin_lost");
+    Shot("signin-lost");
 }
 
 TEST_F(Tour, Notice)
