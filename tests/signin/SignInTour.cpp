@@ -65,6 +65,9 @@ TEST_F(Tour, SignInLost)
     const std::filesystem::path folder = Platform::Folder().Path();
     Quit();
     for (const char* file : {"device.db", "device.db.copy"}) std::filesystem::remove(folder / file);
+    // The box comes after the wipe, which forgets the chosen language, so it speaks the device's.
+    std::ranges::transform(storedLanguage, std::back_inserter(deviceLanguage = {}), ::tolower);
+    if (deviceLanguage.empty()) deviceLanguage = "en";
     Launch();
     ExpectBox("signin_lost");
     Shot("signin-lost");
