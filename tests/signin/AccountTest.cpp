@@ -1,3 +1,5 @@
+#include "server/account/Account.h"
+
 #include "engine/scene/Scene.h"
 #include "foundation/GameInfo.h"
 #include "platform/desktop/CurlClient.h"
@@ -110,6 +112,18 @@ TEST_F(Linking, TheDevicesKeyIsKeptEncipheredAndGoesWithTheAccountThatIsLeft)
     SignOut(*this);
     EXPECT_EQ(Platform::Secrets().Get("DeviceKey_" + linkedID), std::nullopt);
     EXPECT_NE(LoginManager::DeviceKey(), key);
+}
+
+TEST_F(Linking, AnAccountFromBeforeKeysKeepsItsGameAndGetsOneOnItsDevice)
+{
+    StartInLobby([](server::Arranger& account) { account.Set(SortID::GOLD, 77'777); });
+    const std::string userID = LoginManager::UserID();
+    Platform::Secrets().Delete("DeviceKey_" + userID);
+    Account().Edit([](server::Account& account) { account.profile.deviceKey.clear(); });
+    Restart();
+    EXPECT_EQ(LoginManager::UserID(), userID);
+    EXPECT_EQ(UserData::Instance().Gold(), 77'777);
+    EXPECT_FALSE(LoginManager::DeviceKey().empty());
 }
 
 TEST_F(Linking, DecliningTheOfferSignsTheProviderOutAndKeepsTheGuest)
