@@ -14,7 +14,8 @@ constexpr int firstTimeoutSeconds = 10;
 constexpr int timeoutStepSeconds = 5;
 } // namespace
 
-CSHeader CSHeader::Create(std::string ip, Endpoint endpoint, Json dic, const std::string& userID)
+CSHeader CSHeader::Create(std::string ip, Endpoint endpoint, Json dic, const std::string& userID,
+                          const std::string& deviceKey)
 {
     dic.Merge({{"comm", platformCode},
                {"userID", userID},
@@ -25,6 +26,7 @@ CSHeader CSHeader::Create(std::string ip, Endpoint endpoint, Json dic, const std
                {"deviceID", MUtil::GetDeviceModel()},
                {"countryCode", MUtil::GetCountryCode()},
                {"langCode", MUtil::GetLanguageCode()}});
+    if (!deviceKey.empty() && endpoint.port != Port::STATUS) dic["deviceKey"] = deviceKey;
     return {.ip = std::move(ip), .endpoint = endpoint, .content = dic.Dump()};
 }
 

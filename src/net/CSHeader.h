@@ -14,8 +14,10 @@ enum class Blocking { NO, YES };
 /// One request, from its making until its reply has been handled.
 struct CSHeader {
     /// Fixes the request's text: the caller's keys (an object, or null for none), then the nine that every request
-    /// carries, as they are at this moment.
-    static CSHeader Create(std::string ip, Endpoint endpoint, Json dic, const std::string& userID);
+    /// carries, as they are at this moment, and last the device's key when it has one. The status port, which may be
+    /// another server's, never gets the key.
+    static CSHeader Create(std::string ip, Endpoint endpoint, Json dic, const std::string& userID,
+                           const std::string& deviceKey = {});
 
     std::string URL() const;
 

@@ -13,6 +13,9 @@ public:
     /// NO_USER_ID before the first login.
     virtual std::string UserID() const = 0;
 
+    /// The secret by which the server knows this device for the account; empty before the login that gives it.
+    virtual std::string DeviceKey() const = 0;
+
     /// Deletes every preference but the account's identity.
     virtual void ClearUserAccountData() = 0;
 

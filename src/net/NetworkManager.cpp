@@ -71,7 +71,7 @@ void NetworkManager::SendWithDictionary(Endpoint endpoint, Json dic, ReplyHandle
 CSHeader NetworkManager::CreateHeader(std::string ip, Endpoint endpoint, Json dic, ReplyHandler onSuccess,
                                       Blocking eventBlock)
 {
-    CSHeader header = CSHeader::Create(std::move(ip), endpoint, std::move(dic), host->UserID());
+    CSHeader header = CSHeader::Create(std::move(ip), endpoint, std::move(dic), host->UserID(), host->DeviceKey());
     header.onSuccess = std::move(onSuccess);
     header.eventBlock = eventBlock;
     return header;

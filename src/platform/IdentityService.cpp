@@ -2,10 +2,16 @@
 
 #include "core/Strings.h"
 #include "platform/Platform.h"
+#include "platform/PlatformError.h"
 #include "platform/PreferenceStore.h"
+#include "platform/ProtectedStore.h"
 #include "platform/local/SecureRandom.h"
 
 #include <fmt/format.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
+#include <array>
 
 namespace tw {
 
@@ -19,6 +25,23 @@ std::string NameKey(IdentityProvider provider, size_t index)
 std::string IdKey(IdentityProvider provider, std::string_view account, IdentityProvider issuer)
 {
     return fmt::format("identity/{}/id/{}/{}", static_cast<int>(provider), static_cast<int>(issuer), account);
+}
+
+std::string CredentialKey(IdentityProvider provider, std::string_view account)
+{
+    return fmt::format("identity/{}/credential/{}", static_cast<int>(provider), account);
+}
+
+constexpr std::array PROVIDERS{IdentityProvider::APPLE, IdentityProvider::GOOGLE, IdentityProvider::FACEBOOK};
+
+std::string HmacHex(std::string_view key, std::string_view text)
+{
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int length = 0;
+    if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+              reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data(), &length))
+        throw PlatformError("a sign-in token could not be made");
+    return fmt::format("{:02x}", fmt::join(digest.begin(), digest.begin() + length, ""));
 }
 } // namespace
 
@@ -42,11 +65,46 @@ void AccountChoice::Give(std::optional<std::string> name)
     if (answer) Platform::Post([answer = std::exchange(answer, {}), name = std::move(name)] { answer(name); });
 }
 
-IdentityService::IdentityService(PreferenceStore& store, std::string_view scope)
-    : store(store), userProviderKey(fmt::format("identity/user/{}/provider", scope)),
+IdentityService::IdentityService(PreferenceStore& session, const std::filesystem::path& folder, std::string_view scope)
+    : session(session), store(std::make_unique<PreferenceStore>(folder / "identity.db")),
+      credentials(std::make_unique<ProtectedStore>(*store, folder / "identity.key")), scope(scope),
+      userProviderKey(fmt::format("identity/user/{}/provider", scope)),
       userAccountKey(fmt::format("identity/user/{}/account", scope))
 {
+    TakeAccountsFrom(session);
     LoadUser();
+}
+
+IdentityService::~IdentityService() = default;
+
+// Earlier versions kept the accounts with the device's data.
+void IdentityService::TakeAccountsFrom(const PreferenceStore& old)
+{
+    bool taken = false;
+    for (const auto provider : PROVIDERS) {
+        if (store->HasKey(NameKey(provider, 0))) continue;
+        for (size_t index = 0; old.HasKey(NameKey(provider, index)); ++index) {
+            const std::string account = old.GetString(NameKey(provider, index));
+            store->SetString(NameKey(provider, index), account);
+            for (const auto issuer : {IdentityProvider::OWN, provider})
+                store->SetString(IdKey(provider, account, issuer), old.GetString(IdKey(provider, account, issuer)));
+            taken = true;
+        }
+    }
+    if (taken) store->Save();
+}
+
+std::optional<std::string> IdentityService::IdToken(IdentityProvider provider)
+{
+    if (!user || static_cast<IdentityProvider>(session.GetInt(userProviderKey)) != provider) return std::nullopt;
+    const std::string key = CredentialKey(provider, session.GetString(userAccountKey));
+    auto credential = credentials->Get(key);
+    if (!credential) {
+        credential = NewUniqueId() + NewUniqueId();
+        credentials->Set(key, *credential);
+        store->Save();
+    }
+    return HmacHex(*credential, "sign-in for " + scope);
 }
 
 void IdentityService::CheckDependencies(std::function<void(bool)> onDone)
@@ -83,8 +141,8 @@ void IdentityService::SignIn(IdentityProvider provider, std::string_view token, 
         const auto grant = grants.find(provider);
         const bool success = available && grant != grants.end() && grant->second.token == token;
         if (success) {
-            store.SetInt(userProviderKey, static_cast<int>(provider));
-            store.SetString(userAccountKey, grant->second.account);
+            session.SetInt(userProviderKey, static_cast<int>(provider));
+            session.SetString(userAccountKey, grant->second.account);
             LoadUser();
             RaiseStateEvent();
         }
@@ -95,8 +153,8 @@ void IdentityService::SignIn(IdentityProvider provider, std::string_view token, 
 void IdentityService::SignOut()
 {
     if (!user) return;
-    store.DeleteKey(userProviderKey);
-    store.DeleteKey(userAccountKey);
+    session.DeleteKey(userProviderKey);
+    session.DeleteKey(userAccountKey);
     user = nullptr;
     RaiseStateEvent();
 }
@@ -104,17 +162,19 @@ void IdentityService::SignOut()
 std::vector<std::string> IdentityService::AccountsOf(IdentityProvider provider) const
 {
     std::vector<std::string> names;
-    while (store.HasKey(NameKey(provider, names.size())))
-        names.push_back(store.GetString(NameKey(provider, names.size())));
+    while (store->HasKey(NameKey(provider, names.size())))
+        names.push_back(store->GetString(NameKey(provider, names.size())));
     return names;
 }
 
 std::string IdentityService::GrantToken(IdentityProvider provider, const std::string& account)
 {
-    if (!store.HasKey(IdKey(provider, account, provider))) {
-        store.SetString(NameKey(provider, AccountsOf(provider).size()), account);
+    if (!store->HasKey(IdKey(provider, account, provider))) {
+        store->SetString(NameKey(provider, AccountsOf(provider).size()), account);
         for (const auto issuer : {IdentityProvider::OWN, provider})
-            store.SetString(IdKey(provider, account, issuer), NewUniqueId());
+            store->SetString(IdKey(provider, account, issuer), NewUniqueId());
+        credentials->Set(CredentialKey(provider, account), NewUniqueId() + NewUniqueId());
+        store->Save();
     }
     grants[provider] = {NewUniqueId(), account};
     return grants[provider].token;
@@ -122,12 +182,12 @@ std::string IdentityService::GrantToken(IdentityProvider provider, const std::st
 
 void IdentityService::LoadUser()
 {
-    if (!store.HasKey(userAccountKey)) return;
-    const auto provider = static_cast<IdentityProvider>(store.GetInt(userProviderKey));
-    const std::string account = store.GetString(userAccountKey);
+    if (!session.HasKey(userAccountKey)) return;
+    const auto provider = static_cast<IdentityProvider>(session.GetInt(userProviderKey));
+    const std::string account = session.GetString(userAccountKey);
     IdentityUser loaded;
     for (const auto issuer : {IdentityProvider::OWN, provider})
-        loaded.entries.push_back({issuer, store.GetString(IdKey(provider, account, issuer))});
+        loaded.entries.push_back({issuer, store->GetString(IdKey(provider, account, issuer))});
     user = std::make_shared<const IdentityUser>(std::move(loaded));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 namespace tw {
 
 class PreferenceStore;
+class ProtectedStore;
 
 /// Who vouches for an entry of a user. OWN is the identity service itself.
 enum class IdentityProvider { OWN, APPLE, GOOGLE, FACEBOOK };
@@ -55,12 +57,18 @@ private:
 /// and have no passwords. The signed-in user is remembered between starts.
 ///
 /// A sign-in has two steps: SignInToProvider gives a token, and SignIn turns it into the current user.
+///
+/// The providers' accounts are kept apart from the device's own data, in `identity.db` of the folder, as a provider
+/// would keep them on its side: a device that loses its data can sign in to them again. Each account has a secret
+/// credential, from which IdToken derives what the game server is shown.
 class IdentityService {
 public:
     using Presenter = std::function<void(std::shared_ptr<AccountChoice>)>;
 
-    /// Each `scope` has a signed-in user of its own, so that signing out on one server locks nobody out of another.
-    explicit IdentityService(PreferenceStore& store, std::string_view scope = {});
+    /// The signed-in user is kept in `session`. Each `scope` has one of its own, so that signing out on one server
+    /// locks nobody out of another. Throws PlatformError when the folder cannot be written.
+    IdentityService(PreferenceStore& session, const std::filesystem::path& folder, std::string_view scope = {});
+    ~IdentityService();
 
     /// Who shows the account chooser. Without one, every provider sign-in is cancelled.
     void SetPresenter(Presenter value) { presenter = std::move(value); }
@@ -75,6 +83,11 @@ public:
 
     /// Null when nobody is signed in. The pointer stays the same for as long as the user does.
     std::shared_ptr<const IdentityUser> CurrentUser() const { return user; }
+
+    /// What proves to the game server that the player holds the signed-in user's account of that provider: the same
+    /// text at every sign-in to that account, a different one for each scope, and one that nobody else can work out.
+    /// Nothing when nobody is signed in with that provider.
+    std::optional<std::string> IdToken(IdentityProvider provider);
 
     /// Lets the player choose an account. Gives a token, or nothing when the player cancels.
     void SignInToProvider(IdentityProvider provider, std::function<void(std::optional<std::string> token)> onDone);
@@ -97,8 +110,12 @@ private:
     std::string GrantToken(IdentityProvider provider, const std::string& account);
     void LoadUser();
     void RaiseStateEvent();
+    void TakeAccountsFrom(const PreferenceStore& old);
 
-    PreferenceStore& store;
+    PreferenceStore& session;
+    std::unique_ptr<PreferenceStore> store;
+    std::unique_ptr<ProtectedStore> credentials;
+    std::string scope;
     std::string userProviderKey;
     std::string userAccountKey;
     Presenter presenter;

@@ -47,7 +47,7 @@ Services Services::Local(const std::filesystem::path& dataFolder, std::string_vi
     services.secrets = std::make_unique<ProtectedStore>(*services.deviceStore, root / "device.key");
     services.analytics = std::make_unique<FileAnalytics>(root / "analytics.log");
     services.crashLog = std::make_unique<FileCrashReporter>(root / "crash.log");
-    services.identity = std::make_unique<IdentityService>(*services.deviceStore, PreferenceFileName(server));
+    services.identity = std::make_unique<IdentityService>(*services.deviceStore, root, PreferenceFileName(server));
     services.games = std::make_unique<GamesService>(*services.deviceStore);
     services.ads = std::make_unique<AdsService>();
     services.audio = std::make_unique<AudioDevice>();

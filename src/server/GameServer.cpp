@@ -3,6 +3,7 @@
 #include "core/Cipher.h"
 #include "core/Log.h"
 #include "server/Content.h"
+#include "server/account/DeviceKeys.h"
 #include "server/account/Wallet.h"
 #include "server/requests/Routes.h"
 #include "server/storage/Database.h"
@@ -51,7 +52,7 @@ Json RunHandler(World& world, const Route& route, const Request& request)
     if (const auto* open = std::get_if<OpenHandler>(&route.handler)) return (*open)(world, request);
 
     Account account(world, Require(Account::Find(world, request.UserID())));
-    Require(account.profile.device == request.Device(), Ret::OTHER_DEVICE);
+    Require(IsOnItsDevice(account.profile, request), Ret::OTHER_DEVICE);
     Json keys = std::get<Handler>(route.handler)(account, request);
     account.Save();
     return keys;
@@ -69,6 +70,35 @@ void BringUpToDate(Json& kept, World& world, const Request& request)
         if (kept.Has(key)) kept[key] = value;
 }
 
+/// The kept reply of a login holds the hash of the key that it gave in place of the key. A resend of it is answered
+/// only while nobody has logged in since, and with a new key, since the device never had the first.
+bool AnswerLoginAgain(Json& kept, World& world, const Request& request)
+{
+    const auto id = Account::Find(world, kept.Get<std::string>("userID"));
+    if (!id) return false;
+    Account account(world, *id);
+    Profile& profile = account.profile;
+    if (!kept.Has("deviceKey")) return IsOnItsDevice(profile, request);
+    if (profile.device != request.Device() || profile.deviceKey != kept.Get<std::string>("deviceKey")) return false;
+    kept["deviceKey"] = IssueDeviceKey(profile);
+    account.Save();
+    return true;
+}
+
+/// A kept reply goes only to the device that the account is on: one that has been displaced hears nothing more.
+std::optional<Json> AnswerAgain(Json kept, World& world, const Route& route, const Request& request)
+{
+    if (route.endpoint == Packet::GAME_LOGIN) {
+        if (!AnswerLoginAgain(kept, world, request)) return std::nullopt;
+    } else if (std::holds_alternative<Handler>(route.handler)) {
+        const auto id = Account::Find(world, request.UserID());
+        if (!id) return Json{{"ret", REFUSED}};
+        if (!IsOnItsDevice(Account(world, *id).profile, request)) return Json{{"ret", Ret::OTHER_DEVICE}};
+    }
+    BringUpToDate(kept, world, request);
+    return kept;
+}
+
 Json Answer(World& world, const Route& route, const Request& request, std::string_view text)
 {
     if (auto reply = OutageReply(world.settings.closing, Ret::CLOSING, world.now)) return *reply;
@@ -76,9 +106,12 @@ Json Answer(World& world, const Route& route, const Request& request, std::strin
 
     Database::Transaction transaction(world.database);
     const SentReply sent(world.database, route.endpoint.packet, request, text);
-    if (auto reply = sent.Find()) {
-        BringUpToDate(*reply, world, request);
-        return *reply;
+    if (auto kept = sent.Find()) {
+        // A login that the device may no longer repeat is made again, and refused if it cannot be.
+        if (auto reply = AnswerAgain(*std::move(kept), world, route, request)) {
+            transaction.Commit();
+            return *reply;
+        }
     }
 
     Json reply{{"ret", Ret::SUCCESS}};
@@ -89,7 +122,11 @@ Json Answer(World& world, const Route& route, const Request& request, std::strin
     }
     // A request that changed nothing can simply be answered again. Equipping must be done again, since the game wears
     // whatever was confirmed last.
-    if (transaction.HasChanges() && route.endpoint != Packet::EQUIP_GEAR) sent.Keep(reply);
+    if (transaction.HasChanges() && route.endpoint != Packet::EQUIP_GEAR) {
+        Json kept = reply;
+        if (kept.Has("deviceKey")) kept["deviceKey"] = HashOf(kept.Get<std::string>("deviceKey"));
+        sent.Keep(kept);
+    }
     transaction.Commit();
     return reply;
 }

@@ -63,6 +63,17 @@ TEST_F(Link, ARequestCarriesItsKeysAndThenTheHeader)
                              R"("countryCode":"GBR","langCode":"EN"\})"));
 }
 
+TEST_F(Link, TheDevicesKeyFollowsTheHeaderOnEveryPortButTheStatusOne)
+{
+    host->deviceKey = "the device's secret";
+    Network().SendOnlyHeader(Packet::ENERGY_SYNC, {});
+    Network().SendWithDictionary(Packet::DATA_TABLE, {{"type", "fish"}});
+    Step();
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_THAT(received[0].body.Dump(), EndsWith(R"("langCode":"EN","deviceKey":"the device's secret"})"));
+    EXPECT_FALSE(received[1].body.Has("deviceKey"));
+}
+
 TEST_F(Link, OrdinaryCodesReachTheHandlerAndNegativeOnesComeWithoutText)
 {
     AnswerAsWanted();

@@ -8,6 +8,7 @@ using enum IdentityProvider;
 using Platform::Ads;
 using Platform::Games;
 using Platform::Identity;
+namespace fs = std::filesystem;
 
 class StandIns : public PlatformTest {
 protected:
@@ -101,6 +102,43 @@ TEST_F(StandIns, AnAccountKeepsItsIdsThroughAWipeARestartAndASignOut)
     EXPECT_NE(SignInAs(GOOGLE, "Finn"), mira);
     EXPECT_EQ(SignInAs(GOOGLE, " Mira "), mira);
     TokenFor(GOOGLE, [](auto choice) { EXPECT_THAT(choice->Accounts(), ElementsAre("Mira", "Finn")); });
+}
+
+TEST_F(StandIns, ATokenIsTheAccountsOwnForEachServerAndOutlivesTheDevicesData)
+{
+    const auto mira = SignInAs(GOOGLE, "Mira");
+    const auto token = Identity().IdToken(GOOGLE);
+    ASSERT_TRUE(token);
+    EXPECT_EQ(Identity().IdToken(FACEBOOK), std::nullopt);
+    EXPECT_THAT(ReadFile("identity.db"), Not(HasSubstr(*token)));
+    Restart("example.org");
+    SignInAs(GOOGLE, "Mira");
+    EXPECT_NE(Identity().IdToken(GOOGLE), token);
+    SignInAs(GOOGLE, "Finn");
+    EXPECT_NE(Identity().IdToken(GOOGLE), token);
+
+    RunShutdown();
+    for (const char* file : {"device.db", "device.db.copy", "device.key"}) fs::remove(folder.Path() / file);
+    Restart();
+    EXPECT_EQ(Identity().CurrentUser(), nullptr);
+    EXPECT_EQ(Identity().IdToken(GOOGLE), std::nullopt);
+    EXPECT_EQ(SignInAs(GOOGLE, "Mira"), mira);
+    EXPECT_EQ(Identity().IdToken(GOOGLE), token);
+    Identity().SignOut();
+    EXPECT_EQ(Identity().IdToken(GOOGLE), std::nullopt);
+}
+
+TEST_F(StandIns, AccountsKeptWithTheDevicesDataByAnEarlierVersionAreTakenOver)
+{
+    const auto mira = SignInAs(GOOGLE, "Mira");
+    RunShutdown();
+    fs::rename(folder.Path() / "identity.db", folder.Path() / "device.db");
+    fs::remove(folder.Path() / "identity.db.copy");
+    fs::remove(folder.Path() / "device.db.copy");
+    Restart();
+    EXPECT_EQ(SignInAs(GOOGLE, "Mira"), mira);
+    EXPECT_TRUE(Identity().IdToken(GOOGLE));
+    TokenFor(GOOGLE, [](auto choice) { EXPECT_THAT(choice->Accounts(), ElementsAre("Mira")); });
 }
 
 TEST_F(StandIns, TheStateEventComesOnceForEachChange)

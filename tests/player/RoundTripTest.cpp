@@ -67,6 +67,7 @@ private:
     {
         Clock().now = ++now;
         host->userID = userID;
+        host->deviceKey = deviceKey;
         Http().handler = [this](const HttpRequest& request, const HttpClient::Completion& complete) {
             complete(Forward(request));
         };
@@ -96,6 +97,7 @@ private:
     {
         ASSERT_TRUE(reply.Ok());
         host->userID = userID = reply.json.Get<std::string>("userID");
+        if (reply.json.Has("deviceKey")) host->deviceKey = deviceKey = reply.json.Get<std::string>("deviceKey");
         GameManager::SetDayInitTime(reply.json.Get<int64_t>("dayInitTime"));
         User().LoadMyExpItem();
         User().SetGameInfo(reply.json.As<UserData::GameInfo>(), UserData::GameInfoID::ALL);
@@ -120,6 +122,7 @@ private:
     server::GameServer gameServer{
         {.key = key, .clock = [this] { return now; }, .seed = 1, .settings = {.tutorial = false}}};
     std::string userID{NO_USER_ID};
+    std::string deviceKey;
 };
 
 TEST_F(RoundTrip, ANewGuestIsReadyToFish)

@@ -59,9 +59,9 @@ TEST_F(Server, OnlyRecentRepliesAreKept)
     EXPECT_LT(Database(folder.path / "server.db").FindInteger("SELECT count(*) FROM replies", {}).value(), 200);
 }
 
-TEST_F(Server, ALoginTakesTheAccountOverFromTheOtherDevice)
+TEST_F(Server, ALoginWithTheKeyTakesTheAccountOverFromTheOtherDevice)
 {
-    Device tablet{"tablet", me.userID};
+    Device tablet{"tablet", me.userID, me.key};
     EXPECT_EQ(Send(tablet, Packet::QUEST_SYNC)["ret"], Ret::OTHER_DEVICE);
     LogIn(tablet);
     Ask(tablet, Packet::QUEST_SYNC);
@@ -168,6 +168,37 @@ TEST_F(Server, ADamagedOrNewerSaveIsLeftAlone)
 
     save.RunScript("PRAGMA user_version = 1000");
     EXPECT_THAT([&] { Restart(); }, testing::ThrowsMessage<StorageError>(HasSubstr("newer version")));
+}
+
+TEST_F(Server, ASaveFromBeforeDeviceKeysIsUpgradedAndItsPlayersKeepTheirAccounts)
+{
+    UseDataFolder();
+    const Json google{{"socialType", SocialTypeID::GOOGLE}, {"socialID", "anna"}, {"socialToken", "annas-token"}};
+    Device phone = Guest("phone");
+    Ask(phone, Packet::LINK_ACCOUNT, google);
+    server.reset();
+    Database(folder.path / "server.db")
+        .RunScript("DROP INDEX accounts_by_token; ALTER TABLE accounts DROP COLUMN device_key; "
+                   "ALTER TABLE accounts DROP COLUMN social_key; CREATE UNIQUE INDEX accounts_by_provider ON accounts "
+                   "(social_type, social_id) WHERE social_type != 0; PRAGMA user_version = 1");
+    Restart();
+    me.key.clear();
+    phone.key.clear();
+
+    // Only the device that each account is on gets a key, and only once.
+    EXPECT_EQ(Send({"stranger", me.userID}, Packet::GAME_LOGIN, {{"socialType", 0}})["ret"], 2);
+    EXPECT_EQ(Send({"tablet", phone.userID}, Packet::GAME_LOGIN, google)["ret"], 3);
+    EXPECT_EQ(LogIn()["userGold"], Balance::STARTING_GOLD);
+    EXPECT_FALSE(me.key.empty());
+    EXPECT_EQ(Send({me.id, me.userID}, Packet::GAME_LOGIN, {{"socialType", 0}})["ret"], 2);
+    phone.key = Ask(phone, Packet::GAME_LOGIN, google).Get<std::string>("deviceKey");
+
+    // The link is bound to the token that its own device showed, and follows it to a new device.
+    Device tablet = Guest("tablet");
+    EXPECT_EQ(Send(tablet, Packet::LINK_CHECK, google)["userID"], phone.userID);
+    tablet.userID = phone.userID;
+    Ask(tablet, Packet::GAME_LOGIN, google);
+    EXPECT_EQ(Send(phone, Packet::QUEST_SYNC)["ret"], Ret::OTHER_DEVICE);
 }
 
 TEST_F(Server, FollowsItsSettingsFileAndSurvivesABadEdit)

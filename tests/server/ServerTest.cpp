@@ -41,6 +41,7 @@ Json Device::Body(Json keys, int64_t time) const
                 {"deviceID", "test"},
                 {"countryCode", "NOR"},
                 {"langCode", "EN"}});
+    if (!key.empty()) keys["deviceKey"] = key;
     return keys;
 }
 
@@ -125,6 +126,7 @@ Json ServerTest::LogIn(Device& device)
 {
     Json reply = Ask(device, Packet::GAME_LOGIN, {{"socialType", 0}, {"socialID", "-1"}, {"socialIDX", "-1"}});
     device.userID = reply.Get<std::string>("userID");
+    if (reply.Has("deviceKey")) device.key = reply.Get<std::string>("deviceKey");
     return reply;
 }
 

@@ -35,6 +35,8 @@ struct TempFolder {
 struct Device {
     std::string id;
     std::string userID{NO_USER_ID};
+    /// The key that the server gave at a login; sent when there is one.
+    std::string key;
 
     /// The keys followed by the header's.
     Json Body(Json keys, int64_t time) const;
@@ -79,7 +81,7 @@ protected:
     Json Fight(const Device& device, Json report, Endpoint endpoint = Packet::FISHING_RESULT);
     Json Fight(Json report) { return Fight(me, std::move(report)); }
 
-    /// As a guest; the device keeps the user id.
+    /// As a guest; the device keeps the user id, and the key when it gets one.
     Json LogIn(Device& device);
     Json LogIn() { return LogIn(me); }
 

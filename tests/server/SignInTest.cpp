@@ -7,9 +7,11 @@ namespace {
 
 using SignIn = ServerTest;
 
-Json Google(std::string_view id)
+/// The token of a provider's account is what its sign-in gives the game; by default one of its own.
+Json Google(std::string_view id, std::string token = {})
 {
-    return {{"socialType", SocialTypeID::GOOGLE}, {"socialID", id}, {"socialIDX", "auth"}};
+    if (token.empty()) token = std::string(id) + "'s token";
+    return {{"socialType", SocialTypeID::GOOGLE}, {"socialID", id}, {"socialIDX", "auth"}, {"socialToken", token}};
 }
 
 TEST_F(SignIn, ANewGuestCanEquipAndFishAtTheFirstFishery)
@@ -39,7 +41,7 @@ TEST_F(SignIn, OnlyAnUnknownAccountIsWipedAndAResyncIsAskedForOnce)
     EXPECT_EQ(LogIn()["getData"], 0);
 }
 
-TEST_F(SignIn, ALinkedAccountIsFoundAgainAndAsksForItsProviderId)
+TEST_F(SignIn, ALinkedAccountIsFoundAgainAndMovesOnlyWithItsProvidersToken)
 {
     EXPECT_EQ(Code(Packet::LINK_CHECK, Google("anna")), 1);
     Ask(Packet::LINK_ACCOUNT, Google("anna"));
@@ -54,11 +56,17 @@ TEST_F(SignIn, ALinkedAccountIsFoundAgainAndAsksForItsProviderId)
     EXPECT_EQ(found["ret"], 2);
     EXPECT_EQ(found["userID"], me.userID);
 
+    EXPECT_EQ(Send(tablet, Packet::LINK_CHECK, Google("anna", "a guess"))["ret"], 1);
+
+    // A login that cannot show the account's key or its provider's token is told that the link is not this device's.
     tablet.userID = me.userID;
-    for (const Json& keys : {Google("bob"), Json{{"socialType", 2}, {"socialID", nullptr}}, Json{{"socialType", 0}}})
-        EXPECT_EQ(Send(tablet, Packet::GAME_LOGIN, keys)["ret"], REFUSED) << keys.Dump();
+    for (const Json& keys : {Google("bob"), Google("anna", "a guess"), Json{{"socialType", 2}, {"socialID", nullptr}},
+                             Json{{"socialType", 0}}})
+        EXPECT_EQ(Send(tablet, Packet::GAME_LOGIN, keys)["ret"], 3) << keys.Dump();
     Ask(Packet::QUEST_SYNC);
-    Ask(tablet, Packet::GAME_LOGIN, Google("anna"));
+    tablet.key = Ask(tablet, Packet::GAME_LOGIN, Google("anna")).Get<std::string>("deviceKey");
+    Ask(tablet, Packet::QUEST_SYNC);
+    EXPECT_EQ(Code(Packet::QUEST_SYNC), Ret::OTHER_DEVICE);
 }
 
 TEST_F(SignIn, NicknamesAndPicturesAreCheckedAndKept)

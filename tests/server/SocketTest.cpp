@@ -33,14 +33,22 @@ struct Sockets : testing::Test {
         return result ? Json::Parse(cipher.Decrypt256(result->body).value()) : Json();
     }
 
-    Json Send(Endpoint endpoint, Json keys = {}) { return Post(endpoint, device.Body(std::move(keys), ++time)); }
-
-    Json LogIn()
+    Json Send(Endpoint endpoint, Json keys = {}) { return Send(device, endpoint, std::move(keys)); }
+    Json Send(const Device& from, Endpoint endpoint, Json keys = {})
     {
-        Json reply = Send(Packet::GAME_LOGIN, {{"socialType", 0}});
-        device.userID = reply.Get<std::string>("userID");
+        return Post(endpoint, from.Body(std::move(keys), ++time));
+    }
+
+    /// The device keeps the user id and key of a login that succeeds.
+    Json LogIn(Device& from, Json keys = {{"socialType", 0}})
+    {
+        Json reply = Send(from, Packet::GAME_LOGIN, std::move(keys));
+        if (reply["ret"] != Json(Ret::SUCCESS)) return reply;
+        from.userID = reply.Get<std::string>("userID");
+        if (reply.Has("deviceKey")) from.key = reply.Get<std::string>("deviceKey");
         return reply;
     }
+    Json LogIn() { return LogIn(device); }
 
     std::string address = RandomLoopbackAddress();
     TempFolder folder;
@@ -157,6 +165,80 @@ TEST_F(Sockets, TheEmbeddedServerKeepsItsAddressWhileItIsFreeAndOnLoopback)
     }
     std::ofstream(folder.path / "address") << "0.0.0.0";
     EXPECT_THAT(EmbeddedServer(options).Address(), testing::StartsWith("127."));
+}
+
+/// The owner of an account, on `device`, and others who know what the owner's game shows or sends, on one server.
+struct Strangers : Sockets {
+    Strangers() { address = server.Address(); }
+
+    static Json Google(std::string_view id, std::string_view token)
+    {
+        return {{"socialType", 2}, {"socialID", id}, {"socialIDX", "auth"}, {"socialToken", token}};
+    }
+
+    const EmbeddedServer server{{.key = std::string(TEST_KEY)}};
+};
+
+TEST_F(Strangers, AProvidersIdNeitherFindsNorOpensTheAccountLinkedToIt)
+{
+    LogIn();
+    ASSERT_EQ(Send(Packet::LINK_ACCOUNT, Google("anna", "the-token-of-annas-sign-in"))["ret"], Ret::SUCCESS);
+
+    Device stranger{"stranger"};
+    LogIn(stranger);
+    for (const std::string_view token : {"", "the-strangers-own-token"}) {
+        const Json found = Send(stranger, Packet::LINK_CHECK, Google("anna", token));
+        EXPECT_FALSE(found.Has("userID")) << found.Dump();
+    }
+    stranger.userID = device.userID;
+    for (const std::string_view token : {"", "the-strangers-own-token"})
+        EXPECT_EQ(Send(stranger, Packet::GAME_LOGIN, Google("anna", token))["ret"], 3) << token;
+    EXPECT_EQ(Send(Packet::QUEST_SYNC)["ret"], Ret::SUCCESS);
+}
+
+TEST_F(Strangers, AUserIdAndTheDeviceIdOpenNoGuestsAccountWithoutItsKey)
+{
+    LogIn();
+    Device wrongKey = device;
+    wrongKey.key = "guessed";
+    const struct {
+        const char* who;
+        Device from;
+        Endpoint endpoint;
+        int code;
+    } cases[]{
+        {"another device", {"stranger", device.userID}, Packet::GAME_LOGIN, 2},
+        {"the same device id", {device.id, device.userID}, Packet::GAME_LOGIN, 2},
+        {"the same device id", {device.id, device.userID}, Packet::QUEST_SYNC, Ret::OTHER_DEVICE},
+        {"a wrong key", wrongKey, Packet::GAME_LOGIN, 2},
+        {"a wrong key", wrongKey, Packet::QUEST_SYNC, Ret::OTHER_DEVICE},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(Send(test.from, test.endpoint, {{"socialType", 0}})["ret"], test.code)
+            << test.who << ' ' << test.endpoint.packet;
+    EXPECT_EQ(Send(Packet::QUEST_SYNC)["ret"], Ret::SUCCESS);
+
+    // The key itself moves the account, as when the player carries the game's folder to another machine.
+    Device moved{"new-machine", device.userID, device.key};
+    EXPECT_EQ(LogIn(moved)["ret"], Ret::SUCCESS);
+    EXPECT_EQ(Send(Packet::QUEST_SYNC)["ret"], Ret::OTHER_DEVICE);
+}
+
+TEST_F(Strangers, ADisplacedDeviceHearsNothingMoreThroughResends)
+{
+    LogIn();
+    ASSERT_EQ(Send(Packet::LINK_ACCOUNT, Google("anna", "the-token-of-annas-sign-in"))["ret"], Ret::SUCCESS);
+    const std::pair<Endpoint, Json> sent[]{
+        {Packet::GAME_LOGIN, device.Body({{"socialType", 0}}, ++time)},
+        {Packet::SET_PROFILE, device.Body({{"profileType", 0}, {"pictureID", 5}}, ++time)},
+    };
+    for (const auto& [endpoint, body] : sent) ASSERT_EQ(Post(endpoint, body)["ret"], Ret::SUCCESS);
+
+    Device tablet{"tablet", device.userID};
+    ASSERT_EQ(LogIn(tablet, Google("anna", "the-token-of-annas-sign-in"))["ret"], Ret::SUCCESS);
+    EXPECT_EQ(Post(Packet::GAME_LOGIN, sent[0].second)["ret"], 3);
+    EXPECT_EQ(Post(Packet::SET_PROFILE, sent[1].second)["ret"], Ret::OTHER_DEVICE);
+    EXPECT_EQ(Send(tablet, Packet::QUEST_SYNC)["ret"], Ret::SUCCESS);
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "server/account/Account.h"
+
 #include "engine/scene/Scene.h"
 #include "foundation/GameInfo.h"
 #include "platform/desktop/CurlClient.h"
@@ -9,12 +11,15 @@
 #include "ui/UIManager.h"
 
 #include <fstream>
+#include <sstream>
 
 namespace tw {
 
 namespace {
 
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 struct Linking : Play {
     /// Leaves the linked account behind, and comes to the offer to load it as a new guest.
@@ -55,6 +60,70 @@ TEST_F(Linking, SigningOutAndLinkingAgainRestoresTheAccountForGood)
     Restart();
     EXPECT_EQ(UserData::Instance().Gold(), 77'777);
     EXPECT_EQ(Sent(Packet::GAME_LOGIN).back()["socialID"], Sent(Packet::LINK_ACCOUNT).at(0)["socialID"]);
+}
+
+TEST_F(Linking, ALinkedAccountWhoseDeviceDataIsLostGoesOnAsAGuestWhoCanLoadItAgain)
+{
+    StartInLobby([](server::Arranger& account) { account.Set(SortID::GOLD, 77'777); });
+    OpenFromSideMenu(*this, "settings");
+    LinkAccount("google", "Robin");
+    WaitFor("Toasts/=" + Localization::Get("synccomplete"));
+    linkedID = LoginManager::UserID();
+    const std::filesystem::path folder = Platform::Folder().Path();
+    Quit();
+    for (const char* file : {"device.db", "device.db.copy"}) ASSERT_TRUE(std::filesystem::remove(folder / file));
+
+    Launch();
+    ExpectBox("signin_lost");
+    Tap("MessageBox/okButton");
+    WaitForLobby();
+    EXPECT_NE(LoginManager::UserID(), linkedID);
+    EXPECT_EQ(LoginManager::SocialType(), SocialTypeID::GUEST);
+    Restart();
+    EXPECT_FALSE(IsShowing("MessageBox"));
+
+    OpenFromSideMenu(*this, "settings");
+    TapWhileLoading("SettingPopup/google");
+    TapWhileLoading("AccountChooser/=Robin");
+    EXPECT_EQ(TextOf("AccountSyncPopup/userIDText"), linkedID);
+    LoadTheOfferedAccount();
+    EXPECT_EQ(UserData::Instance().Gold(), 77'777);
+}
+
+TEST_F(Linking, TheDevicesKeyIsKeptEncipheredAndGoesWithTheAccountThatIsLeft)
+{
+    StartInLobby();
+    const std::string key = LoginManager::DeviceKey();
+    ASSERT_FALSE(key.empty());
+    const std::filesystem::path folder = Platform::Folder().Path();
+    Quit();
+    for (const char* file : {"preferences.db", "device.db"}) {
+        std::stringstream bytes;
+        bytes << std::ifstream(folder / file, std::ios::binary).rdbuf();
+        EXPECT_THAT(bytes.str(), Not(HasSubstr(key))) << file;
+    }
+    Restart();
+    EXPECT_EQ(Sent(Packet::GAME_LOGIN).back()["deviceKey"], key);
+
+    OpenFromSideMenu(*this, "settings");
+    LinkAccount("google", "Robin");
+    WaitFor("Toasts/=" + Localization::Get("synccomplete"));
+    const std::string linkedID = LoginManager::UserID();
+    SignOut(*this);
+    EXPECT_EQ(Platform::Secrets().Get("DeviceKey_" + linkedID), std::nullopt);
+    EXPECT_NE(LoginManager::DeviceKey(), key);
+}
+
+TEST_F(Linking, AnAccountFromBeforeKeysKeepsItsGameAndGetsOneOnItsDevice)
+{
+    StartInLobby([](server::Arranger& account) { account.Set(SortID::GOLD, 77'777); });
+    const std::string userID = LoginManager::UserID();
+    Platform::Secrets().Delete("DeviceKey_" + userID);
+    Account().Edit([](server::Account& account) { account.profile.deviceKey.clear(); });
+    Restart();
+    EXPECT_EQ(LoginManager::UserID(), userID);
+    EXPECT_EQ(UserData::Instance().Gold(), 77'777);
+    EXPECT_FALSE(LoginManager::DeviceKey().empty());
 }
 
 TEST_F(Linking, DecliningTheOfferSignsTheProviderOutAndKeepsTheGuest)

@@ -2,6 +2,7 @@
 #include "foundation/Achievements.h"
 #include "foundation/Localization.h"
 #include "foundation/UtcTime.h"
+#include "platform/DataFolder.h"
 #include "platform/GamesService.h"
 #include "player/ads/AdsManager.h"
 #include "signin/SignInSteps.h"
@@ -62,6 +63,23 @@ TEST_F(Tour, SettingsAndAccount)
     Shot("account-chooser");
     TapWhileLoading("AccountChooser/=Robin");
     Shot("account-found");
+}
+
+TEST_F(Tour, SignInLost)
+{
+    StartInLobby();
+    ClosePopups();
+    SettingPopup::Create();
+    LinkAccount("google", "Robin");
+    const std::filesystem::path folder = Platform::Folder().Path();
+    Quit();
+    for (const char* file : {"device.db", "device.db.copy"}) std::filesystem::remove(folder / file);
+    // The box comes after the wipe, which forgets the chosen language, so it speaks the device's.
+    std::ranges::transform(storedLanguage, std::back_inserter(deviceLanguage = {}), ::tolower);
+    if (deviceLanguage.empty()) deviceLanguage = "en";
+    Launch();
+    ExpectBox("signin_lost");
+    Shot("signin-lost");
 }
 
 TEST_F(Tour, Notice)

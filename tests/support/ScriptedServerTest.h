@@ -16,6 +16,7 @@ public:
     };
 
     std::string UserID() const override { return userID; }
+    std::string DeviceKey() const override { return deviceKey; }
     void ClearUserAccountData() override { wipes++; }
     void OpenLoad() override { overlays++; }
     void EndLoad(bool force) override { overlays = force ? 0 : std::max(overlays - 1, 0); }
@@ -38,6 +39,7 @@ public:
     }
 
     std::string userID{NO_USER_ID};
+    std::string deviceKey;
     int wipes = 0;
     int overlays = 0;
     std::vector<Box> boxes;

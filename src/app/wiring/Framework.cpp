@@ -28,6 +28,7 @@ void ShowYesNo(const std::string& text, Action onYes, Action onNo)
 class GameNetworkHost final : public NetworkHost {
 public:
     std::string UserID() const override { return LoginManager::UserID(); }
+    std::string DeviceKey() const override { return LoginManager::DeviceKey(); }
     void ClearUserAccountData() override { LoginManager::ClearUserAccountData(false); }
     void OpenLoad() override { UIManager::Instance()->OpenLoad(); }
     void EndLoad(bool force) override { UIManager::Instance()->EndLoad(force); }

@@ -20,7 +20,7 @@ int64_t Account::Insert(World& world, std::string_view userID, std::string_view 
 Account::Account(World& world, int64_t id) : world(world), tables(world.tables), id(id)
 {
     world.database.Run("SELECT name, level, picture, country, user_id, language, device, social_type, social_id, "
-                       "login_time, resync FROM accounts WHERE id = ?",
+                       "login_time, resync, device_key, social_key FROM accounts WHERE id = ?",
                        {id}, [&](const Database::Row& row) {
                            profile = {{row.Text(0), row.Int32(1), static_cast<uint8_t>(row.Int32(2)), row.Text(3)},
                                       row.Text(4),
@@ -29,7 +29,9 @@ Account::Account(World& world, int64_t id) : world(world), tables(world.tables),
                                       static_cast<SocialTypeID>(row.Int32(7)),
                                       row.Text(8),
                                       row.Integer(9),
-                                      row.Integer(10) != 0};
+                                      row.Integer(10) != 0,
+                                      row.Text(11),
+                                      row.Text(12)};
                        });
     savedProfile = profile;
 }
@@ -59,11 +61,12 @@ void Account::Load(std::string_view name, Section& section)
 
 void Account::SaveProfile()
 {
-    world.database.Run("UPDATE accounts SET name = ?, level = ?, picture = ?, country = ?, language = ?, device = ?, "
-                       "social_type = ?, social_id = ?, login_time = ?, resync = ? WHERE id = ?",
-                       {profile.name, profile.level, profile.pictureID, profile.country, profile.language,
-                        profile.device, static_cast<int64_t>(profile.socialType), profile.socialID, profile.loginTime,
-                        int64_t{profile.resync}, id});
+    world.database.Run(
+        "UPDATE accounts SET name = ?, level = ?, picture = ?, country = ?, language = ?, device = ?, "
+        "social_type = ?, social_id = ?, login_time = ?, resync = ?, device_key = ?, social_key = ? WHERE id = ?",
+        {profile.name, profile.level, profile.pictureID, profile.country, profile.language, profile.device,
+         static_cast<int64_t>(profile.socialType), profile.socialID, profile.loginTime, int64_t{profile.resync},
+         profile.deviceKey, profile.socialKey, id});
     savedProfile = profile;
 }
 

@@ -26,16 +26,21 @@ struct AnglerCard {
 
 /// Who an account is: the part of it that is searched and shown across accounts.
 struct Profile : AnglerCard {
-    /// Whoever knows it can play the account, so no other player ever sees it.
+    /// Names the account; no other player ever sees it. Knowing it is not enough to play the account.
     std::string userID;
     std::string language;
     /// Of the last login. Requests from any other are refused.
     std::string device;
     SocialTypeID socialType = SocialTypeID::GUEST;
+    /// The provider's id for the linked account, as the game reported it. Nothing is found or allowed by it.
     std::string socialID;
     int64_t loginTime = 0;
     /// The next login tells the device to rebuild its local data.
     bool resync = false;
+    /// The hash of the key that the device got at its login, empty for an account that has had none yet.
+    std::string deviceKey;
+    /// The hash of the provider's sign-in token, by which a linked account is found and moves to another device.
+    std::string socialKey;
 
     bool operator==(const Profile&) const = default;
 };

@@ -19,7 +19,8 @@ namespace {
 constexpr size_t USER_ID_LENGTH = 20;
 constexpr size_t NAME_NUMBERS = 1'000'000;
 
-/// It is the credential, so it comes from the secure source and never from the seeded one.
+/// It names the account in every request and must not be guessed, so it comes from the secure source and never from
+/// the seeded one.
 std::string NewUserID()
 {
     std::string id = Cipher::RandomKey() + Cipher::RandomKey();

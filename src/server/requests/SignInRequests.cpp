@@ -1,5 +1,6 @@
 #include "server/Balance.h"
 #include "server/Settings.h"
+#include "server/account/DeviceKeys.h"
 #include "server/account/Grants.h"
 #include "server/account/NewAccount.h"
 #include "server/account/Perks.h"
@@ -12,40 +13,61 @@ namespace tw::server {
 
 namespace {
 
-/// Wipes the device to a new guest.
+/// Both wipe the device to a new guest: the account is unknown, or this device cannot show that it is the account's.
 constexpr int UNKNOWN_ACCOUNT = 2;
+constexpr int UNPROVEN_LINK = 3;
 constexpr int LINKED_TO_ANOTHER = 2;
 constexpr int LINKED_TO_THIS = 3;
 
-/// A provider's account as a request names it.
+/// A provider's account as a request names it, with the token that the sign-in gave. The token alone proves it.
 struct Identity {
     SocialTypeID type;
     std::string id;
+    std::string token;
 
     explicit Identity(const Request& request)
-        : type(request.Get<SocialTypeID>("socialType")), id(request.Label("socialID"))
+        : type(request.Get<SocialTypeID>("socialType")), id(request.Label("socialID")),
+          token(request.Label("socialToken"))
     {}
 
     bool IsValid() const
     {
-        return type >= SocialTypeID::APPLE && type <= SocialTypeID::FACEBOOK && !id.empty() && id != NO_USER_ID;
+        return type >= SocialTypeID::APPLE && type <= SocialTypeID::FACEBOOK && !id.empty() && id != NO_USER_ID &&
+               !token.empty();
+    }
+
+    bool Proves(const Profile& profile) const
+    {
+        return IsValid() && profile.socialType == type && !profile.socialKey.empty() &&
+               profile.socialKey == HashOf(token);
     }
 
     std::optional<int64_t> FindAccount(World& world) const
     {
-        return world.database.FindInteger(
-            "SELECT id FROM accounts WHERE social_type = ? AND social_id = ? AND social_type != 0",
-            {static_cast<int64_t>(type), id});
+        return world.database.FindInteger("SELECT id FROM accounts WHERE social_type = ? AND social_key = ?",
+                                          {static_cast<int64_t>(type), HashOf(token)});
     }
 };
 
-bool MayLogIn(const Profile& profile, const Request& request)
+/// The key that the login gives the device, or nothing when the device holds the account's key already. An account
+/// from before keys gets one at its next login from the device it is on; a linked account moves to a device that
+/// holds its provider's token; and nothing else moves an account.
+std::optional<std::string> AdmitDevice(Profile& profile, const Request& request, bool isNew)
 {
     const Identity identity(request);
-    if (profile.socialType == SocialTypeID::GUEST) return true;
-    // A device that quit before it heard that its link succeeded still comes as a guest.
-    if (identity.type == SocialTypeID::GUEST) return request.Device() == profile.device;
-    return identity.type == profile.socialType && identity.id == profile.socialID;
+    const bool holdsKey = !profile.deviceKey.empty() && profile.deviceKey == HashOf(request.Label("deviceKey"));
+    const bool isFromBeforeKeys =
+        profile.deviceKey.empty() && (profile.device.empty() || profile.device == request.Device());
+    if (!isNew && !holdsKey && !isFromBeforeKeys && !identity.Proves(profile))
+        throw Refusal(profile.socialType == SocialTypeID::GUEST ? UNKNOWN_ACCOUNT : UNPROVEN_LINK);
+
+    // A link made before tokens is bound to the token that its own device shows with the same provider's id.
+    if (profile.socialType != SocialTypeID::GUEST && profile.socialKey.empty() && identity.IsValid() &&
+        identity.type == profile.socialType && identity.id == profile.socialID)
+        profile.socialKey = HashOf(identity.token);
+
+    if (holdsKey) return std::nullopt;
+    return IssueDeviceKey(profile);
 }
 
 /// Other players see it, so only a region's three letters are taken.
@@ -76,7 +98,7 @@ Json LogIn(World& world, const Request& request)
     Account account(world,
                     isNew ? CreateAccount(world) : Require(Account::Find(world, request.UserID()), UNKNOWN_ACCOUNT));
     Profile& profile = account.profile;
-    Require(MayLogIn(profile, request));
+    const auto deviceKey = AdmitDevice(profile, request, isNew);
     profile.device = request.Device();
     profile.country = CountryOf(request);
     profile.loginTime = world.now;
@@ -92,6 +114,7 @@ Json LogIn(World& world, const Request& request)
     reply.Merge(IdentityKeys(profile));
     reply.Merge(Totals(account));
     reply.Merge(PerkKeys(account));
+    if (deviceKey) reply["deviceKey"] = *deviceKey;
     account.Save();
     return reply;
 }
@@ -117,6 +140,7 @@ Json Link(Account& account, const Request& request)
     Require(identity.IsValid() && (owner ? *owner == account.id : account.profile.socialType == SocialTypeID::GUEST));
     account.profile.socialType = identity.type;
     account.profile.socialID = identity.id;
+    account.profile.socialKey = HashOf(identity.token);
     return IdentityKeys(account.profile);
 }
 

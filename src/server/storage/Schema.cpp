@@ -50,6 +50,14 @@ constexpr std::array UPGRADES{R"(
         request TEXT NOT NULL,
         reply TEXT NOT NULL);
     CREATE INDEX replies_by_device ON replies (device, id, time);
+)",
+                              // Devices prove themselves with a key, and linked accounts are found by the provider's
+                              // token. A provider's id, which anyone may name, no longer has to be unique.
+                              R"(
+    ALTER TABLE accounts ADD COLUMN device_key TEXT NOT NULL DEFAULT '';
+    ALTER TABLE accounts ADD COLUMN social_key TEXT NOT NULL DEFAULT '';
+    DROP INDEX accounts_by_provider;
+    CREATE UNIQUE INDEX accounts_by_token ON accounts (social_type, social_key) WHERE social_key != '';
 )"};
 
 } // namespace

@@ -13,7 +13,8 @@ constexpr int64_t KEPT_PER_DEVICE = 128;
 std::optional<Json> SentReply::Find() const
 {
     const auto reply =
-        database.FindText("SELECT reply FROM replies WHERE device = ? AND time = ? AND packet = ? AND request = ?",
+        database.FindText("SELECT reply FROM replies WHERE device = ? AND time = ? AND packet = ? AND request = ? "
+                          "ORDER BY id DESC LIMIT 1",
                           {request.Device(), request.Time(), packet, text});
     if (!reply) return std::nullopt;
     return Json::Parse(*reply);

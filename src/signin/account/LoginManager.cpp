@@ -52,11 +52,17 @@ struct LoginInfoForSerialize : UserData::GameInfo {
     int64_t freeRPTime = 0;
     int32_t freeRPCnt = 0;
     int64_t freeRPResetTime = 0;
+    std::string deviceKey; ///< Given when the device has none for the account yet.
 
     TW_JSON_DERIVED_FIELDS(UserData::GameInfo, serverTime, dayInitTime, userID, userName, profileType, pictureID,
                            freeBaitTime, freeBaitCnt, freeBaitResetTime, getData, adView, regionView, guideStep, adFree,
-                           freeRPTime, freeRPCnt, freeRPResetTime)
+                           freeRPTime, freeRPCnt, freeRPResetTime, deviceKey)
 };
+
+std::string DeviceKeyName(std::string_view userID)
+{
+    return "DeviceKey_" + std::string(userID);
+}
 
 void Apply(const LoginInfoForSerialize& info)
 {
@@ -67,6 +73,7 @@ void Apply(const LoginInfoForSerialize& info)
     GameManager::SetDayInitTime(info.dayInitTime);
     LoginManager::SetUserID(info.userID);
     LoginManager::SetNickName(info.userName);
+    if (!info.deviceKey.empty()) Platform::Secrets().Set(DeviceKeyName(info.userID), info.deviceKey);
 
     UserData& player = UserData::Instance();
     player.SetProfileType(info.profileType);
@@ -119,8 +126,15 @@ void LoginManager::SetNickName(std::string_view nickName)
     Prefs::SetString(PrefKey::NICKNAME, ToBase64(nickName));
 }
 
+std::string LoginManager::DeviceKey()
+{
+    return Platform::Secrets().Get(DeviceKeyName(UserID())).value_or("");
+}
+
 void LoginManager::ClearUserAccountData(bool initAccount)
 {
+    // An account left behind cannot be played from here again, so its key goes with it.
+    if (initAccount) Platform::Secrets().Delete(DeviceKeyName(UserID()));
     const SocialTypeID kind = initAccount ? SocialTypeID::GUEST : SocialType();
     const std::string userID = initAccount ? std::string(NO_USER_ID) : UserID();
     const std::string nickName = initAccount ? "" : NickName();
@@ -180,12 +194,14 @@ void LoginManager::SendGameLogin(ReplyHandler onEnd)
 
 void LoginManager::SendSocialIDs(Endpoint endpoint, SocialTypeID kind, ReplyHandler onReply)
 {
-    const Json keys{{"socialType", kind}, {"socialID", GetSocialID(kind)}, {"socialIDX", GetSocialIDX(kind)}};
+    Json keys{{"socialType", kind}, {"socialID", GetSocialID(kind)}, {"socialIDX", GetSocialIDX(kind)}};
+    if (const auto token = SocialToken(kind)) keys["socialToken"] = *token;
     NetworkManager::Instance()->SendWithDictionary(endpoint, keys, std::move(onReply));
 }
 
 void LoginManager::OnLogin(const Reply& reply)
 {
+    if (reply.ret == UNKNOWN_LINK && SocialType() != SocialTypeID::GUEST) return OnSignInLost();
     if (reply.ret == UNKNOWN_ACCOUNT || reply.ret == UNKNOWN_LINK) {
         ClearUserAccountData(true);
         return Main::Instance()->ProgressUpdate();
@@ -200,6 +216,16 @@ void LoginManager::OnLogin(const Reply& reply)
     }
     Platform::CrashLog().SetUserId(UserID());
     SyncGame();
+}
+
+// The device can no longer show that the linked account is its own: its data, with its key and sign-in, was lost. The
+// player goes on as a new guest, and linking the same account again offers to load it.
+void LoginManager::OnSignInLost()
+{
+    SignOut(SocialType());
+    ClearUserAccountData(true);
+    PopupManager::Instance()->ShowPopup("", Localization::Get("signin_lost"), PopupType::OK,
+                                        [] { Main::Instance()->ProgressUpdate(); });
 }
 
 void LoginManager::SyncGame()

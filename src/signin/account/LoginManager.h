@@ -25,6 +25,10 @@ public:
     static std::string NickName();
     static void SetNickName(std::string_view nickName);
 
+    /// The secret by which the server knows this device for the account, kept in the protected store under the user id.
+    /// Empty until a login has given one.
+    static std::string DeviceKey();
+
     /// Deletes every preference. With `initAccount` the device is a new guest; without, it keeps the identity.
     static void ClearUserAccountData(bool initAccount);
 
@@ -41,6 +45,10 @@ public:
     /// until the service has reported a user; "-1" for a guest, and where there is no such id.
     std::optional<std::string> GetSocialID(SocialTypeID kind) const;
     std::optional<std::string> GetSocialIDX(SocialTypeID kind) const;
+
+    /// What proves to the server that the player holds the signed-in account of that kind. Nothing for a guest, and
+    /// while nobody is signed in with that kind.
+    static std::optional<std::string> SocialToken(SocialTypeID kind);
 
     // The services
 
@@ -77,6 +85,7 @@ private:
     void SyncGame();
     void OnLoginProcessEnd();
     void SendSocialIDs(Endpoint endpoint, SocialTypeID kind, ReplyHandler onReply);
+    void OnSignInLost();
 
     void InitializeAuth();
     void ActivateGames();

@@ -115,6 +115,16 @@ std::optional<std::string> LoginManager::GetSocialIDX(SocialTypeID kind) const
     return providerIDs ? std::optional(providerIDs->AuthID) : std::nullopt;
 }
 
+std::optional<std::string> LoginManager::SocialToken(SocialTypeID kind)
+{
+    switch (kind) {
+    case SocialTypeID::APPLE: return Platform::Identity().IdToken(IdentityProvider::APPLE);
+    case SocialTypeID::GOOGLE: return Platform::Identity().IdToken(IdentityProvider::GOOGLE);
+    case SocialTypeID::FACEBOOK: return Platform::Identity().IdToken(IdentityProvider::FACEBOOK);
+    default: return std::nullopt;
+    }
+}
+
 void LoginManager::SignInGoogle(SignResult onResult)
 {
     SignInWith(SocialTypeID::GOOGLE, std::move(onResult));

@@ -75,14 +75,16 @@ public:
         arranger.OpenFishery(500);
         arranger.Give(SortID::ENERGY, SAMPLES);
         arranger.Give(SortID::GACHA_BOX_NORMAL, 100);
-        Send(Packet::GAME_LOGIN, {{"socialType", 0}});
+        deviceKey = Send(Packet::GAME_LOGIN, {{"socialType", 0}}).Get<std::string>("deviceKey");
     }
 
-    void Send(Endpoint endpoint, Json keys)
+    Json Send(Endpoint endpoint, Json keys)
     {
         keys.Merge({{"userID", userID}, {"idfa", "bench"}, {"time", ++time}});
+        if (!deviceKey.empty()) keys["deviceKey"] = deviceKey;
         const auto reply = cipher.Decrypt256(Exchange(embedded.Address(), endpoint, cipher.AESEncrypt256(keys.Dump())));
         if (!reply.value().starts_with(R"({"ret":1,)")) throw std::runtime_error("a request was refused");
+        return Json::Parse(*reply);
     }
 
 private:
@@ -90,6 +92,7 @@ private:
     Cipher cipher{key};
     EmbeddedServer embedded;
     std::string userID;
+    std::string deviceKey;
     int64_t time = 0;
 };
 
