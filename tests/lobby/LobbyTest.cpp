@@ -1,5 +1,6 @@
 #include "data/GameManager.h"
 #include "engine/markup/Template.h"
+#include "foundation/Localization.h"
 #include "lobby/hub/HintPopup.h"
 #include "lobby/hub/Loading.h"
 #include "lobby/hub/MainUI.h"
@@ -182,7 +183,19 @@ TEST_F(Lobby, ACurrencyBarFollowsTheBalanceAfterAnotherHasGone)
     Instantiate("CurrencyBar", UIManager::Instance()->Root()).DestroyNode();
     Frames(2);
     UserData::Instance().SetGold(1234567);
-    EXPECT_EQ(TextOf("MainUI/CurrencyBar/gold"), "1234567");
+    EXPECT_EQ(TextOf("MainUI/CurrencyBar/gold"), "1,234,567");
+}
+
+TEST_F(Lobby, TheCurrencyBarWritesItsNumbersAsTheLanguageDoes)
+{
+    Arrive();
+    const std::tuple<const char*, int64_t, const char*> cases[] = {
+        {"DE", 12345, "12.345"}, {"EN", 12345, "12,345"}, {"ES", 1000, "1000"}, {"ES", 10000, "10.000"}};
+    for (const auto& [language, gold, shown] : cases) {
+        Localization::SetLanguage(language);
+        UserData::Instance().SetGold(gold);
+        EXPECT_EQ(TextOf("MainUI/CurrencyBar/gold"), shown) << language;
+    }
 }
 
 TEST_F(Lobby, TheCurrencyBarsPlusesOpenTheStoreOnTheirOwnTab)
