@@ -21,10 +21,15 @@ public:
 private:
     void LateUpdate() override;
     void FindTarget();
-    void PlaceBubble(const Rect& around);
+    /// The light and, when it shows, what the page speaks of.
+    Rect KeptClear(const Rect& light) const;
+    void PlaceBubble(const Rect& light, const Rect& around);
 
     /// The control's path below the UI root, as for Node::Find.
     std::string target;
+    /// The path of what the page speaks of, such as the stats beside the control, which the bubble leaves in view
+    /// where the screen has room for it.
+    std::string avoid;
     /// From the control to the edge of the light, and from there to the bubble.
     float spotMargin = 0;
     float bubbleGap = 0;
