@@ -5,6 +5,7 @@
 #include "lobby/hub/Loading.h"
 #include "lobby/hub/MainUI.h"
 #include "lobby/quick/QuickMainQuestInfo.h"
+#include "net/NetworkManager.h"
 #include "player/inventory/Inventory.h"
 #include "player/quest/Quest.h"
 #include "player/store/Store.h"
@@ -58,6 +59,18 @@ TEST_F(Lobby, AMenuUnlocksAtItsVeryLevel)
 
     Account().ReachLevel(5);
     Restart();
+    EXPECT_FALSE(IsShowing("MainUI/LockedUI/blockingGo/levelText"));
+}
+
+TEST_F(Lobby, AMenuUnlocksAsSoonAsTheLevelComesWhileTheLobbyStaysOnTop)
+{
+    Arrive([](server::Arranger& account) { account.ReachLevel(4); });
+    ASSERT_TRUE(IsShowing("MainUI/LockedUI/blockingGo/levelText"));
+    Account().ReachLevel(5);
+    NetworkManager::Instance()->SendOnlyHeader(Packet::ENERGY_SYNC, [](const Reply& reply) {
+        UserData::Instance().SetGameInfo(reply.json.As<UserData::GameInfo>(), UserData::GameInfoID::LEVEL);
+    });
+    Settle();
     EXPECT_FALSE(IsShowing("MainUI/LockedUI/blockingGo/levelText"));
 }
 
