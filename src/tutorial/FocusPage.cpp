@@ -6,7 +6,9 @@
 #include "engine/ui/Text.h"
 #include "ui/UIManager.h"
 
+#include <array>
 #include <optional>
+#include <vector>
 
 namespace tw {
 
@@ -45,43 +47,56 @@ void FocusPage::LateUpdate()
     const Rect light = control->CanvasBounds().Grown(spotMargin);
     if (spot->Size() != light.Size()) spot->SetSize(light.Size());
     spot->SetAnchoredPosition(light.Center() - Canvas::Extent() / 2.0f);
-    PlaceBubble(light.Grown(bubbleGap), KeptClear(light));
+    PlaceBubble(light.Grown(bubbleGap));
 }
 
-Rect FocusPage::KeptClear(const Rect& light) const
+std::optional<Rect> FocusPage::Subject() const
 {
-    const Rect around = light.Grown(bubbleGap);
     const Node* const subject = avoid.empty() ? nullptr : UIManager::Instance()->Root().Find(avoid);
-    if (!subject || !subject->ActiveInHierarchy()) return around;
+    if (!subject || !subject->ActiveInHierarchy()) return std::nullopt;
     // The bubble's padding is clear, and may lie over it.
-    const Rect bounds = bubble->GetFlow().padding.Inside(subject->Get<Widget>()->CanvasBounds());
-    return {glm::min(around.min, bounds.min), glm::max(around.max, bounds.max)};
+    return bubble->GetFlow().padding.Inside(subject->Get<Widget>()->CanvasBounds());
 }
 
-// Above the rectangle if there is room, else below it, else beside it on the side of the screen's middle, level with
-// the control. Where none has room it leaves only the light clear, and goes beside the light if it must. The bubble's
-// padding is clear, so it may run off the screen.
-void FocusPage::PlaceBubble(const Rect& light, const Rect& around)
+// Above the light and what the page speaks of, if there is room, else below them, else beside them on the side of the
+// screen's middle, level with the control; failing that, the same around the light alone, off what it speaks of; and
+// failing that, above, below or beside the light, where it fits best. The bubble's padding is clear, so it may run off
+// the screen.
+void FocusPage::PlaceBubble(const Rect& light)
 {
     const Vec2 extent = Canvas::Extent();
     const Vec2 half = bubble->Size() / 2.0f;
     const Vec2 slack = bubble->GetFlow().padding.Total() / 2.0f;
     const Vec2 room = 2.0f * half - slack;
-    const auto place = [&](const Rect& clear, bool mustFit) -> std::optional<Vec2> {
-        Vec2 centre = light.Center();
-        const bool toRight = centre.x < extent.x / 2;
-        if (clear.max.y + room.y <= extent.y)
-            centre.y = clear.max.y + half.y;
-        else if (clear.min.y >= room.y)
-            centre.y = clear.min.y - half.y;
-        else if (!mustFit || (toRight ? clear.max.x + room.x <= extent.x : clear.min.x >= room.x))
-            centre.x = toRight ? clear.max.x + half.x : clear.min.x - half.x;
-        else
-            return std::nullopt;
-        return centre;
+    const auto onScreen = [&](Vec2 centre) { return glm::clamp(centre, half - slack, extent - half + slack); };
+    const std::optional<Rect> subject = Subject();
+    const auto clearOfSubject = [&](Vec2 centre) {
+        return !subject || Rect{centre - half, centre + half}.Intersection(*subject).Empty();
     };
-    const Vec2 centre = place(around, true).value_or(*place(light, false));
-    bubble->SetAnchoredPosition(glm::clamp(centre, half - slack, extent - half + slack) - extent / 2.0f);
+
+    const Vec2 level = light.Center();
+    const bool toRight = level.x < extent.x / 2;
+    const auto placesBeside = [&](const Rect& clear) {
+        return std::array<std::pair<bool, Vec2>, 3>{{
+            {clear.max.y + room.y <= extent.y, {level.x, clear.max.y + half.y}},
+            {clear.min.y >= room.y, {level.x, clear.min.y - half.y}},
+            {toRight ? clear.max.x + room.x <= extent.x : clear.min.x >= room.x,
+             {toRight ? clear.max.x + half.x : clear.min.x - half.x, level.y}},
+        }};
+    };
+
+    std::vector<Rect> clears{light};
+    if (subject) clears.insert(clears.begin(), {glm::min(light.min, subject->min), glm::max(light.max, subject->max)});
+    for (const Rect& clear : clears) {
+        for (const auto& [fits, centre] : placesBeside(clear)) {
+            if (fits && clearOfSubject(onScreen(centre)))
+                return bubble->SetAnchoredPosition(onScreen(centre) - extent / 2.0f);
+        }
+    }
+    const auto places = placesBeside(light);
+    const auto& [above, below, beside] = places;
+    const Vec2 centre = above.first ? above.second : below.first ? below.second : beside.second;
+    bubble->SetAnchoredPosition(onScreen(centre) - extent / 2.0f);
 }
 
 } // namespace tw

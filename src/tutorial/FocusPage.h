@@ -2,6 +2,8 @@
 
 #include "engine/scene/Node.h"
 
+#include <optional>
+
 namespace tw {
 
 class Text;
@@ -21,9 +23,9 @@ public:
 private:
     void LateUpdate() override;
     void FindTarget();
-    /// The light and, when it shows, what the page speaks of.
-    Rect KeptClear(const Rect& light) const;
-    void PlaceBubble(const Rect& light, const Rect& around);
+    /// What the page speaks of, when it shows.
+    std::optional<Rect> Subject() const;
+    void PlaceBubble(const Rect& light);
 
     /// The control's path below the UI root, as for Node::Find.
     std::string target;
