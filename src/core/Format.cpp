@@ -1,5 +1,6 @@
 #include "core/Format.h"
 
+#include "core/Shutdown.h"
 #include "core/Strings.h"
 
 #include <fmt/format.h>
@@ -14,6 +15,9 @@ namespace {
 constexpr unsigned defaultDecimals = 2;
 constexpr unsigned maxDigits = 32;
 constexpr size_t groupLength = 3;
+
+NumberMarks marks;
+const ResetOnShutdown reset{marks};
 
 /// A number's sign and its digits on either side of the point.
 struct Digits {
@@ -30,12 +34,13 @@ struct Digits {
 
     void Group()
     {
-        for (size_t at = whole.size(); at > groupLength;) whole.insert(at -= groupLength, 1, ',');
+        if (whole.size() < groupLength + marks.minimumGrouping) return;
+        for (size_t at = whole.size(); at > groupLength;) whole.insert(at -= groupLength, marks.group);
     }
 
     std::string Text() const
     {
-        const std::string magnitude = fraction.empty() ? whole : whole + '.' + fraction;
+        const std::string magnitude = fraction.empty() ? whole : whole + marks.decimal + fraction;
         const bool isZero = magnitude.find_first_of("123456789") == std::string::npos;
         return negative && !isZero ? '-' + magnitude : magnitude;
     }
@@ -53,12 +58,23 @@ Digits WithDecimals(T number, unsigned decimals)
     }
 }
 
+/// The shortest form that reads back as the same number, with the reader's decimal mark.
+template <class T>
+std::string Plain(T number)
+{
+    std::string text = fmt::to_string(number);
+    if constexpr (std::is_floating_point_v<T>) {
+        if (const size_t point = text.find('.'); point != std::string::npos) text.replace(point, 1, marks.decimal);
+    }
+    return text;
+}
+
 template <class T>
 std::string WriteValue(T number, std::string_view style)
 {
-    if (style.empty()) return fmt::to_string(number);
+    if (style.empty()) return Plain(number);
     const auto count = ParseNumber<unsigned>(style.substr(1));
-    if (style.size() > 1 && (!count || *count > maxDigits)) return fmt::to_string(number);
+    if (style.size() > 1 && (!count || *count > maxDigits)) return Plain(number);
 
     switch (style.front()) {
     case 'D':
@@ -75,7 +91,7 @@ std::string WriteValue(T number, std::string_view style)
         digits.Group();
         return digits.Text();
     }
-    default: return fmt::to_string(number);
+    default: return Plain(number);
     }
 }
 
@@ -94,6 +110,11 @@ std::optional<std::string> Fill(std::string_view placeholder, std::span<const Fo
 }
 
 } // namespace
+
+void SetNumberMarks(NumberMarks next)
+{
+    marks = std::move(next);
+}
 
 std::string FormatArg::Write(std::string_view style) const
 {

@@ -10,6 +10,18 @@
 
 namespace tw {
 
+/// The marks with which numbers are written for the reader. The first values are English ones, which logs keep.
+struct NumberMarks {
+    std::string group = ",";
+    std::string decimal = ".";
+    /// The fewest digits that a number has before it is grouped at all: 1000 and 10 000 where it is 2.
+    size_t minimumGrouping = 1;
+};
+
+/// Sets the marks of the N and F styles and of plain real numbers, until shutdown; main thread only. Plain integers and
+/// the D style are never grouped, so ids, keys and counts keep their digits.
+void SetNumberMarks(NumberMarks marks);
+
 /// One value for a placeholder: an integer, a real number or a text.
 class FormatArg {
 public:
@@ -34,6 +46,8 @@ std::string FormatList(std::string_view pattern, std::span<const FormatArg> args
 ///
 ///     D3  at least three digits      F1  one decimal      N0  thousands separators, no decimals
 ///
+/// The separators are those of SetNumberMarks.
+///
 /// Patterns are downloaded, so none is refused: a placeholder that is malformed or has no value stays as it is written.
 template <class... Args>
 std::string Format(std::string_view pattern, const Args&... args)
@@ -41,7 +55,7 @@ std::string Format(std::string_view pattern, const Args&... args)
     return FormatList(pattern, std::vector<FormatArg>{FormatArg(args)...});
 }
 
-/// 1234567 gives "1,234,567".
+/// 1234567 gives "1,234,567" with the first marks.
 inline std::string Thousands(const FormatArg& number)
 {
     return number.Write("N0");

@@ -9,6 +9,9 @@
 #include "foundation/MUtil.h"
 #include "foundation/PrefKey.h"
 
+#include <unicode/dcfmtsym.h>
+#include <unicode/numberformatter.h>
+
 #include <algorithm>
 #include <set>
 
@@ -49,11 +52,36 @@ std::string LanguageTag(std::string_view code)
     return tag;
 }
 
+std::string Utf8(const icu::UnicodeString& text)
+{
+    std::string bytes;
+    return text.toUTF8String(bytes);
+}
+
+/// How the language writes its numbers; English marks where the library knows nothing of it.
+NumberMarks NumberMarksOf(const std::string& tag)
+{
+    constexpr int64_t SMALLEST_GROUPED = 1000;
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale = icu::Locale::forLanguageTag(tag, status);
+    const icu::DecimalFormatSymbols symbols(locale, status);
+    const icu::UnicodeString thousand =
+        icu::number::NumberFormatter::withLocale(locale).formatInt(SMALLEST_GROUPED, status).toString(status);
+    if (U_FAILURE(status)) return {};
+
+    NumberMarks marks;
+    marks.group = Utf8(symbols.getConstSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol));
+    marks.decimal = Utf8(symbols.getConstSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
+    marks.minimumGrouping = Utf8(thousand).size() == std::to_string(SMALLEST_GROUPED).size() ? 2 : 1;
+    return marks;
+}
+
 void UseColumn(size_t column)
 {
     languageIndex = column;
     language = languages[column];
     TextLayout::SetLanguage(LanguageTag(language));
+    SetNumberMarks(NumberMarksOf(LanguageTag(language)));
 }
 
 bool SelectLanguage(std::string_view code)

@@ -6,11 +6,15 @@
 #include "engine/ui/Text.h"
 #include "ui/UIManager.h"
 
+#include <array>
+#include <optional>
+#include <vector>
+
 namespace tw {
 
 TW_BEHAVIOUR(FocusPage, Behaviour)
 {
-    TW_FIELDS(target, spotMargin, bubbleGap, body, spot, bubble, captionText);
+    TW_FIELDS(target, avoid, spotMargin, bubbleGap, body, spot, bubble, captionText);
 }
 
 void FocusPage::Show(std::string_view captionKey)
@@ -46,19 +50,53 @@ void FocusPage::LateUpdate()
     PlaceBubble(light.Grown(bubbleGap));
 }
 
-// Above the control if there is room, else below it, else beside it.
-void FocusPage::PlaceBubble(const Rect& around)
+std::optional<Rect> FocusPage::Subject() const
+{
+    const Node* const subject = avoid.empty() ? nullptr : UIManager::Instance()->Root().Find(avoid);
+    if (!subject || !subject->ActiveInHierarchy()) return std::nullopt;
+    // The bubble's padding is clear, and may lie over it.
+    return bubble->GetFlow().padding.Inside(subject->Get<Widget>()->CanvasBounds());
+}
+
+// Above the light and what the page speaks of, if there is room, else below them, else beside them on the side of the
+// screen's middle, level with the control; failing that, the same around the light alone, off what it speaks of; and
+// failing that, above, below or beside the light, where it fits best. The bubble's padding is clear, so it may run off
+// the screen.
+void FocusPage::PlaceBubble(const Rect& light)
 {
     const Vec2 extent = Canvas::Extent();
     const Vec2 half = bubble->Size() / 2.0f;
-    Vec2 centre = around.Center();
-    if (around.max.y + 2 * half.y <= extent.y)
-        centre.y = around.max.y + half.y;
-    else if (around.min.y >= 2 * half.y)
-        centre.y = around.min.y - half.y;
-    else
-        centre.x = centre.x < extent.x / 2 ? around.max.x + half.x : around.min.x - half.x;
-    bubble->SetAnchoredPosition(glm::clamp(centre, half, extent - half) - extent / 2.0f);
+    const Vec2 slack = bubble->GetFlow().padding.Total() / 2.0f;
+    const Vec2 room = 2.0f * half - slack;
+    const auto onScreen = [&](Vec2 centre) { return glm::clamp(centre, half - slack, extent - half + slack); };
+    const std::optional<Rect> subject = Subject();
+    const auto clearOfSubject = [&](Vec2 centre) {
+        return !subject || Rect{centre - half, centre + half}.Intersection(*subject).Empty();
+    };
+
+    const Vec2 level = light.Center();
+    const bool toRight = level.x < extent.x / 2;
+    const auto placesBeside = [&](const Rect& clear) {
+        return std::array<std::pair<bool, Vec2>, 3>{{
+            {clear.max.y + room.y <= extent.y, {level.x, clear.max.y + half.y}},
+            {clear.min.y >= room.y, {level.x, clear.min.y - half.y}},
+            {toRight ? clear.max.x + room.x <= extent.x : clear.min.x >= room.x,
+             {toRight ? clear.max.x + half.x : clear.min.x - half.x, level.y}},
+        }};
+    };
+
+    std::vector<Rect> clears{light};
+    if (subject) clears.insert(clears.begin(), {glm::min(light.min, subject->min), glm::max(light.max, subject->max)});
+    for (const Rect& clear : clears) {
+        for (const auto& [fits, centre] : placesBeside(clear)) {
+            if (fits && clearOfSubject(onScreen(centre)))
+                return bubble->SetAnchoredPosition(onScreen(centre) - extent / 2.0f);
+        }
+    }
+    const auto places = placesBeside(light);
+    const auto& [above, below, beside] = places;
+    const Vec2 centre = above.first ? above.second : below.first ? below.second : beside.second;
+    bubble->SetAnchoredPosition(onScreen(centre) - extent / 2.0f);
 }
 
 } // namespace tw

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Node.h"
 
+#include <optional>
+
 namespace tw {
 
 class Text;
@@ -21,10 +23,15 @@ public:
 private:
     void LateUpdate() override;
     void FindTarget();
-    void PlaceBubble(const Rect& around);
+    /// What the page speaks of, when it shows.
+    std::optional<Rect> Subject() const;
+    void PlaceBubble(const Rect& light);
 
     /// The control's path below the UI root, as for Node::Find.
     std::string target;
+    /// The path of what the page speaks of, such as the stats beside the control, which the bubble leaves in view
+    /// where the screen has room for it.
+    std::string avoid;
     /// From the control to the edge of the light, and from there to the bubble.
     float spotMargin = 0;
     float bubbleGap = 0;

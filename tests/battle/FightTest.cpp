@@ -331,6 +331,19 @@ TEST_F(Fight, ASnappedLineFallsInSlowMotionAndARedLineTurnsGoldAgain)
     EXPECT_LT(drawn.Points().back().y, 0);
 }
 
+TEST_F(Fight, AWaitingLineMeetsTheFloatFromAboveAsTheFloatRidesTheWaves)
+{
+    Start();
+    TapAt(Reach("MainUI/cast"));
+    WaitUntil([] { return FishLineRenderer::Instance()->WaitFish(); }, "the float on the water");
+    const LineRenderer& line = Find<LineRenderer>("Line");
+    for (int frame = 0; frame < 240 && FishLineRenderer::Instance()->WaitFish(); ++frame) {
+        Frames(1);
+        const float lowest = std::ranges::min(line.Points(), {}, &Vec3::y).y;
+        ASSERT_GE(lowest, line.Points().back().y - 0.001f) << "frame " << frame;
+    }
+}
+
 TEST_F(Fight, AFlickOverTheSeaCastsEachTimeButNeverInAFight)
 {
     Start();

@@ -20,6 +20,15 @@ TEST(Format, FillsPlaceholdersInTheirStyles)
     EXPECT_EQ(Format("{0}", "{0}{1}"), "{0}{1}");
 }
 
+TEST(Format, GroupsAndDecimalsTakeTheReadersMarksWhileIdsKeepTheirDigits)
+{
+    SetNumberMarks({.group = ".", .decimal = ",", .minimumGrouping = 2});
+    EXPECT_EQ(Format("{0:N0} {1:N0} {2:N1} {3:F2}", 3000, -12345, 1234567.25, 0.5), "3000 -12.345 1.234.567,2 0,50");
+    EXPECT_EQ(Format("{0} {1} {2:D4} fishery{3}_desc", 0.25, 1234567, 12, 100), "0,25 1234567 0012 fishery100_desc");
+    SetNumberMarks({});
+    EXPECT_EQ(Format("{0:N0} {1}", 3000, 0.25), "3,000 0.25");
+}
+
 TEST(Format, ABadPatternIsShownAsItIs)
 {
     for (const char* pattern : {"{", "}", "{}", "{0", "{1}", "{-1}", "{x}", "%s %n", "{99999999999999999999}"})

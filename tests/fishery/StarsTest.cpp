@@ -137,6 +137,19 @@ TEST_F(Stars, ARebuiltScreenRepeatsNothingAndShowsALargeRewardInFull)
     WaitFor("RewardPopup/=70000");
 }
 
+TEST_F(Stars, TheFisheryPanelIsHeadedByTheFisheryAndAFishByItsBait)
+{
+    Open("stars");
+    const std::string fisheryBait = Inventory::Instance().GetFisheryBaitOnFishery(100)->Name();
+    EXPECT_THAT(TextsIn("FisheryStarUI/DetailBaitListItem"),
+                testing::AllOf(testing::Contains("Coral Bay"), testing::Not(testing::Contains(fisheryBait))));
+
+    Tap("FishStarListItem[0]/nameText");
+    const std::string fishBait = Inventory::Instance().GetBaitByFishID(2)->Name();
+    EXPECT_THAT(TextsIn("FisheryStarUI/DetailBaitListItem"),
+                testing::AllOf(testing::Contains(fishBait), testing::Not(testing::Contains("Coral Bay"))));
+}
+
 TEST_F(Stars, GoFishingEquipsTheBaitInView)
 {
     Open("stars");

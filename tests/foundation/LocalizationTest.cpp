@@ -90,6 +90,25 @@ TEST_F(Texts, AHanCharacterTakesTheFormOfTheChosenLanguage)
     EXPECT_EQ(fonts.size(), 4u);
 }
 
+TEST_F(Texts, NumbersAreWrittenAsTheLanguageWritesThem)
+{
+    const std::array<const char*, 4> cases[] = {
+        {"EN", "3,000", "1,234,567", "1.5 kg"},
+        {"DE", "3.000", "1.234.567", "1,5 kg"},
+        {"ES", "3000", "1.234.567", "1,5 kg"},
+        {"FR", "3\u202F000", "1\u202F234\u202F567", "1,5 kg"},
+        {"RU", "3\u00A0000", "1\u00A0234\u00A0567", "1,5 kg"},
+        {"TH", "3,000", "1,234,567", "1.5 kg"},
+    };
+    for (const auto& [code, thousands, millions, weight] : cases) {
+        Localization::SetLanguage(code);
+        EXPECT_EQ(Thousands(3000), thousands) << code;
+        EXPECT_EQ(Format("{0:N0}", 1234567), millions) << code;
+        EXPECT_EQ(Format("{0} kg", 1.5), weight) << code;
+        EXPECT_EQ(Format("fishery{0}_desc", 1000), "fishery1000_desc") << code;
+    }
+}
+
 TEST_F(Texts, TheDevicesLanguageIsMappedToTheGames)
 {
     const std::array<const char*, 3> cases[] = {

@@ -1,9 +1,11 @@
 #include "data/GameManager.h"
 #include "engine/markup/Template.h"
+#include "foundation/Localization.h"
 #include "lobby/hub/HintPopup.h"
 #include "lobby/hub/Loading.h"
 #include "lobby/hub/MainUI.h"
 #include "lobby/quick/QuickMainQuestInfo.h"
+#include "net/NetworkManager.h"
 #include "player/inventory/Inventory.h"
 #include "player/quest/Quest.h"
 #include "player/store/Store.h"
@@ -57,6 +59,18 @@ TEST_F(Lobby, AMenuUnlocksAtItsVeryLevel)
 
     Account().ReachLevel(5);
     Restart();
+    EXPECT_FALSE(IsShowing("MainUI/LockedUI/blockingGo/levelText"));
+}
+
+TEST_F(Lobby, AMenuUnlocksAsSoonAsTheLevelComesWhileTheLobbyStaysOnTop)
+{
+    Arrive([](server::Arranger& account) { account.ReachLevel(4); });
+    ASSERT_TRUE(IsShowing("MainUI/LockedUI/blockingGo/levelText"));
+    Account().ReachLevel(5);
+    NetworkManager::Instance()->SendOnlyHeader(Packet::ENERGY_SYNC, [](const Reply& reply) {
+        UserData::Instance().SetGameInfo(reply.json.As<UserData::GameInfo>(), UserData::GameInfoID::LEVEL);
+    });
+    Settle();
     EXPECT_FALSE(IsShowing("MainUI/LockedUI/blockingGo/levelText"));
 }
 
@@ -182,7 +196,19 @@ TEST_F(Lobby, ACurrencyBarFollowsTheBalanceAfterAnotherHasGone)
     Instantiate("CurrencyBar", UIManager::Instance()->Root()).DestroyNode();
     Frames(2);
     UserData::Instance().SetGold(1234567);
-    EXPECT_EQ(TextOf("MainUI/CurrencyBar/gold"), "1234567");
+    EXPECT_EQ(TextOf("MainUI/CurrencyBar/gold"), "1,234,567");
+}
+
+TEST_F(Lobby, TheCurrencyBarWritesItsNumbersAsTheLanguageDoes)
+{
+    Arrive();
+    const std::tuple<const char*, int64_t, const char*> cases[] = {
+        {"DE", 12345, "12.345"}, {"EN", 12345, "12,345"}, {"ES", 1000, "1000"}, {"ES", 10000, "10.000"}};
+    for (const auto& [language, gold, shown] : cases) {
+        Localization::SetLanguage(language);
+        UserData::Instance().SetGold(gold);
+        EXPECT_EQ(TextOf("MainUI/CurrencyBar/gold"), shown) << language;
+    }
 }
 
 TEST_F(Lobby, TheCurrencyBarsPlusesOpenTheStoreOnTheirOwnTab)

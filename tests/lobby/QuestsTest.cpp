@@ -13,6 +13,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
+using testing::UnorderedElementsAre;
 
 std::vector<std::string> DailyRows()
 {
@@ -156,9 +157,24 @@ TEST_F(Progression, GoFishingEquipsTheQuestsBaitOnlyWhenItIsNotOnTheHook)
     }
 }
 
+TEST_F(Progression, DailiesAskOnlyForFishThatBiteAtThePlayersLevel)
+{
+    Arrive([](server::Arranger& account) { account.ReachLevel(2); });
+    Tap("MainUI/fold");
+    Tap("MainUI/daily");
+    EXPECT_THAT(DailyRows(), UnorderedElementsAre("001", "002", "005", "006", "007", "008"));
+
+    Account().ReachLevel(13);
+    Restart();
+    ClosePopups();
+    Tap("MainUI/fold");
+    Tap("MainUI/daily");
+    EXPECT_THAT(DailyRows(), UnorderedElementsAre("001", "002", "003", "004", "005", "006", "007", "008"));
+}
+
 TEST_F(Progression, ADailyClaimUpdatesItsRowAndTheLobbyAndSortsAtTheNextOpening)
 {
-    Arrive();
+    Arrive([](server::Arranger& account) { account.ReachLevel(13); });
     AdvanceDailyQuest(QuestTypeID::DAILY_CATCHFISH_UNIQUE, 2);
     AdvanceDailyQuest(QuestTypeID::DAILY_SENDFISH, 2);
     const int64_t jewels = UserData::Instance().Jewel();

@@ -123,6 +123,19 @@ TEST_F(Progress, DailyCountsKeepTheirMaximumPayOnceAndEndAtMidnight)
     EXPECT_EQ(ClaimDaily(1), 1);
 }
 
+TEST_F(Progress, ADailyQuestAboveThePlayersLevelCountsForNothing)
+{
+    const ServerQuestDailyData& legends = *Tables().GetQuestDailyData(4);
+    ASSERT_EQ(legends.questType(), QuestTypeID::DAILY_CATCHFISH_LEGEND);
+    Arrange().ReachLevel(legends.QuestVal_2 - 1);
+    EXPECT_EQ(ReportDaily(4, legends.count()), REFUSED);
+    EXPECT_EQ(ClaimDaily(4), REFUSED);
+
+    Arrange().ReachLevel(legends.QuestVal_2);
+    EXPECT_EQ(ReportDaily(4, legends.count()), 1);
+    EXPECT_EQ(ClaimDaily(4), 1);
+}
+
 TEST_F(Progress, AttendanceCountsEachDayOnceFromLevelThreeAndStartsAgain)
 {
     EXPECT_EQ(Send(Packet::EVENT_PROGRESS, {{"eventID", 1}}), (Json{{"ret", 2}, {"eventID", 1}, {"viewEvent", 1}}));

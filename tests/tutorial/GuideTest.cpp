@@ -275,6 +275,27 @@ TEST_F(Guide, APageFollowsItsControlWhenTheWindowChanges)
     EXPECT_LT(glm::length(offset), 1);
 }
 
+TEST_F(Guide, ThePageLeavesWhatItSpeaksOfInView)
+{
+    const auto expectApart = [](std::string_view page, std::string_view subject) {
+        for (const Vec2& screen : {Vec2{1280, 720}, Vec2{1024, 768}}) {
+            Canvas::SetScreenSize(screen);
+            Frames(2);
+            const Rect overlap = Find<Widget>(page).CanvasBounds().Intersection(Find<Widget>(subject).CanvasBounds());
+            EXPECT_TRUE(overlap.Empty()) << page << " over " << subject << " at " << screen.x << "x" << screen.y;
+        }
+    };
+    StartInLobby();
+    pupil.PlayTo(111);
+    expectApart("FocusPage/bubbleFrame", "CatchResult/card");
+    pupil.PlayTo(205);
+    expectApart("FocusPage/bubbleFrame", "BaitUpgradePopup/rt_base");
+    pupil.PlayTo(506);
+    expectApart("FocusPage/bubbleFrame", "StoreUI_Canvas/topBar");
+    pupil.PlayTo(509);
+    expectApart("FocusPage/hand", "StoreUI_Canvas/topBar/title");
+}
+
 TEST_F(Guide, ItsProductAdvancesNothingOutsideTheTutorial)
 {
     StartAt(501);

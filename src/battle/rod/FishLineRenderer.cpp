@@ -157,6 +157,15 @@ void FishLineRenderer::Draw(std::initializer_list<Vec3> through)
     vectorLine->SetSpline(through);
 }
 
+void FishLineRenderer::DrawSlack(std::initializer_list<Vec3> through)
+{
+    vectorLine->SetSpline(through);
+    std::vector<Vec3> points = vectorLine->Points();
+    const float lowest = LineAnchor().y;
+    for (Vec3& point : points) point.y = std::max(point.y, lowest);
+    vectorLine->SetPoints(std::move(points));
+}
+
 // After the animation, so that the line is never a frame behind the rod or the fish.
 void FishLineRenderer::LateUpdate()
 {
@@ -214,7 +223,7 @@ void FishLineRenderer::Settle()
         landing = middle.y == REST_HEIGHT;
         dtime += Time::DeltaTime();
     }
-    Draw({RodTip(), middle, LineAnchor()});
+    DrawSlack({RodTip(), middle, LineAnchor()});
 }
 
 void FishLineRenderer::Tighten()
@@ -223,7 +232,7 @@ void FishLineRenderer::Tighten()
 
     const Vec3 centre = Between(RodTip(), lure->Position());
     const float near = Lerp(RodTip().z - midZGap, centre.z, dtime / TIGHTEN_TIME);
-    Draw({RodTip(), {centre.x, REST_HEIGHT, (near + lure->Position().z) / 2}, LineAnchor()});
+    DrawSlack({RodTip(), {centre.x, REST_HEIGHT, (near + lure->Position().z) / 2}, LineAnchor()});
     dtime += Time::DeltaTime();
 }
 

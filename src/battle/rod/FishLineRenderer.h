@@ -69,6 +69,9 @@ private:
     void Fall();
     void DrawFall();
     void Draw(std::initializer_list<Vec3> through);
+    /// A slack line on the water, whose curve never dips below where it meets the float: there it would pass under
+    /// the waves that the float rides, and seem to end in the water beside it.
+    void DrawSlack(std::initializer_list<Vec3> through);
     void DestroyLure();
     Vec3 RodTip() const { return endOfRod->Position(); }
     Vec3 LineAnchor() const;

@@ -61,6 +61,10 @@ struct ServerQuestDailyData : ServerQuestData {
     /// How many times the action must be done.
     uint8_t count() const;
 
+    /// Whether a player of that level is given it: from the level in `QuestVal_2`, so that nobody is asked for fish
+    /// that do not bite for them yet.
+    bool GivenAtLevel(int level) const { return level >= QuestVal_2; }
+
     /// Whether it counts the catches of one rarity, and which that is.
     bool AsksForRarity() const;
     FishSortType Rarity() const;

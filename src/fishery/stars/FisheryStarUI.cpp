@@ -39,7 +39,8 @@ void RefreshLobbyDot()
 TW_BEHAVIOUR(FisheryStarUI, StackedUI)
 {
     TW_FIELDS(fishStarGrid, fishStarTemplate, fisheryLevelGrid, fisheryLevelTemplate, levelLineBg, levelGage);
-    TW_FIELDS(detailViewItem, fisheryTitleText, fisheryIcon, fisheryDescText, starCountText, fisherySelectUI, bgm);
+    TW_FIELDS(detailViewItem, fisheryTitleText, fisheryIcon, fisheryDescText, fisheryNameText, starCountText);
+    TW_FIELDS(fisherySelectUI, bgm);
     TW_HANDLERS(OnCloseDetailView, OnClickGoFishing, OnClickGoStore, OnClickFisherySelect);
 }
 
@@ -57,6 +58,7 @@ void FisheryStarUI::Init(uint16_t fisheryId)
     fisheryTitleText->SetText(UIManager::FisheryTitleWithIndex(fisheryId));
     fisheryIcon->SetSprite(UIManager::FisheryIconName(fisheryId));
     fisheryDescText->SetKey(Format("fishery{0}_desc", fisheryId));
+    fisheryNameText->SetText(UIManager::FisheryTitle(fisheryId));
 
     const int starTotal = Inventory::Instance().GetTotalStarOnFishery(fisheryId);
     const auto species = int(GameManager::ServerGD().GetFishesOnFishery(fisheryId).size());

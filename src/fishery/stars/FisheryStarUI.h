@@ -48,6 +48,8 @@ private:
     Ref<Text> fisheryTitleText;
     Ref<Image> fisheryIcon;
     Ref<Text> fisheryDescText;
+    /// Heads the panel of the fishery's own bait, which speaks of the fishery and not of a bait.
+    Ref<Text> fisheryNameText;
     Ref<Text> starCountText;
     Ref<FisherySelectUI> fisherySelectUI;
     AudioClip bgm;

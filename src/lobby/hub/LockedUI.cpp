@@ -13,6 +13,11 @@ TW_BEHAVIOUR(LockedUI, Behaviour)
     TW_OPTIONAL(levelText);
 }
 
+void LockedUI::Awake()
+{
+    UserData::Instance().OnLevel.Connect(this, [this](int32_t) { Refresh(); });
+}
+
 void LockedUI::Refresh()
 {
     const bool locked = UserData::Instance().Level() < level;

@@ -17,6 +17,9 @@ public:
     int level = 0;
 
 private:
+    /// The cover follows the level as it changes, also while the lobby stays on top, as it does between casts.
+    void Awake() override;
+
     Ref<Widget> menu;
     Ref<Node> blockingGo;
     Ref<Text> levelText;

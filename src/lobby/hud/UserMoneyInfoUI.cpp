@@ -1,5 +1,6 @@
 #include "lobby/hud/UserMoneyInfoUI.h"
 
+#include "core/Format.h"
 #include "engine/markup/Binder.h"
 #include "engine/ui/Text.h"
 #include "player/store/Store.h"
@@ -11,7 +12,7 @@ namespace {
 
 void Show(const Ref<Text>& label, int64_t balance)
 {
-    if (label) label->SetText(std::to_string(balance));
+    if (label) label->SetText(Thousands(balance));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "foundation/PrefKey.h"
 #include "net/NetworkManager.h"
 #include "player/CallOnce.h"
+#include "player/user/UserData.h"
 
 #include <algorithm>
 
@@ -55,6 +56,7 @@ SharedList<EncQuestDaily> DailyQuestsOf(const QuestForSerialize& data)
 {
     SharedList<EncQuestDaily> quests;
     for (const ServerQuestDailyData& row : GameManager::ServerGD().QuestDailyData) {
+        if (!row.GivenAtLevel(UserData::Instance().Level())) continue;
         const auto rewarded = std::ranges::find(data.questDaily, row.questID(), &QuestDaily::dailyQuestID);
         const bool isOver = rewarded != data.questDaily.end();
         quests.push_back(std::make_shared<EncQuestDaily>(row, data.dailyQuestLimitTime,

@@ -129,9 +129,17 @@ Json ClaimMainQuest(Account& account, const Request& request)
     return reply;
 }
 
-Json ReportDailyQuest(Account& account, const Request& request)
+/// A daily quest that the player is given at their level.
+const ServerQuestDailyData& GivenDailyQuest(Account& account, const Request& request)
 {
     const auto& row = Require(account.tables.GetQuestDailyData(request.Get<uint16_t>("dailyQuestID")));
+    Require(row.GivenAtLevel(account.profile.level));
+    return row;
+}
+
+Json ReportDailyQuest(Account& account, const Request& request)
+{
+    const auto& row = GivenDailyQuest(account, request);
     auto count = request.Get<uint8_t>("qCnt");
     if (row.questType() == QuestTypeID::DAILY_DONEQUEST) count = std::min(count, CountPaidQuests(account));
     // A count that was on its way at midnight belongs to the day before.
@@ -144,7 +152,7 @@ Json ReportDailyQuest(Account& account, const Request& request)
 
 Json ClaimDailyQuest(Account& account, const Request& request)
 {
-    const auto& row = Require(account.tables.GetQuestDailyData(request.Get<uint16_t>("dailyQuestID")));
+    const auto& row = GivenDailyQuest(account, request);
     DailyQuest& quest = EditTodaysQuest(account, row.questID());
     if (quest.paid) return WithCode(ALREADY_PAID, Totals(account));
     if (row.questType() == QuestTypeID::DAILY_DONEQUEST) quest.count = CountPaidQuests(account);
