@@ -176,6 +176,30 @@ TEST_F(Lobby, BackAsksBeforeQuitting)
     EXPECT_TRUE(GameHasQuit());
 }
 
+TEST_F(Lobby, BackClosesAPanelOverItsScreenBeforeTheScreen)
+{
+    struct Way {
+        std::string screen, opener, panel;
+    };
+    const Way ways[]{{"MainUI", "MainUI/menu", "MenuSelectUI"},
+                     {"MainUI", "MainUI/fishery", "FisherySelectUI"},
+                     {"GearUI", "GearUI/fishery", "FisherySelectUI"}};
+    Arrive();
+    for (const auto& [screen, opener, panel] : ways) {
+        if (screen != "MainUI") Tap("MainUI/gear");
+        Tap(opener);
+        WaitFor(panel);
+        Back();
+        WaitUntilGone(panel);
+        EXPECT_FALSE(IsShowing("PopupComponent")) << opener;
+        EXPECT_TRUE(IsShowing(screen)) << opener;
+        if (screen != "MainUI") Back();
+    }
+    EXPECT_TRUE(MainUI::Instance()->IsTop());
+    Back();
+    EXPECT_TRUE(IsShowing("PopupComponent/yesButton"));
+}
+
 TEST_F(Lobby, ACurrencyBarFollowsTheBalanceAfterAnotherHasGone)
 {
     Arrive();

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "foundation/Singleton.h"
 #include "ui/MenuID.h"
+#include "ui/stack/StackedUI.h"
 
 namespace tw {
 
@@ -13,7 +14,7 @@ class Widget;
 
 /// The panel on which the player looks the fisheries over and travels to one. It is no screen of its own: a host
 /// embeds `<FisherySelectPanel ref="fisherySelectUI" CurrentMenuID="BAIT"/>`, and is opened again after the journey.
-class FisherySelectUI : public CachedBehaviour {
+class FisherySelectUI : public CachedBehaviour, public OverlayPanel {
 public:
     static void Declare(Binder<FisherySelectUI>& bind);
 
@@ -22,6 +23,9 @@ public:
 
     /// At once, without the closing animation.
     void Hide() { SetActive(false); }
+
+    /// With the closing animation, as the close button does.
+    void CloseOnBack() override { OnClose(); }
 
     /// Builds the rows again and scrolls to the current fishery.
     void UpdateFishery();
