@@ -79,6 +79,18 @@ TEST_F(Recycling, AWellAimedTowerStandsToTheLastBox)
     WaitFor("MinigameRewardPopup/plain/=150", 20);
 }
 
+TEST_F(Recycling, TheSumKeepsTheFiguresThatItAddsUp)
+{
+    Tap("RecyclingGamePopup/start");
+    for (int i = 0; i < 3; ++i) Stacking::DropAt(0);
+    SkipTime(60'000);
+    WaitFor("MinigameRewardPopup/sum/=65", 20);
+    const auto texts = TextsIn("MinigameRewardPopup/sum");
+    EXPECT_THAT(texts, testing::Contains("50"));
+    EXPECT_THAT(texts, testing::Contains("3"));
+    EXPECT_THAT(texts, testing::Not(testing::Contains("0")));
+}
+
 TEST_F(Recycling, TheTimeLimitEndsAnIdleGameAndARefusedClaimCanBeRepeated)
 {
     Tap("RecyclingGamePopup/start");
