@@ -10,6 +10,7 @@ namespace tw {
 class Animator;
 class FisheryListItem;
 class ListItem;
+class Pressable;
 class Widget;
 
 /// The panel on which the player looks the fisheries over and travels to one. It is no screen of its own: a host
@@ -50,6 +51,7 @@ private:
     Ref<Widget> fisheryGrid;
     Ref<FisheryListItem> fisheryTemplate;
     Ref<FisheryListItem> detailViewItem;
+    Ref<Pressable> goButton;
     Ref<Animator> appearAni;
     AudioClip showClip;
     AudioClip hideClip;
