@@ -131,6 +131,22 @@ TEST_F(Lobby, WaitingPopupsComeOneAtATimeInTheirOrder)
     EXPECT_THAT(seen, testing::ElementsAre("LevelUpPopup", "FisheryOpenPopup", "MainQuestPopup", "AttendancePopup"));
 }
 
+TEST_F(Lobby, AWaitingOfferTakesNoTapMeantForTheLobbyAndWaitsForItsPanel)
+{
+    Arrive([](server::Arranger& account) { account.ReachLevel(7); });
+    Store::Instance().SetStarterPackStoreShow(true);
+    Press(Reach("MainUI/fishery"));
+    MainUI::Instance()->CheckAutoPopup();
+    Frames(3);
+    Release();
+    WaitFor("FisherySelectUI");
+    Wait(1);
+    EXPECT_TRUE(MainUI::Instance()->IsTop());
+
+    Back();
+    WaitFor("BannerPackPopup");
+}
+
 TEST_F(Lobby, ANewFisheryIsAnnouncedOnceEvenIfTheGameWasLeftBeforehand)
 {
     Arrive([](server::Arranger& account) { account.ReachLevel(4); });

@@ -1,11 +1,15 @@
 // The part of MainUI that raises the waiting popups, one at a time.
+#include "battle/Battle.h"
 #include "data/GameManager.h"
+#include "engine/ui/Input.h"
 #include "fishery/select/FisheryOpenPopup.h"
+#include "fishery/select/FisherySelectUI.h"
 #include "foundation/PrefKey.h"
 #include "gear/packs/CardpackOpenPopup.h"
 #include "lobby/events/AttendancePopup.h"
 #include "lobby/events/LevelUpPopup.h"
 #include "lobby/hub/MainUI.h"
+#include "lobby/hub/MenuSelectUI.h"
 #include "lobby/quest/MainQuestPopup.h"
 #include "player/event/GameEventManager.h"
 #include "player/inventory/Inventory.h"
@@ -35,9 +39,24 @@ void NoteNewlyOpenedFishery()
 void MainUI::CheckAutoPopup()
 {
     if (GameManager::gameMode() == GameMode::RIVAL || currentPopup != PopupFlag::NONE) return;
+    autoPopupWaiting = IsTakenUp();
+    if (autoPopupWaiting) return;
     currentPopup = ChoosePopup();
     if (StackManager::Peek() == this) Guarded([this] { CreatePopup(currentPopup); });
     currentPopup = PopupFlag::NONE;
+}
+
+// A popup that came up under a finger would take the tap that was meant for the control beneath, and one that came up
+// over an open panel would hide what the player has just asked for; the waiting one comes once the lobby is free.
+bool MainUI::IsTakenUp() const
+{
+    return Input::PointerHeld() || menuSelectUI->ActiveSelf() || fisherySelectUI->ActiveSelf() ||
+           Battle::battleState != Battle::READY;
+}
+
+void MainUI::RaiseWaitingPopup()
+{
+    if (autoPopupWaiting && IsTop() && !IsTakenUp()) CheckAutoPopup();
 }
 
 MainUI::PopupFlag MainUI::ChoosePopup()
