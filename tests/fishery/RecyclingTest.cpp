@@ -115,7 +115,8 @@ TEST_P(RecyclingWindow, TheTopOfATallTowerStaysInViewUnderTheCrane)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RecyclingWindow,
-                         testing::Values(glm::ivec2{1280, 720}, glm::ivec2{1024, 768}, glm::ivec2{2560, 1080}));
+                         testing::Values(glm::ivec2{1280, 720}, glm::ivec2{1024, 768}, glm::ivec2{2560, 1080}),
+                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.x, shape.param.y); });
 
 TEST_F(Recycling, TheTimeLimitEndsAnIdleGameAndARefusedClaimCanBeRepeated)
 {
