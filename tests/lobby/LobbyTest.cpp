@@ -147,6 +147,22 @@ TEST_F(Lobby, AWaitingOfferTakesNoTapMeantForTheLobbyAndWaitsForItsPanel)
     WaitFor("BannerPackPopup");
 }
 
+TEST_F(Lobby, AWaitingOfferStaysOutOfTheWayOfTheScreenThatThePressOpens)
+{
+    Arrive([](server::Arranger& account) { account.ReachLevel(7); });
+    Store::Instance().SetStarterPackStoreShow(true);
+    Press(Reach("MainUI/gear"));
+    MainUI::Instance()->CheckAutoPopup();
+    Frames(3);
+    Release();
+    WaitFor("GearUI");
+    Settle();
+    for (const IStacked* entry : StackManager::Stacks()) EXPECT_NE(entry->GetNode().Name(), "BannerPackPopup");
+
+    Back();
+    WaitFor("BannerPackPopup");
+}
+
 TEST_F(Lobby, ANewFisheryIsAnnouncedOnceEvenIfTheGameWasLeftBeforehand)
 {
     Arrive([](server::Arranger& account) { account.ReachLevel(4); });

@@ -20,6 +20,7 @@
 #include "signin/notice/ServerNoticePopup.h"
 #include "store/offers/BannerPackInfo.h"
 #include "store/offers/BannerPopups.h"
+#include "tutorial/GuideManager.h"
 #include "ui/UIManager.h"
 
 namespace tw {
@@ -54,9 +55,12 @@ bool MainUI::IsTakenUp() const
            Battle::battleState != Battle::READY;
 }
 
+// Not while a fade leads to another screen, nor during the tutorial, which asks for the popups itself when it ends.
 void MainUI::RaiseWaitingPopup()
 {
-    if (autoPopupWaiting && IsTop() && !IsTakenUp()) CheckAutoPopup();
+    if (!autoPopupWaiting || !IsTop() || IsTakenUp()) return;
+    if (UIManager::Instance()->IsFading() || GuideManager::IsPlaying()) return;
+    CheckAutoPopup();
 }
 
 MainUI::PopupFlag MainUI::ChoosePopup()
