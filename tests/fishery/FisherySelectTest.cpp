@@ -1,5 +1,6 @@
 #include "data/GameManager.h"
 #include "data/StageManager.h"
+#include "engine/ui/Button.h"
 #include "fishery/select/FisheryListItem.h"
 #include "fishery/select/FisheryOpenPopup.h"
 #include "fishery/select/FisherySelectUI.h"
@@ -30,6 +31,18 @@ TEST_F(Play, OnlyAnOpenFisheryIsTravelledToAndTheHostScreenReturnsThere)
     Tap("GearUI/fishery");
     const Widget& grid = Find<Widget>("fisheryGrid");
     EXPECT_EQ(grid.AnchoredPosition().y, grid.GetFlow().cell.y + grid.GetFlow().gap.x);
+}
+
+TEST_F(Play, TheButtonToALockedFisheryIsDimmed)
+{
+    StartInLobby();
+    Tap("MainUI/fishery");
+    const Pressable& go = Find<Pressable>("FisherySelectUI/go");
+    EXPECT_FALSE(go.Dimmed());
+    Tap("FisherySelectUI/400");
+    EXPECT_TRUE(go.Dimmed());
+    Tap("FisherySelectUI/100");
+    EXPECT_FALSE(go.Dimmed());
 }
 
 TEST_F(Play, RebuildingTheFisheryPanelDoublesNeitherRowsNorListeners)

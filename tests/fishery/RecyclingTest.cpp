@@ -79,6 +79,45 @@ TEST_F(Recycling, AWellAimedTowerStandsToTheLastBox)
     WaitFor("MinigameRewardPopup/plain/=150", 20);
 }
 
+TEST_F(Recycling, TheSumKeepsTheFiguresThatItAddsUp)
+{
+    Tap("RecyclingGamePopup/start");
+    for (int i = 0; i < 3; ++i) Stacking::DropAt(0);
+    SkipTime(60'000);
+    WaitFor("MinigameRewardPopup/sum/=65", 20);
+    const auto texts = TextsIn("MinigameRewardPopup/sum");
+    EXPECT_THAT(texts, testing::Contains("50"));
+    EXPECT_THAT(texts, testing::Contains("3"));
+    EXPECT_THAT(texts, testing::Not(testing::Contains("0")));
+}
+
+class RecyclingWindow : public Play, public testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(RecyclingWindow, TheTopOfATallTowerStaysInViewUnderTheCrane)
+{
+    screenSize = GetParam();
+    StartInLobby([](server::Arranger& account) { account.SkipTutorial(); });
+    ClosePopups();
+    Tap("MainUI/minigame");
+    Tap("RecyclingGamePopup/start");
+    const Rect yard = Find<Widget>("RecyclingGame/yard").CanvasBounds();
+    const Node& hook = WaitFor("RecyclingGame/boxRoot");
+    for (const float x : {0, 10, -10, 15, -15, 5, -5, 10, -10, 0, 15, -15, 5, -5, 0}) {
+        Stacking::DropAt(x);
+        Wait(1.2f);
+        float top = yard.min.y;
+        for (const BoxMaker* box : Find<Node>("RecyclingGame/bottomTrans").GetAllInChildren<BoxMaker>())
+            top = std::max(top, Ref<Widget>(box->Get<Widget>())->CanvasBounds().max.y);
+        EXPECT_GT(top, yard.min.y + yard.Size().y / 4) << x;
+        EXPECT_LT(top, hook.Position().y) << x;
+    }
+    EXPECT_EQ(RecyclingGame::Instance()->State(), RecyclingGame::GameState::PLAY);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RecyclingWindow,
+                         testing::Values(glm::ivec2{1280, 720}, glm::ivec2{1024, 768}, glm::ivec2{2560, 1080}),
+                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.x, shape.param.y); });
+
 TEST_F(Recycling, TheTimeLimitEndsAnIdleGameAndARefusedClaimCanBeRepeated)
 {
     Tap("RecyclingGamePopup/start");

@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/world/ModelView.h"
+#include "foundation/Localization.h"
 #include "gear/bait/BaitUI.h"
 #include "gear/bait/BaitUpgradePopup.h"
 #include "gear/bait/InvenBaitListItem.h"
@@ -171,6 +172,26 @@ TEST_F(Baits, ALockedOneIsASilhouetteWithTheFiguresOfLevelOneAndCannotBeEquipped
     EXPECT_EQ(TextOf("BaitUI/biteText"), biteAtLevelOne);
     EXPECT_EQ(Find<ModelView>("BaitUI/model3D").lightColor, Color::BLACK);
     EXPECT_FALSE(IsShowing("BaitUI/equip"));
+}
+
+TEST_F(Baits, ACoveredButtonSaysWhyItCannotBeUsed)
+{
+    struct Case {
+        uint16_t bait;
+        std::string cover, key;
+    };
+    const Case cases[]{{103, "equipDisableGO", "bait_locked_hint"},
+                       {103, "upgradeDisableGO", "bait_locked_hint"},
+                       {199, "upgradeDisableGO", "bait_fishery_grows"},
+                       {BLUE_TANG, "upgradeMaxGO", "nomoreupgrade"}};
+    OpenScreen(0, 0, 10);
+    for (const auto& [bait, cover, key] : cases) {
+        BaitUI::Instance()->SetFocusedBait(bait);
+        Tap("BaitUI/" + cover);
+        WaitFor("Toasts/=" + Localization::Get(key));
+        Wait(1);
+    }
+    EXPECT_FALSE(IsShowing("BaitUpgradePopup"));
 }
 
 TEST_F(Baits, TheFisherysOwnShowsItsStarsWithinTheirLevel)

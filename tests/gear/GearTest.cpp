@@ -1,6 +1,7 @@
 #include "server/account/Gear.h"
 
 #include "art/tackle/RodModel.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/Localization.h"
 #include "gear/rows/InvenGearListItem.h"
@@ -181,6 +182,22 @@ TEST_F(Gear, ARefusedUpgradeKeepsItsPartsAndThePopupStaysUntilTheReply)
     ASSERT_THAT(sent, SizeIs(2));
     EXPECT_EQ(sent[1].Get<std::string>("combineIDX"), fmt::format("{},{}", rods[0], rods[1]));
     EXPECT_TRUE(IsShowing("GearUpgradePopup/goStoreGO"));
+}
+
+TEST_F(Gear, AnUpgradeShortOfSparesIsDimmedAndSaysWhatIsMissing)
+{
+    OpenWithRods({GRADE_C, GRADE_C});
+    Tap("GearUI/upgrade");
+    const Pressable& button = Find<Pressable>("GearUpgradePopup/upgrade");
+    EXPECT_TRUE(button.Dimmed());
+    Tap("GearUpgradePopup/upgrade");
+    WaitFor("=" + Localization::Get("checkgearparts"));
+
+    Tap(RowOf("partsGrid", rods[0]));
+    EXPECT_TRUE(button.Dimmed());
+    Tap(RowOf("partsGrid", rods[1]));
+    EXPECT_FALSE(button.Dimmed());
+    EXPECT_THAT(Sent(Packet::GEAR_UPGRADE), IsEmpty());
 }
 
 TEST_F(Gear, APriceOutOfReachIsRedAndOffersTheStore)

@@ -145,6 +145,38 @@ TEST_F(Lobby, WaitingPopupsComeOneAtATimeInTheirOrder)
     EXPECT_THAT(seen, testing::ElementsAre("LevelUpPopup", "FisheryOpenPopup", "MainQuestPopup", "AttendancePopup"));
 }
 
+TEST_F(Lobby, AWaitingOfferTakesNoTapMeantForTheLobbyAndWaitsForItsPanel)
+{
+    Arrive([](server::Arranger& account) { account.ReachLevel(7); });
+    Store::Instance().SetStarterPackStoreShow(true);
+    Press(Reach("MainUI/fishery"));
+    MainUI::Instance()->CheckAutoPopup();
+    Frames(3);
+    Release();
+    WaitFor("FisherySelectUI");
+    Wait(1);
+    EXPECT_TRUE(MainUI::Instance()->IsTop());
+
+    Back();
+    WaitFor("BannerPackPopup");
+}
+
+TEST_F(Lobby, AWaitingOfferStaysOutOfTheWayOfTheScreenThatThePressOpens)
+{
+    Arrive([](server::Arranger& account) { account.ReachLevel(7); });
+    Store::Instance().SetStarterPackStoreShow(true);
+    Press(Reach("MainUI/gear"));
+    MainUI::Instance()->CheckAutoPopup();
+    Frames(3);
+    Release();
+    WaitFor("GearUI");
+    Settle();
+    for (const IStacked* entry : StackManager::Stacks()) EXPECT_NE(entry->GetNode().Name(), "BannerPackPopup");
+
+    Back();
+    WaitFor("BannerPackPopup");
+}
+
 TEST_F(Lobby, ANewFisheryIsAnnouncedOnceEvenIfTheGameWasLeftBeforehand)
 {
     Arrive([](server::Arranger& account) { account.ReachLevel(4); });
@@ -188,6 +220,30 @@ TEST_F(Lobby, BackAsksBeforeQuitting)
     Back();
     Tap("PopupComponent/yesButton");
     EXPECT_TRUE(GameHasQuit());
+}
+
+TEST_F(Lobby, BackClosesAPanelOverItsScreenBeforeTheScreen)
+{
+    struct Way {
+        std::string screen, opener, panel;
+    };
+    const Way ways[]{{"MainUI", "MainUI/menu", "MenuSelectUI"},
+                     {"MainUI", "MainUI/fishery", "FisherySelectUI"},
+                     {"GearUI", "GearUI/fishery", "FisherySelectUI"}};
+    Arrive();
+    for (const auto& [screen, opener, panel] : ways) {
+        if (screen != "MainUI") Tap("MainUI/gear");
+        Tap(opener);
+        WaitFor(panel);
+        Back();
+        WaitUntilGone(panel);
+        EXPECT_FALSE(IsShowing("PopupComponent")) << opener;
+        EXPECT_TRUE(IsShowing(screen)) << opener;
+        if (screen != "MainUI") Back();
+    }
+    EXPECT_TRUE(MainUI::Instance()->IsTop());
+    Back();
+    EXPECT_TRUE(IsShowing("PopupComponent/yesButton"));
 }
 
 TEST_F(Lobby, ACurrencyBarFollowsTheBalanceAfterAnotherHasGone)

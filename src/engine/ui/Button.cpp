@@ -41,7 +41,7 @@ void Pressable::Decorate(Painter::State& state) const
     constexpr float FULL_DEPTH_WIDTH = 200;
 
     Panel::Decorate(state);
-    if (!interactable) {
+    if (!interactable || dimmed) {
         // How far it fades besides turning grey is the theme's to say.
         float fade = 1;
         ReadValue("disabledAlpha", fade);

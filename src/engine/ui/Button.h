@@ -17,6 +17,11 @@ public:
     bool Interactable() const { return interactable; }
     void SetInteractable(bool value) { interactable = value; }
 
+    /// While true it is drawn as if it could not be pressed, yet it still acts: for a control whose press tells why it
+    /// cannot go ahead.
+    bool Dimmed() const { return dimmed; }
+    void SetDimmed(bool value) { dimmed = value; }
+
     void OnPointerDown(const Pointer&) override { held = interactable; }
     void OnPointerUp(const Pointer&) override { held = false; }
     void OnPointerClick(const Pointer&) override;
@@ -29,6 +34,7 @@ protected:
 
 private:
     bool interactable = true;
+    bool dimmed = false;
     /// The most that it shrinks by; 0 for a backdrop that only catches taps.
     float pressDepth = 0.06f;
     bool held = false;

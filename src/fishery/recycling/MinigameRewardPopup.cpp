@@ -65,14 +65,13 @@ void MinigameRewardPopup::OnComplete_StartCaluate()
     StartRoutine(Calculate());
 }
 
+// The base pay and the crates keep their figures while the total adds them up, so that the sum reads true.
 Routine MinigameRewardPopup::Calculate()
 {
-    Count(*baseGoldCounter, result.baseGold, 0);
     Count(*earnGoldCounter, 0, result.baseGold, oneSecClip);
 
     if (result.boxCount > 0) {
         co_await Seconds(COUNT_SECONDS);
-        Count(*stackedCounter, result.boxCount, 0);
         Count(*earnGoldCounter, result.baseGold, result.earnGold, oneSecClip);
     }
     co_await Seconds(COUNT_SECONDS + READING_SECONDS);

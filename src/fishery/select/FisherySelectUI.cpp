@@ -5,6 +5,7 @@
 #include "data/StageManager.h"
 #include "engine/markup/Binder.h"
 #include "engine/motion/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "fishery/select/FisheryListItem.h"
 #include "foundation/SceneObjectUtil.h"
@@ -22,7 +23,7 @@ constexpr int FISHERIES_PER_LINE = 2;
 
 TW_BEHAVIOUR(FisherySelectUI, CachedBehaviour)
 {
-    TW_FIELDS(fisheryGrid, fisheryTemplate, detailViewItem, appearAni, showClip, hideClip, CurrentMenuID);
+    TW_FIELDS(fisheryGrid, fisheryTemplate, detailViewItem, goButton, appearAni, showClip, hideClip, CurrentMenuID);
     TW_HANDLERS(Show, OnClickGoBattle, OnClose, OnDisappearEnd);
 }
 
@@ -83,9 +84,11 @@ void FisherySelectUI::UpdateFocusing(uint16_t fisheryID)
     for (const auto& row : fisheryList) row->SetFocusing(row->id == fisheryID);
 }
 
+// A locked fishery's button is dimmed, yet still pressable, so that a press can say why it does not go.
 void FisherySelectUI::UpdateDetailView(uint16_t fisheryID)
 {
     detailViewItem->Set(fisheryID);
+    goButton->SetDimmed(Quest::Instance().GetFisheryLockStatus(fisheryID) == FisheryStatus::LOCKED);
 }
 
 void FisherySelectUI::OnSelectedMap(const ListItem& item)

@@ -3,17 +3,19 @@
 #include "engine/audio/AudioClip.h"
 #include "foundation/Singleton.h"
 #include "ui/MenuID.h"
+#include "ui/stack/StackedUI.h"
 
 namespace tw {
 
 class Animator;
 class FisheryListItem;
 class ListItem;
+class Pressable;
 class Widget;
 
 /// The panel on which the player looks the fisheries over and travels to one. It is no screen of its own: a host
 /// embeds `<FisherySelectPanel ref="fisherySelectUI" CurrentMenuID="BAIT"/>`, and is opened again after the journey.
-class FisherySelectUI : public CachedBehaviour {
+class FisherySelectUI : public CachedBehaviour, public OverlayPanel {
 public:
     static void Declare(Binder<FisherySelectUI>& bind);
 
@@ -22,6 +24,9 @@ public:
 
     /// At once, without the closing animation.
     void Hide() { SetActive(false); }
+
+    /// With the closing animation, as the close button does.
+    void CloseOnBack() override { OnClose(); }
 
     /// Builds the rows again and scrolls to the current fishery.
     void UpdateFishery();
@@ -46,6 +51,7 @@ private:
     Ref<Widget> fisheryGrid;
     Ref<FisheryListItem> fisheryTemplate;
     Ref<FisheryListItem> detailViewItem;
+    Ref<Pressable> goButton;
     Ref<Animator> appearAni;
     AudioClip showClip;
     AudioClip hideClip;

@@ -14,6 +14,7 @@
 #include "store/shop/StoreUI.h"
 #include "ui/UIManager.h"
 #include "ui/lists/Rows.h"
+#include "ui/popups/ToastManager.h"
 #include "ui/sound/SoundManager.h"
 
 namespace tw {
@@ -29,7 +30,7 @@ constexpr int GRID_ROWS = 2;
 TW_BEHAVIOUR(BaitUI, StackedUI)
 {
     TW_FIELDS(baitGrid, baitTemplate, detailItem, fisheryText, fisheryIcon, fisherySelectUI, bgm);
-    TW_HANDLERS(OnClickEquip, OnClickUpgradeOpen, OnClickFisherySelect, OnClickGoBaitStore);
+    TW_HANDLERS(OnClickEquip, OnClickUpgradeOpen, OnClickLockedCover, OnClickFisherySelect, OnClickGoBaitStore);
 }
 
 void BaitUI::OnEnable()
@@ -140,6 +141,16 @@ void BaitUI::OnClickEquip()
 void BaitUI::OnClickUpgradeOpen()
 {
     BaitUpgradePopup::Create(detailItem->idx);
+}
+
+// A bait not caught yet can be neither equipped nor upgraded, and a fishery's own bait grows with its stars alone.
+void BaitUI::OnClickLockedCover()
+{
+    const auto bait = Inventory::Instance().GetBait(detailItem->idx);
+    if (!bait) return;
+    if (bait->IsFisheryBait())
+        return ToastKey(bait->Level() >= BaitListItem::TOP_FISHERY_LEVEL ? "nomoreupgrade" : "bait_fishery_grows");
+    ToastKey(bait->Level() == 0 ? "bait_locked_hint" : "nomoreupgrade");
 }
 
 void BaitUI::OnClickFisherySelect()

@@ -41,6 +41,7 @@ private:
     void OnSelectedItem(const ListItem& cell);
     void OnClickEquip();
     void OnClickUpgradeOpen();
+    void OnClickLockedCover();
     void OnClickFisherySelect();
     void OnClickGoBaitStore();
 

@@ -3,6 +3,7 @@
 #include "core/rules/GearRules.h"
 #include "core/tables/GearRows.h"
 #include "engine/markup/Binder.h"
+#include "engine/ui/Button.h"
 #include "gear/GearUI.h"
 #include "gear/rows/InvenGearListItem.h"
 #include "gear/workshop/WorkshopPrice.h"
@@ -29,7 +30,7 @@ constexpr Color ENOUGH_PARTS_COLOR{0, 0.90588236f, 1, 1};
 TW_BEHAVIOUR(GearUpgradePopup, WorkshopPopup)
 {
     TW_FIELDS(gearItem, afterValueText, strengthArrowGO, spendingGold, partsGO, partsGrid, partTemplate);
-    TW_FIELDS(countText, countTitleText, goStoreGO, topLevelGO, upgradeAni);
+    TW_FIELDS(countText, countTitleText, goStoreGO, topLevelGO, upgradeAni, upgradeButton);
     TW_HANDLERS(OnClickUpgrade, OnClickGoStore);
 }
 
@@ -73,6 +74,9 @@ void GearUpgradePopup::UpdateCounter()
     const Color color = CheckCount() == _upgradeCost ? ENOUGH_PARTS_COLOR : Color::WHITE;
     countText->SetColorText(color, CheckCount(), _upgradeCost);
     countTitleText->SetColor(color);
+
+    // Dimmed until enough spares are chosen, yet still pressable, so that a press can say what is missing.
+    upgradeButton->SetDimmed(_invenGear->Upgradable() && CheckCount() < _upgradeCost);
 }
 
 void GearUpgradePopup::OnSelectedItem(GearUpgradeListItem& row)

@@ -7,6 +7,7 @@ namespace tw {
 
 class AniController;
 class InvenGearListItem;
+class Pressable;
 class WorkshopPrice;
 
 /// Raises a rod or line by one level, for gold and spares of its grade. It stays open for the next level.
@@ -41,6 +42,7 @@ private:
     Ref<Node> goStoreGO;
     Ref<Node> topLevelGO;
     Ref<AniController> upgradeAni;
+    Ref<Pressable> upgradeButton;
 
     std::shared_ptr<EncInvenGear> _invenGear;
     SpareRows<GearUpgradeListItem> subItemList;

@@ -145,6 +145,7 @@ void MainUI::SetGameMode(GameMode mode)
 
 void MainUI::Update()
 {
+    RaiseWaitingPopup();
     if (!IsTop() || UserData::Instance().Energy() < 1) return;
     if (Input::PointerHeld() || Input::PointerWentDown() || Input::AnyKeyDown() || GuideManager::IsUnfinished())
         ResetIdleHint();

@@ -141,6 +141,8 @@ private:
     void CheckBaitUpgrade();
     void CheckStoreDot();
     void UpdateOffers(GameMode mode);
+    bool IsTakenUp() const;
+    void RaiseWaitingPopup();
     PopupFlag ChoosePopup();
     void OfferSpecialPack();
     void OnSyncMyQuestMain();
@@ -188,6 +190,7 @@ private:
     /// The last touch or key press, on the server's clock.
     int64_t touchTime = 0;
     PopupFlag currentPopup = PopupFlag::NONE;
+    bool autoPopupWaiting = false;
 };
 
 } // namespace tw

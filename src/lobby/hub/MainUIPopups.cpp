@@ -1,11 +1,15 @@
 // The part of MainUI that raises the waiting popups, one at a time.
+#include "battle/Battle.h"
 #include "data/GameManager.h"
+#include "engine/ui/Input.h"
 #include "fishery/select/FisheryOpenPopup.h"
+#include "fishery/select/FisherySelectUI.h"
 #include "foundation/PrefKey.h"
 #include "gear/packs/CardpackOpenPopup.h"
 #include "lobby/events/AttendancePopup.h"
 #include "lobby/events/LevelUpPopup.h"
 #include "lobby/hub/MainUI.h"
+#include "lobby/hub/MenuSelectUI.h"
 #include "lobby/quest/MainQuestPopup.h"
 #include "player/event/GameEventManager.h"
 #include "player/inventory/Inventory.h"
@@ -16,6 +20,7 @@
 #include "signin/notice/ServerNoticePopup.h"
 #include "store/offers/BannerPackInfo.h"
 #include "store/offers/BannerPopups.h"
+#include "tutorial/GuideManager.h"
 #include "ui/UIManager.h"
 
 namespace tw {
@@ -35,9 +40,27 @@ void NoteNewlyOpenedFishery()
 void MainUI::CheckAutoPopup()
 {
     if (GameManager::gameMode() == GameMode::RIVAL || currentPopup != PopupFlag::NONE) return;
+    autoPopupWaiting = IsTakenUp();
+    if (autoPopupWaiting) return;
     currentPopup = ChoosePopup();
     if (StackManager::Peek() == this) Guarded([this] { CreatePopup(currentPopup); });
     currentPopup = PopupFlag::NONE;
+}
+
+// A popup that came up under a finger would take the tap that was meant for the control beneath, and one that came up
+// over an open panel would hide what the player has just asked for; the waiting one comes once the lobby is free.
+bool MainUI::IsTakenUp() const
+{
+    return Input::PointerHeld() || menuSelectUI->ActiveSelf() || fisherySelectUI->ActiveSelf() ||
+           Battle::battleState != Battle::READY;
+}
+
+// Not while a fade leads to another screen, nor during the tutorial, which asks for the popups itself when it ends.
+void MainUI::RaiseWaitingPopup()
+{
+    if (!autoPopupWaiting || !IsTop() || IsTakenUp()) return;
+    if (UIManager::Instance()->IsFading() || GuideManager::IsPlaying()) return;
+    CheckAutoPopup();
 }
 
 MainUI::PopupFlag MainUI::ChoosePopup()

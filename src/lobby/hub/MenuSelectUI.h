@@ -1,18 +1,20 @@
 #pragma once
 
 #include "foundation/Singleton.h"
+#include "ui/stack/StackedUI.h"
 
 namespace tw {
 
 class Image;
 
 /// The lobby's side menu.
-class MenuSelectUI : public SingletonBehaviour<MenuSelectUI> {
+class MenuSelectUI : public SingletonBehaviour<MenuSelectUI>, public OverlayPanel {
 public:
     static void Declare(Binder<MenuSelectUI>& bind);
 
     void Show() { SetActive(true); }
     void Hide() { SetActive(false); }
+    void CloseOnBack() override { Hide(); }
 
 private:
     void Awake() override;

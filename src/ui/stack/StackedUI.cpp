@@ -33,6 +33,13 @@ void StackedUI::Back()
     UIManager::Instance()->SetFade(WhileAlive([this] { BackCauseOpen(); }));
 }
 
+void StackedUI::OnBackKey()
+{
+    for (OverlayPanel* panel : GetAllInChildren<OverlayPanel>())
+        if (dynamic_cast<const Component&>(*panel).ActiveInHierarchy()) return panel->CloseOnBack();
+    Back();
+}
+
 void StackedUI::BackCauseOpen()
 {
     if (!StackManager::Contains(*this)) return;

@@ -4,6 +4,16 @@
 
 namespace tw {
 
+/// A part of a screen that slides over it without a place on the stack, such as a side menu. While one shows, the Back
+/// key closes it rather than the screen under it.
+class OverlayPanel {
+public:
+    virtual void CloseOnBack() = 0;
+
+protected:
+    ~OverlayPanel() = default;
+};
+
 /// A full screen. It replaces the one that is showing, unless that is the lobby or it has `isStack`.
 class StackedUI : public Stacked<StackedUI> {
 public:
@@ -20,6 +30,9 @@ public:
 
     /// Closes it at once.
     void BackCauseOpen();
+
+    /// Closes a panel that lies over it first.
+    void OnBackKey() override;
 
     Kind StackKind() const final { return Kind::SCREEN; }
     void CloseAtOnce() final { BackCauseOpen(); }
