@@ -2,6 +2,7 @@
 #include "server/ServerTest.h"
 #include "server/account/Fisheries.h"
 #include "server/account/Gear.h"
+#include "server/storage/Database.h"
 
 namespace tw::server {
 
@@ -123,6 +124,16 @@ TEST_F(Fishing, EachPaidCastIsFollowedByOneFightAtMost)
     Ask(Packet::USE_ITEMS, Casts(1));
     Ask(Packet::FISHING_RESULT, lost);
     EXPECT_EQ(Code(Packet::FISHING_RESULT, LandedFish(1)), REFUSED) << "casts that bring no fight add up to none";
+}
+
+TEST_F(Fishing, AnAccountSavedBeforeCastsWerePaidForMayEndTheFightUnderWayOnce)
+{
+    UseDataFolder();
+    EXPECT_EQ(Code(Packet::FISHING_RESULT, LandedFish(1)), REFUSED) << "a new account";
+    Database(folder.path / "server.db").RunScript("DELETE FROM sections WHERE name = 'cast'");
+    const Json boosted = LandedFish(1, 1.45f);
+    EXPECT_EQ(Code(Packet::FISHING_RESULT, boosted), 1) << "its cast may have had a weight booster";
+    EXPECT_EQ(Code(Packet::FISHING_RESULT, LandedFish(1)), REFUSED);
 }
 
 TEST_F(Fishing, ACatchIsJudgedByTheGearAndBaitEquippedAtItsFishery)

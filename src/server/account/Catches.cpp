@@ -30,15 +30,19 @@ struct PendingCatch {
     TW_JSON_FIELDS(landed)
 };
 
-/// The cast that was paid for last, until the report of its fight.
+/// The cast that was paid for last, until the report of its fight. A save from before casts were paid for lacks it,
+/// though its player may be in the middle of a fight whose cast it took, so one fight may follow there, after a cast
+/// with any booster. A new account starts with NO_CAST.
 struct PaidCast {
     static constexpr std::string_view SECTION = "cast";
 
-    bool paid = false;
-    bool weightBooster = false;
+    bool paid = true;
+    bool weightBooster = true;
 
     TW_JSON_FIELDS(paid, weightBooster)
 };
+
+constexpr PaidCast NO_CAST{.paid = false, .weightBooster = false};
 
 /// What the rod, line and bait equipped at the fish's fishery let the game roll for it.
 class Tackle {
@@ -139,10 +143,15 @@ void NotePaidCast(Account& account, bool weightBooster)
     account.State<PaidCast>() = {.paid = true, .weightBooster = weightBooster};
 }
 
+void ForgetPaidCast(Account& account)
+{
+    account.State<PaidCast>() = NO_CAST;
+}
+
 std::optional<Catch> ReadLandedFish(Account& account, const Request& request)
 {
     using enum BattleResult;
-    const PaidCast cast = std::exchange(account.State<PaidCast>(), {});
+    const PaidCast cast = std::exchange(account.State<PaidCast>(), NO_CAST);
     Require(cast.paid);
     const auto result = request.Get<BattleResult>("battleResult");
     if (result != SUCCESS) {

@@ -38,6 +38,9 @@ struct KeptFishes {
 /// was among what it paid for.
 void NotePaidCast(Account& account, bool weightBooster);
 
+/// Leaves no cast paid for, as a new account starts.
+void ForgetPaidCast(Account& account);
+
 /// The fish of an end-of-fight report, or nothing when it was lost; either way it uses up the cast that was paid for.
 /// The device rolls the fish, so all that can be asked is that a cast was paid for, that the fish's fishery is open and
 /// that the gear and bait equipped there could give its values with some luck; otherwise the request is refused.

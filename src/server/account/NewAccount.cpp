@@ -4,6 +4,7 @@
 #include "core/rules/GuideRules.h"
 #include "server/Balance.h"
 #include "server/Settings.h"
+#include "server/account/Catches.h"
 #include "server/account/Fisheries.h"
 #include "server/account/Tutorial.h"
 #include "server/account/Wallet.h"
@@ -46,6 +47,7 @@ int64_t CreateAccount(World& world)
     Credit(account, SortID::ENERGY, Balance::EnergyCap(account.profile.level));
     OpenEarnedFisheries(account);
     if (world.settings.tutorial) account.State<Tutorial>().step = Rules::GUIDE_START;
+    ForgetPaidCast(account);
     account.Save();
     return account.id;
 }
