@@ -84,7 +84,7 @@ private:
         bool served = false;
         std::string address;
         int port = 0;
-        RequestStream stream(socket, HttpFront::REQUEST_DEADLINE, PATIENCE);
+        RequestStream stream(socket, HttpFront::REQUEST_DEADLINE, PATIENCE, HttpFront::MOST_HEAD_BYTES);
         stream.get_remote_ip_and_port(address, port);
         if (const auto share = shares.Take(address)) {
             bool closed = false;
