@@ -191,6 +191,26 @@ TEST_F(HttpFrontTest, AHeadLongerThanItMayBeIsRefused)
     EXPECT_TRUE(Answers());
 }
 
+TEST_F(HttpFrontTest, AStopLetsGoUnreadTheConnectionsStillWaitingForAThread)
+{
+    std::optional<EmbeddedServer> server(std::in_place, GameServer::Options{.key = std::string(TEST_KEY)});
+    // Four times as many silent clients as there are threads, from enough addresses that none is turned away.
+    std::vector<std::unique_ptr<Connection>> silent;
+    std::string address;
+    for (size_t i = 0; i < 4 * HttpFront::MOST_WORKERS; ++i) {
+        if (i % HttpFront::CONNECTIONS_PER_ADDRESS == 0) address = RandomLoopbackAddress();
+        silent.push_back(std::make_unique<Connection>(address, server->Address(), Port::ALL[i % Port::ALL.size()]));
+        std::this_thread::sleep_for(1ms);
+    }
+    std::this_thread::sleep_for(500ms);
+
+    const auto start = Clock::now();
+    server.reset();
+    EXPECT_LT(Clock::now() - start, HttpFront::REQUEST_DEADLINE);
+    EXPECT_EQ(std::ranges::count_if(silent, [](const auto& connection) { return connection->EndsWithin(1s); }),
+              silent.size());
+}
+
 } // namespace
 
 } // namespace tw::server

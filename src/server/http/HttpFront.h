@@ -25,6 +25,9 @@ public:
     /// The longest head, request line and headers, that a client may send. A longer one is refused with 400, or closed
     /// unanswered when its request line alone is longer.
     static constexpr size_t MOST_HEAD_BYTES = 32 * 1024;
+    /// The threads that serve connections, enough for a few crowds of slow clients; a thread that waits for its client
+    /// costs its stack and no time. Beyond them, connections wait their turn.
+    static constexpr size_t MOST_WORKERS = 64;
 
     /// Returns once every port accepts connections; throws BindError.
     HttpFront(GameServer& server, const std::string& address);
