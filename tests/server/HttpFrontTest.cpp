@@ -22,6 +22,15 @@ using Clock = std::chrono::steady_clock;
 /// The start of a request that a slow client never finishes.
 constexpr std::string_view SLOW_REQUEST = "POST /1000 HTTP/1.1\r\nHost: slow\r\nContent-Length: 64\r\n\r\n";
 
+/// A GET whose head, the blank line at its end included, is `size` bytes long, most of it in headers of a few bytes.
+std::string HeadOfSize(size_t size)
+{
+    std::string head = "GET / HTTP/1.1\r\nHost: x\r\n";
+    while (size - head.size() > 64) head += "a: b\r\n";
+    const std::string pad = "p: \r\n\r\n";
+    return head + pad.substr(0, 3) + std::string(size - head.size() - pad.size(), 'p') + pad.substr(3);
+}
+
 /// A connection from a loopback address of the test's choosing, sent as slowly as the test likes.
 class Connection {
 public:
@@ -49,6 +58,22 @@ public:
             if (poll(&entry, 1, int(left.count())) <= 0) return false;
             char buffer[512];
             if (recv(socket, buffer, sizeof buffer, 0) <= 0) return true;
+        }
+    }
+
+    /// All that the server sends before it ends the connection, or before the time runs out.
+    std::string Reply(Clock::duration time) const
+    {
+        std::string reply;
+        const auto until = Clock::now() + time;
+        for (;;) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(std::max(until - Clock::now(), {}));
+            pollfd entry{.fd = socket, .events = POLLIN};
+            char buffer[512];
+            const ssize_t received =
+                poll(&entry, 1, int(left.count())) > 0 ? recv(socket, buffer, sizeof buffer, 0) : 0;
+            if (received <= 0) return reply;
+            reply.append(buffer, size_t(received));
         }
     }
 
@@ -146,6 +171,44 @@ TEST_F(HttpFrontTest, OneAddressHoldsOnlyItsShareOfConnections)
     // Well within the patience for a silent client, only the one too many has been let go.
     EXPECT_EQ(std::ranges::count_if(connections, [](const auto& connection) { return connection->EndsWithin(0s); }), 1);
     EXPECT_TRUE(Answers());
+}
+
+TEST_F(HttpFrontTest, AHeadLongerThanItMayBeIsRefused)
+{
+    const auto statusOf = [this](const std::string& request) {
+        Connection connection(RandomLoopbackAddress(), embedded.Address(), Packet::SERVER_STATUS.port);
+        connection.Send(request);
+        const std::string reply = connection.Reply(1s);
+        return reply.substr(0, reply.find('\r'));
+    };
+    const std::string served = statusOf("GET / HTTP/1.1\r\nHost: x\r\n\r\n");
+    ASSERT_THAT(served, testing::StartsWith("HTTP/1.1 "));
+    for (const auto& [size, status] : {std::pair{HttpFront::MOST_HEAD_BYTES, served},
+                                       {HttpFront::MOST_HEAD_BYTES + 1, std::string("HTTP/1.1 400 Bad Request")}}) {
+        ASSERT_EQ(HeadOfSize(size).size(), size);
+        EXPECT_EQ(statusOf(HeadOfSize(size)), status) << size << " bytes";
+    }
+    EXPECT_TRUE(Answers());
+}
+
+TEST_F(HttpFrontTest, AStopLetsGoUnreadTheConnectionsStillWaitingForAThread)
+{
+    std::optional<EmbeddedServer> server(std::in_place, GameServer::Options{.key = std::string(TEST_KEY)});
+    // Four times as many silent clients as there are threads, from enough addresses that none is turned away.
+    std::vector<std::unique_ptr<Connection>> silent;
+    std::string address;
+    for (size_t i = 0; i < 4 * HttpFront::MOST_WORKERS; ++i) {
+        if (i % HttpFront::CONNECTIONS_PER_ADDRESS == 0) address = RandomLoopbackAddress();
+        silent.push_back(std::make_unique<Connection>(address, server->Address(), Port::ALL[i % Port::ALL.size()]));
+        std::this_thread::sleep_for(1ms);
+    }
+    std::this_thread::sleep_for(500ms);
+
+    const auto start = Clock::now();
+    server.reset();
+    EXPECT_LT(Clock::now() - start, HttpFront::REQUEST_DEADLINE);
+    EXPECT_EQ(std::ranges::count_if(silent, [](const auto& connection) { return connection->EndsWithin(1s); }),
+              silent.size());
 }
 
 } // namespace

@@ -22,8 +22,6 @@ namespace tw::server {
 
 namespace {
 
-/// Enough for a few crowds of slow clients; a thread that waits for its client costs its stack and no time.
-constexpr size_t MOST_WORKERS = 64;
 /// The longest wait for any one part of a request or reply, so that a silent client is let go early.
 constexpr auto PATIENCE = std::chrono::seconds(2);
 
@@ -84,9 +82,11 @@ private:
         bool served = false;
         std::string address;
         int port = 0;
-        RequestStream stream(socket, HttpFront::REQUEST_DEADLINE, PATIENCE);
+        RequestStream stream(socket, HttpFront::REQUEST_DEADLINE, PATIENCE, HttpFront::MOST_HEAD_BYTES);
         stream.get_remote_ip_and_port(address, port);
-        if (const auto share = shares.Take(address)) {
+        // A connection that is still waiting for a thread when the port stops is let go unread, so that a stop waits
+        // only for the requests under way and not for every slow client in the queue.
+        if (const auto share = is_running() ? shares.Take(address) : std::nullopt) {
             bool closed = false;
             served = process_request(stream, true, closed, nullptr);
         }
@@ -179,7 +179,7 @@ void Connect(httplib::Server& http, GameServer& server, const std::string& addre
 struct HttpFront::Listeners {
     AddressShares shares;
     std::list<PortServer> servers;
-    Workers workers{MOST_WORKERS};
+    Workers workers{HttpFront::MOST_WORKERS};
     std::list<Acceptor> acceptors;
 };
 

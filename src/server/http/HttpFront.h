@@ -22,6 +22,12 @@ public:
     static constexpr std::chrono::seconds REQUEST_DEADLINE{5};
     /// The connections that one address may have open at once; the next is closed unread.
     static constexpr size_t CONNECTIONS_PER_ADDRESS = 8;
+    /// The longest head, request line and headers, that a client may send. A longer one is refused with 400, or closed
+    /// unanswered when its request line alone is longer.
+    static constexpr size_t MOST_HEAD_BYTES = 32 * 1024;
+    /// The threads that serve connections, enough for a few crowds of slow clients; a thread that waits for its client
+    /// costs its stack and no time. Beyond them, connections wait their turn.
+    static constexpr size_t MOST_WORKERS = 64;
 
     /// Returns once every port accepts connections; throws BindError.
     HttpFront(GameServer& server, const std::string& address);

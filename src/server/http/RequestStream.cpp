@@ -29,8 +29,9 @@ void Describe(int socket, int (*name)(int, sockaddr*, socklen_t*), std::string& 
 
 } // namespace
 
-RequestStream::RequestStream(int socket, Clock::duration allowance, Clock::duration patience)
-    : connection(socket), allowance(allowance), patience(patience), readDeadline(Clock::now() + allowance)
+RequestStream::RequestStream(int socket, Clock::duration allowance, Clock::duration patience, size_t headLimit)
+    : connection(socket), allowance(allowance), patience(patience), readDeadline(Clock::now() + allowance),
+      headLeft(headLimit)
 {}
 
 bool RequestStream::Await(short events, Clock::time_point until) const
@@ -65,9 +66,23 @@ ssize_t RequestStream::read(char* bytes, size_t size)
         bufferEnd = size_t(received);
     }
     const size_t taken = std::min(size, bufferEnd - bufferStart);
+    if (!CountHead(buffer.data() + bufferStart, taken)) return -1;
     std::memcpy(bytes, buffer.data() + bufferStart, taken);
     bufferStart += taken;
     return ssize_t(taken);
+}
+
+bool RequestStream::CountHead(const char* bytes, size_t size)
+{
+    // The line break of the last header, then an empty line.
+    constexpr uint32_t HEAD_END = '\n' << 16 | '\r' << 8 | '\n';
+    for (size_t i = 0; i < size && !headEnded; ++i) {
+        if (headLeft == 0) return false;
+        --headLeft;
+        headTail = (headTail << 8 | uint8_t(bytes[i])) & 0xFFFFFF;
+        headEnded = headTail == HEAD_END;
+    }
+    return true;
 }
 
 ssize_t RequestStream::write(const char* bytes, size_t size)
