@@ -42,6 +42,22 @@ TEST_F(QuestCard, ShowsTheRewardAsLargeAsTheQuestPopupAndOpensTheSameHelp)
     EXPECT_EQ(HelpPageOf("QuickMainQuest/help"), questHelp);
 }
 
+// The help sign is small and sits on the card, whose own touch opens the quest: a finger that lands just beside the
+// sign must still reach the help.
+TEST_F(QuestCard, ATouchBesideTheHelpSignOpensTheHelpRatherThanTheQuest)
+{
+    Start(1004);
+    const Rect sign = Find<Widget>("QuickMainQuest/help/sign").CanvasBounds();
+    const Vec2 centre = (sign.min + sign.max) / 2.0f;
+    for (const Vec2& beside : {Vec2(0, 18), Vec2(0, -18), Vec2(-18, 0), Vec2(18, 0)}) {
+        TapAt(centre + beside);
+        WaitFor("UIManualPopup");
+        EXPECT_FALSE(IsShowing("MainQuestPopup")) << beside.x << ", " << beside.y;
+        Back();
+        WaitUntilGone("UIManualPopup");
+    }
+}
+
 TEST_F(QuestCard, ItsShortcutTakesThePlaceOfTheGoalAndLeadsWhereTheQuestDoes)
 {
     Start(1010);
