@@ -30,13 +30,21 @@ void Write(const fs::path& file, std::string_view bytes)
 constexpr int UNKNOWN_ACCOUNT = 2;
 constexpr int64_t GOLD = Balance::STARTING_GOLD + 5000;
 
-void Flip32(const fs::path& file, size_t at)
+void Flip(const fs::path& file, size_t at, size_t count)
 {
     std::string bytes = Read(file);
     if (at >= bytes.size()) throw std::out_of_range("nothing to flip in " + file.string());
-    for (size_t index = at; index < at + 32; ++index) bytes.at(index) ^= '\xFF';
+    for (size_t index = at; index < at + count; ++index) bytes.at(index) ^= '\xFF';
     Write(file, bytes);
 }
+
+void Flip32(const fs::path& file, size_t at)
+{
+    Flip(file, at, 32);
+}
+
+/// Where SQLite keeps the version that the server gives its save, in four bytes of the file's head.
+constexpr size_t VERSION_AT = 60;
 
 struct Damage {
     const char* name;
@@ -50,6 +58,7 @@ const Damage DAMAGES[] = {
     {"32 bytes of the player's purse flipped",
      [](const fs::path& file) { Flip32(file, Read(file).find(fmt::format("{{\"gold\":{}", GOLD))); }},
     {"32 bytes of the second page's head flipped", [](const fs::path& file) { Flip32(file, 4096); }},
+    {"the version in the file's head flipped", [](const fs::path& file) { Flip(file, VERSION_AT, 4); }},
     {"deleted", [](const fs::path& file) { fs::remove(file); }, false},
     {"emptied", [](const fs::path& file) { Write(file, ""); }, false},
 };

@@ -85,9 +85,13 @@ Content Judge(const Connection& save, const fs::path& file)
     int code = save.Opened();
     const auto tables = First(save, "SELECT count(*) FROM sqlite_schema", code);
     if (code == SQLITE_OK && tables == "0") return Content::EMPTY;
-    // A newer version's save may hold what this one cannot read, and opening the save refuses it untouched.
     const auto version = First(save, "PRAGMA user_version", code);
-    if (code == SQLITE_OK && std::stoll(version.value_or("0")) > SchemaVersion()) return Content::SOUND;
+    const int64_t number = code == SQLITE_OK ? std::stoll(version.value_or("0")) : 0;
+    // A newer version's save may hold what this one cannot read, and opening the save refuses it untouched.
+    if (code == SQLITE_OK && number > SchemaVersion()) return Content::SOUND;
+    // A save gets its version in the commit that makes its tables, so tables without one are damage, such as a few
+    // bytes spoilt in the file's head, which would otherwise read as a version that no game ever wrote.
+    if (code == SQLITE_OK && number < 1) return Content::DAMAGED;
     if (First(save, "PRAGMA integrity_check", code) != "ok" && code == SQLITE_OK) return Content::DAMAGED;
     for (const char* sql : TEXTS_TO_PARSE)
         if (code == SQLITE_OK)
