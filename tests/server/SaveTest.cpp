@@ -13,6 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 
 std::string Read(const fs::path& file)
@@ -172,6 +173,27 @@ TEST_F(Save, TheCopyFollowsTheSaveWhileTheServerRuns)
     Restart();
     EXPECT_EQ(server->SaveOpened(), SaveFound::RESTORED);
     EXPECT_EQ(Gold(), GOLD + 1);
+}
+
+TEST_F(Save, TwoServersOnOneFolderKeepOneSoundCopy)
+{
+    std::optional<GameServer> second(options);
+    Arranger other(*second, me.userID);
+    testing::internal::CaptureStderr();
+    // Long enough for each server to copy several times while the other does.
+    constexpr int TURNS = 400;
+    for (int turn = 0; turn < TURNS; ++turn) {
+        (turn % 2 ? other : Arrange()).Give(SortID::GOLD, 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    second.reset();
+    server.reset();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), Not(HasSubstr("not copied")));
+
+    fs::resize_file(File(), fs::file_size(File()) / 2);
+    Restart();
+    EXPECT_EQ(server->SaveOpened(), SaveFound::RESTORED);
+    EXPECT_EQ(Gold(), GOLD + TURNS);
 }
 
 } // namespace

@@ -6,10 +6,15 @@
 #include "server/storage/Database.h"
 #include "server/storage/Schema.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 
 namespace tw::server {
 
@@ -159,6 +164,31 @@ fs::path CopyOf(const fs::path& file)
     return file.string() + ".copy";
 }
 
+/// Held while one copy is made and put in place. Two servers on one folder would otherwise write the same files at
+/// once, and each spoil the other's copy; with it they take turns, and the copy is always the last one taken.
+class CopyTurn {
+public:
+    explicit CopyTurn(const fs::path& save)
+    {
+        const std::string file = save.string() + ".copy-lock";
+        descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        int locked = descriptor < 0 ? -1 : flock(descriptor, LOCK_EX);
+        while (locked != 0 && errno == EINTR) locked = flock(descriptor, LOCK_EX);
+        if (locked == 0) return;
+        const int error = errno;
+        if (descriptor >= 0) close(descriptor);
+        throw StorageError(fmt::format("{}: {}", file, std::strerror(error)));
+    }
+    CopyTurn(const CopyTurn&) = delete;
+    ~CopyTurn()
+    {
+        if (descriptor >= 0) close(descriptor);
+    }
+
+private:
+    int descriptor = -1;
+};
+
 } // namespace
 
 SaveFound RecoverSave(const fs::path& file, bool startAfresh)
@@ -233,6 +263,7 @@ void SaveCopier::Run()
         const std::string version = First(save, "PRAGMA data_version", code).value_or("");
         if (version.empty() || version == copiedVersion) continue;
         try {
+            const CopyTurn turn(file);
             Copy(save.Handle(), next);
             if (Inspect(next) != Content::SOUND) throw StorageError(file.string() + " looks damaged");
             RemoveCompanions(copy);
