@@ -13,6 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 
 std::string Read(const fs::path& file)
@@ -30,13 +31,21 @@ void Write(const fs::path& file, std::string_view bytes)
 constexpr int UNKNOWN_ACCOUNT = 2;
 constexpr int64_t GOLD = Balance::STARTING_GOLD + 5000;
 
-void Flip32(const fs::path& file, size_t at)
+void Flip(const fs::path& file, size_t at, size_t count)
 {
     std::string bytes = Read(file);
     if (at >= bytes.size()) throw std::out_of_range("nothing to flip in " + file.string());
-    for (size_t index = at; index < at + 32; ++index) bytes.at(index) ^= '\xFF';
+    for (size_t index = at; index < at + count; ++index) bytes.at(index) ^= '\xFF';
     Write(file, bytes);
 }
+
+void Flip32(const fs::path& file, size_t at)
+{
+    Flip(file, at, 32);
+}
+
+/// Where SQLite keeps the version that the server gives its save, in four bytes of the file's head.
+constexpr size_t VERSION_AT = 60;
 
 struct Damage {
     const char* name;
@@ -50,6 +59,7 @@ const Damage DAMAGES[] = {
     {"32 bytes of the player's purse flipped",
      [](const fs::path& file) { Flip32(file, Read(file).find(fmt::format("{{\"gold\":{}", GOLD))); }},
     {"32 bytes of the second page's head flipped", [](const fs::path& file) { Flip32(file, 4096); }},
+    {"the version in the file's head flipped", [](const fs::path& file) { Flip(file, VERSION_AT, 4); }},
     {"deleted", [](const fs::path& file) { fs::remove(file); }, false},
     {"emptied", [](const fs::path& file) { Write(file, ""); }, false},
 };
@@ -163,6 +173,27 @@ TEST_F(Save, TheCopyFollowsTheSaveWhileTheServerRuns)
     Restart();
     EXPECT_EQ(server->SaveOpened(), SaveFound::RESTORED);
     EXPECT_EQ(Gold(), GOLD + 1);
+}
+
+TEST_F(Save, TwoServersOnOneFolderKeepOneSoundCopy)
+{
+    std::optional<GameServer> second(options);
+    Arranger other(*second, me.userID);
+    testing::internal::CaptureStderr();
+    // Long enough for each server to copy several times while the other does.
+    constexpr int TURNS = 400;
+    for (int turn = 0; turn < TURNS; ++turn) {
+        (turn % 2 ? other : Arrange()).Give(SortID::GOLD, 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    second.reset();
+    server.reset();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), Not(HasSubstr("not copied")));
+
+    fs::resize_file(File(), fs::file_size(File()) / 2);
+    Restart();
+    EXPECT_EQ(server->SaveOpened(), SaveFound::RESTORED);
+    EXPECT_EQ(Gold(), GOLD + TURNS);
 }
 
 } // namespace

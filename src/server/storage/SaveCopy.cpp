@@ -6,10 +6,15 @@
 #include "server/storage/Database.h"
 #include "server/storage/Schema.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 
 namespace tw::server {
 
@@ -85,9 +90,13 @@ Content Judge(const Connection& save, const fs::path& file)
     int code = save.Opened();
     const auto tables = First(save, "SELECT count(*) FROM sqlite_schema", code);
     if (code == SQLITE_OK && tables == "0") return Content::EMPTY;
-    // A newer version's save may hold what this one cannot read, and opening the save refuses it untouched.
     const auto version = First(save, "PRAGMA user_version", code);
-    if (code == SQLITE_OK && std::stoll(version.value_or("0")) > SchemaVersion()) return Content::SOUND;
+    const int64_t number = code == SQLITE_OK ? std::stoll(version.value_or("0")) : 0;
+    // A newer version's save may hold what this one cannot read, and opening the save refuses it untouched.
+    if (code == SQLITE_OK && number > SchemaVersion()) return Content::SOUND;
+    // A save gets its version in the commit that makes its tables, so tables without one are damage, such as a few
+    // bytes spoilt in the file's head, which would otherwise read as a version that no game ever wrote.
+    if (code == SQLITE_OK && number < 1) return Content::DAMAGED;
     if (First(save, "PRAGMA integrity_check", code) != "ok" && code == SQLITE_OK) return Content::DAMAGED;
     for (const char* sql : TEXTS_TO_PARSE)
         if (code == SQLITE_OK)
@@ -154,6 +163,31 @@ fs::path CopyOf(const fs::path& file)
 {
     return file.string() + ".copy";
 }
+
+/// Held while one copy is made and put in place. Two servers on one folder would otherwise write the same files at
+/// once, and each spoil the other's copy; with it they take turns, and the copy is always the last one taken.
+class CopyTurn {
+public:
+    explicit CopyTurn(const fs::path& save)
+    {
+        const std::string file = save.string() + ".copy-lock";
+        descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        int locked = descriptor < 0 ? -1 : flock(descriptor, LOCK_EX);
+        while (locked != 0 && errno == EINTR) locked = flock(descriptor, LOCK_EX);
+        if (locked == 0) return;
+        const int error = errno;
+        if (descriptor >= 0) close(descriptor);
+        throw StorageError(fmt::format("{}: {}", file, std::strerror(error)));
+    }
+    CopyTurn(const CopyTurn&) = delete;
+    ~CopyTurn()
+    {
+        if (descriptor >= 0) close(descriptor);
+    }
+
+private:
+    int descriptor = -1;
+};
 
 } // namespace
 
@@ -229,6 +263,7 @@ void SaveCopier::Run()
         const std::string version = First(save, "PRAGMA data_version", code).value_or("");
         if (version.empty() || version == copiedVersion) continue;
         try {
+            const CopyTurn turn(file);
             Copy(save.Handle(), next);
             if (Inspect(next) != Content::SOUND) throw StorageError(file.string() + " looks damaged");
             RemoveCompanions(copy);
