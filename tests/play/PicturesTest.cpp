@@ -35,6 +35,7 @@ TEST_F(Pictures, EveryScreenShowsItsPicturesSoon)
     StartInLobby([](server::Arranger& account) {
         account.SkipTutorial();
         account.ReachLevel(7);
+        account.OpenFishery(200);
     });
     ClosePopups();
     ExpectPicturesSoon("lobby");
@@ -51,6 +52,14 @@ TEST_F(Pictures, EveryScreenShowsItsPicturesSoon)
         ClosePopups();
         ExpectPicturesSoon("lobby again");
     }
+
+    UIManager::Instance()->GoBattle(200, GameMode::PVE);
+    WaitUntilGone("MainUI/cast");
+    WaitForLobby();
+    ClosePopups();
+    ExpectPicturesSoon("lobby of the second fishery");
+    Tap("MainUI/gear");
+    ExpectPicturesSoon("gear of the second fishery");
 }
 
 // The title gives way to a cover, and the cover to the lobby, with something to see in every frame between.
