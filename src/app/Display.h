@@ -14,6 +14,9 @@ public:
 
     void Draw();
 
+    /// The sprites that the last frame left out, since their pictures were not made yet.
+    std::vector<std::string> SpritesAwaited() const { return painter.SpritesAwaited(); }
+
 private:
     Painter painter;
     WorldRenderer world;

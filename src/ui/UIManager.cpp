@@ -7,6 +7,7 @@
 #include "engine/ui/Widget.h"
 #include "platform/DeviceService.h"
 #include "platform/Platform.h"
+#include "ui/SceneCover.h"
 #include "ui/UIHooks.h"
 #include "ui/stack/StackedPopup.h"
 #include "ui/stack/StackedUI.h"
@@ -15,6 +16,15 @@
 namespace tw {
 
 namespace {
+
+constexpr std::string_view LOADING_COVER = "LoadingCover";
+
+SceneCover& CoverOf(const Node& node)
+{
+    SceneCover* const cover = node.Get<SceneCover>();
+    if (!cover) ThrowWrongTemplateRoot(LOADING_COVER);
+    return *cover;
+}
 
 void Run(const Action& action)
 {
@@ -74,12 +84,38 @@ void UIManager::LoadScene(SceneState where, bool showTransition)
     StartRoutine(StartChangeScene(where, showTransition));
 }
 
+// From the title, the fishing scene paints its map in its first frame and the lobby waits for its syncs, which would
+// leave the screen black for most of a second; a cover hides the way until the lobby shows.
 Routine UIManager::StartChangeScene(SceneState where, bool showTransition)
 {
     if (showTransition) co_await PlayTransition(true);
+    if (where == SceneState::ENTRY_TO_BATTLE) co_await PutUpCover();
     ClearSceneContent();
     co_await ChangeScene(where);
+    if (cover) StartRoutine(UncoverOnceTheLobbyShows());
     if (showTransition) co_await PlayTransition(false);
+}
+
+Routine UIManager::PutUpCover()
+{
+    if (!cover) {
+        cover = &Instantiate(LOADING_COVER, *overlayRoot);
+        CoverOf(*cover).Init();
+    }
+    co_await Until([this] { return !cover || CoverOf(*cover).Covered(); });
+}
+
+// A message box, such as for a failed sync, or another change of scene shows at once.
+Routine UIManager::UncoverOnceTheLobbyShows()
+{
+    const auto done = [this] {
+        const IStacked* front = FrontmostEntry();
+        const bool lobby = StackedUI::mainUI && StackManager::Contains(*StackedUI::mainUI);
+        return !cover || lobby || sceneState != SceneState::ENTRY_TO_BATTLE ||
+               (front && front->StackKind() == IStacked::Kind::MESSAGE_BOX);
+    };
+    co_await Until(done);
+    if (cover) CoverOf(*std::exchange(cover, nullptr)).Uncover();
 }
 
 void UIManager::ClearSceneContent()

@@ -52,6 +52,9 @@ public:
     void EndLoad(bool forced = false);
     bool IsLoading() const { return simpleLoadCount > 0; }
 
+    /// Whether the cover that hides the way from the title to the lobby is up.
+    bool IsCovered() const { return bool(cover); }
+
     /// Fades to black and back, each half in `time` or the default. A fade asked for during another is dropped with
     /// its actions.
     void SetFade(Action onFadeInEnd, Action onFadeOutEnd = {}, float time = 0);
@@ -89,6 +92,8 @@ private:
     void Update() override;
 
     Routine StartChangeScene(SceneState where, bool showTransition);
+    Routine PutUpCover();
+    Routine UncoverOnceTheLobbyShows();
     void ClearSceneContent();
     Routine ChangeScene(SceneState where);
     Routine StartFadeIn(Action onFadeInEnd, Action onFadeOutEnd, float time, bool withTransition);
@@ -110,6 +115,7 @@ private:
 
     SceneState sceneState = SceneState::TO_ENTRY;
     Ref<Node> currentRoot;
+    Ref<Node> cover;
     int simpleLoadCount = 0;
     bool keyBlock = false;
     bool fading = false;

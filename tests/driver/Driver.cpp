@@ -64,7 +64,7 @@ std::string Situation()
 bool IsBusy()
 {
     const UIManager* manager = UIManager::Instance();
-    if (manager && (manager->IsFading() || manager->IsLoading())) return true;
+    if (manager && (manager->IsFading() || manager->IsLoading() || manager->IsCovered())) return true;
     const auto* popup = dynamic_cast<const AnimatedPopup*>(StackManager::Peek());
     return popup && popup->ActiveInHierarchy() && !popup->ButtonActivity();
 }

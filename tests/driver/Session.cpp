@@ -204,6 +204,13 @@ void Session::Draw()
     display->Draw();
 }
 
+void Session::KeepFramesShort()
+{
+    OpenWindow(screenSize);
+    if (!display) display.emplace();
+    display->KeepFramesShort();
+}
+
 Bitmap Session::Screenshot()
 {
     Draw();

@@ -70,6 +70,16 @@ public:
     void Draw();
     Bitmap Screenshot();
 
+    /// Draws as the game's window does, spreading the making of new pictures over the frames, rather than finishing
+    /// each picture at once as a screenshot needs.
+    void KeepFramesShort();
+
+    /// The sprites that the last frame drawn left out, since their pictures were not made yet.
+    std::vector<std::string> SpritesAwaited() const
+    {
+        return display ? display->SpritesAwaited() : std::vector<std::string>{};
+    }
+
     // These take effect at the next launch.
     server::GameServer::Options serverOptions;
     glm::ivec2 screenSize{1280, 720};

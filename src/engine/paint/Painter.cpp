@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <map>
+#include <set>
 #include <tuple>
 
 namespace tw {
@@ -117,8 +118,11 @@ struct Painter::Parts {
     struct Unfinished {
         Sprite::Step step;
         long lastWorkedOn = 0;
+        /// The last picture that showed it, whether or not there was time to work on it then.
+        long lastAsked = 0;
     };
     std::map<std::tuple<uint32_t, int, int>, Unfinished> unfinishedSprites;
+    std::vector<std::string> awaited;
     long pictures = 0;
     bool limited = false;
 
@@ -134,12 +138,19 @@ struct Painter::Parts {
                                    [&](const auto& entry) { return pictures - entry.second.lastWorkedOn <= 1; });
     }
 
-    /// Work on a picture that no longer shows is given up, so that what it holds is freed.
+    /// Work on a picture that no longer shows is given up, so that what it holds is freed; so is work on a picture at
+    /// a size that the last picture no longer showed while it showed another, as after a widget grew. A sprite that
+    /// shows at two sizes at once keeps the work on both.
     void DropForgottenSprites()
     {
         constexpr long PICTURES_KEPT = 60;
-        std::erase_if(unfinishedSprites,
-                      [&](const auto& entry) { return pictures - entry.second.lastWorkedOn > PICTURES_KEPT; });
+        std::set<uint32_t> shownLast;
+        for (const auto& [job, unfinished] : unfinishedSprites)
+            if (unfinished.lastAsked == pictures - 1) shownLast.insert(std::get<0>(job));
+        std::erase_if(unfinishedSprites, [&](const auto& entry) {
+            const long missed = pictures - entry.second.lastAsked;
+            return missed > PICTURES_KEPT || (missed > 1 && shownLast.contains(std::get<0>(entry.first)));
+        });
     }
 
     const Stamp* SpriteStamp(const Sprite& sprite, Vec2 shown, float radius, bool grey)
@@ -154,23 +165,28 @@ struct Painter::Parts {
             const auto found = latestOfSprite.find(sprite.Id());
             return found == latestOfSprite.end() ? nullptr : atlas.Find(found->second);
         };
-        if (timeForSprites <= Clock::duration::zero()) return latest();
         const std::tuple job{sprite.Id(), size.x, size.y};
-        if (limited && sprite.TakesSteps() && !unfinishedSprites.contains(job) && BusyWithPieces()) return latest();
+        const auto begun = unfinishedSprites.find(job);
+        if (begun != unfinishedSprites.end()) begun->second.lastAsked = pictures;
+        // Work that other threads do costs this one nothing while it waits, so it is begun and looked after whatever
+        // time is left.
+        if (timeForSprites <= Clock::duration::zero() && !sprite.MadeAside()) return latest();
+        if (limited && sprite.TakesSteps() && begun == unfinishedSprites.end() && BusyWithPieces()) return latest();
         const auto start = Clock::now();
         std::optional<Bitmap> done;
         bool failed = true;
         Guarded([&] {
             Unfinished& unfinished = unfinishedSprites[job];
             if (!unfinished.step) {
-                // Work on the picture at another size, as before a widget grew, has been left and would only go
-                // later, with all that it holds.
+                // Work on the picture at another size that showed in neither this picture nor the last, as before a
+                // widget grew, has been left and would only go later, with all that it holds.
                 std::erase_if(unfinishedSprites, [&](const auto& entry) {
-                    return std::get<0>(entry.first) == sprite.Id() && entry.first != job;
+                    return std::get<0>(entry.first) == sprite.Id() && entry.first != job &&
+                           pictures - entry.second.lastAsked > 1;
                 });
                 unfinished.step = sprite.Start(size);
             }
-            unfinished.lastWorkedOn = pictures;
+            unfinished.lastWorkedOn = unfinished.lastAsked = pictures;
             // Without a limit, as for a screenshot, the picture is finished at once.
             do done = unfinished.step();
             while (!done && !limited);
@@ -235,6 +251,7 @@ void Painter::Begin(glm::ivec2 pixelSize, Vec2 canvasSize)
     if (!parts || parts->batcher.Lost()) parts = std::make_unique<Parts>();
     parts->atlas.BeginFrame();
     ++parts->pictures;
+    parts->awaited.clear();
     parts->DropForgottenSprites();
     // A picture that was given up, as when a widget threw, may have left a part open.
     parts->keptDepth = 0;
@@ -307,6 +324,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteLoo
     const float resolution = brush.Resolution();
     const Vec2 pixels = rect.Size() * resolution;
     const Stamp* stamp = parts->SpriteStamp(sprite, pixels, look.radius * resolution, state.grey);
+    if (!stamp) parts->awaited.push_back(sprite.Name());
     if (!stamp || !stamp->texture) return;
 
     Rect place = rect;
@@ -381,6 +399,11 @@ void Painter::EndKept()
 int Painter::KeptPartsLaid() const
 {
     return parts ? parts->kept.Laid() : 0;
+}
+
+std::vector<std::string> Painter::SpritesAwaited() const
+{
+    return parts ? parts->awaited : std::vector<std::string>{};
 }
 
 void Painter::SetDriverBusy(bool busy)

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace tw {
 
@@ -70,6 +72,9 @@ public:
 
     /// How many kept parts the picture since Begin has laid over from their textures.
     int KeptPartsLaid() const;
+
+    /// The names of the sprites that the picture since Begin had to leave out, since no picture of theirs was made yet.
+    std::vector<std::string> SpritesAwaited() const;
 
     /// The target's pixels to one canvas unit.
     float PixelsPerUnit() const;

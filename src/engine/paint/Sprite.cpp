@@ -16,7 +16,7 @@ struct Sprite::Source {
     Vec2 nativeSize;
     StepwiseRenderer render;
     uint32_t id;
-    bool takesSteps;
+    Making making;
 };
 
 namespace {
@@ -96,10 +96,10 @@ Bitmap Shrunk(const Bitmap& large, glm::ivec2 size)
 }
 } // namespace
 
-Sprite::Sprite(std::string_view name, Vec2 nativeSize, StepwiseRenderer render, bool takesSteps)
+Sprite::Sprite(std::string_view name, Vec2 nativeSize, StepwiseRenderer render, Making making)
 {
     static uint32_t lastId = 0;
-    source = std::make_shared<Source>(std::string(name), nativeSize, std::move(render), ++lastId, takesSteps);
+    source = std::make_shared<Source>(std::string(name), nativeSize, std::move(render), ++lastId, making);
 }
 
 Sprite Sprite::Find(std::string_view name)
@@ -109,7 +109,7 @@ Sprite Sprite::Find(std::string_view name)
     if (icon == IconFiles().end()) return {};
     // It holds nothing while it waits, so it need not wait for other pictures made in pieces, as those that do.
     return known[std::string(name)] =
-               Sprite(name, ReadSvgSize(icon->second), std::bind_front(RasteriseSvgAside, icon->second), false);
+               Sprite(name, ReadSvgSize(icon->second), std::bind_front(RasteriseSvgAside, icon->second), Making::ASIDE);
 }
 
 Sprite Sprite::Named(std::string_view name)
@@ -130,7 +130,7 @@ Sprite Sprite::Decode(std::string_view bytes)
             [large = std::make_shared<const Bitmap>(std::move(*bitmap))](glm::ivec2 pixels) -> Step {
                 return [large, pixels]() -> std::optional<Bitmap> { return Shrunk(*large, pixels); };
             },
-            false};
+            Making::AT_ONCE};
 }
 
 Sprite Sprite::Register(std::string_view name, Vec2 nativeSize, Renderer render)
@@ -139,17 +139,22 @@ Sprite Sprite::Register(std::string_view name, Vec2 nativeSize, Renderer render)
     const StepwiseRenderer once = [whole](glm::ivec2 pixels) -> Step {
         return [whole, pixels]() -> std::optional<Bitmap> { return (*whole)(pixels); };
     };
-    return known[std::string(name)] = Sprite(name, nativeSize, once, false);
+    return known[std::string(name)] = Sprite(name, nativeSize, once, Making::AT_ONCE);
 }
 
 Sprite Sprite::RegisterStepwise(std::string_view name, Vec2 nativeSize, StepwiseRenderer render)
 {
-    return known[std::string(name)] = Sprite(name, nativeSize, std::move(render), true);
+    return known[std::string(name)] = Sprite(name, nativeSize, std::move(render), Making::IN_STEPS);
 }
 
 bool Sprite::TakesSteps() const
 {
-    return source && source->takesSteps;
+    return source && source->making == Making::IN_STEPS;
+}
+
+bool Sprite::MadeAside() const
+{
+    return source && source->making == Making::ASIDE;
 }
 
 const std::string& Sprite::Name() const

@@ -40,6 +40,9 @@ public:
     /// Whether its picture is made in pieces, which hold what it is made from until the last one.
     bool TakesSteps() const;
 
+    /// Whether its picture is made on another thread, which costs the one that asks for it next to nothing meanwhile.
+    bool MadeAside() const;
+
     /// Empty for an empty sprite and for a decoded one.
     const std::string& Name() const;
 
@@ -61,7 +64,9 @@ public:
 private:
     struct Source;
 
-    Sprite(std::string_view name, Vec2 nativeSize, StepwiseRenderer render, bool takesSteps);
+    enum class Making { AT_ONCE, IN_STEPS, ASIDE };
+
+    Sprite(std::string_view name, Vec2 nativeSize, StepwiseRenderer render, Making making);
 
     std::shared_ptr<const Source> source;
 };

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -62,6 +63,39 @@ TEST(Background, WorkWhoseTaskIsDroppedBeforeItStartsDoesNotRun)
     EXPECT_EQ(Await(kept), 2);
     for (BackgroundTask<int>& task : holding) Await(task);
     EXPECT_FALSE(*ran);
+}
+
+// As on a busy machine, where the threads have little time to spare: what the screen asks for now goes before what it
+// asked for earlier and has not asked for since.
+TEST(Background, WorkAskedForLastGoesFirst)
+{
+    Background::Allow(0);
+    std::mutex mutex;
+    std::vector<char> order;
+    const auto work = [&](char name) {
+        return [&, name] {
+            const std::scoped_lock lock(mutex);
+            order.push_back(name);
+            return name;
+        };
+    };
+    BackgroundTask<char> early(work('a'));
+    BackgroundTask<char> asked(work('b'));
+    BackgroundTask<char> late(work('c'));
+    EXPECT_FALSE(asked.Take());
+    // One thread may take one piece of work, and only then the rest.
+    Background::Allow(1);
+    const auto started = [&] {
+        const std::scoped_lock lock(mutex);
+        return !order.empty();
+    };
+    while (!started()) std::this_thread::yield();
+    Background::Allow(std::nullopt);
+    Await(early);
+    Await(asked);
+    Await(late);
+    ASSERT_EQ(order.size(), 3u);
+    EXPECT_EQ(order.front(), 'b');
 }
 
 } // namespace

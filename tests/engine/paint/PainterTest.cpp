@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace tw {
 namespace {
 
@@ -273,6 +275,37 @@ TEST_F(Painting, PicturesMadeInPiecesAreMadeOneAtATime)
     EXPECT_EQ(held.use_count(), 3);
     for (int picture = 0; picture < 2; ++picture) Paint([&] { painter.DrawSprite(growing, WHOLE); });
     EXPECT_EQ(held.use_count(), 3);
+}
+
+// An icon's picture is made on another thread, which costs the frame nothing while it waits, so it comes even in
+// frames that have no time left for pictures; and one shown at two sizes at once, as a currency's beside a price and in
+// the top bar, gets both rather than the work at either size giving up the other's.
+TEST_F(Painting, AnIconMadeAsideShowsAtEachSizeItIsShownAt)
+{
+    const struct {
+        std::string_view icon;
+        std::chrono::milliseconds budget;
+        std::vector<Rect> places;
+    } cases[] = {
+        {"ico_gem", std::chrono::milliseconds(0), {{{0, 0}, {40, 40}}}},
+        {"ico_energy", std::chrono::seconds(1), {{{0, 0}, {40, 40}}, {{100, 100}, {160, 160}}}},
+    };
+    for (const auto& [icon, budget, places] : cases) {
+        painter.SetSpriteBudget(budget);
+        const Sprite sprite = Sprite::Named(icon);
+        const auto draw = [&] {
+            for (const Rect& place : places) painter.DrawSprite(sprite, place);
+        };
+        constexpr int MOST_PICTURES = 1000;
+        Paint(draw);
+        for (int picture = 0; picture < MOST_PICTURES && !painter.SpritesAwaited().empty(); ++picture) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Paint(draw);
+        }
+        EXPECT_EQ(painter.SpritesAwaited(), std::vector<std::string>{}) << icon;
+        for (const Rect& place : places)
+            EXPECT_NE(At(int(place.Center().x), int(place.Center().y)), Color::BLACK) << icon;
+    }
 }
 
 TEST_F(Painting, WorkOnAPictureThatNoLongerShowsIsGivenUp)

@@ -1,0 +1,90 @@
+#include "engine/base/Background.h"
+#include "support/Play.h"
+#include "ui/UIManager.h"
+#include "ui/stack/StackedUI.h"
+
+#include <fmt/ranges.h>
+
+namespace tw {
+namespace {
+
+class Pictures : public Play {
+protected:
+    ~Pictures() override { Background::Allow(std::nullopt); }
+
+    /// Draws as the game's window does, on a machine so busy that the background threads start only two pictures a
+    /// frame, and expects every sprite of the screen to show within a second.
+    void ExpectPicturesSoon(std::string_view screen)
+    {
+        constexpr int MOST_FRAMES = 60;
+        constexpr int PICTURES_A_FRAME = 2;
+        KeepFramesShort();
+        for (int frame = 0; frame < MOST_FRAMES; ++frame) {
+            Background::Allow(PICTURES_A_FRAME);
+            Frames();
+            Draw();
+            if (SpritesAwaited().empty()) return;
+        }
+        ADD_FAILURE() << screen << " still lacks " << fmt::format("{}", SpritesAwaited());
+    }
+};
+
+// Each screen as it opens, and the lobby again after it, whose pictures may have made way for the screen's.
+TEST_F(Pictures, EveryScreenShowsItsPicturesSoon)
+{
+    StartInLobby([](server::Arranger& account) {
+        account.SkipTutorial();
+        account.ReachLevel(7);
+        account.OpenFishery(200);
+    });
+    ClosePopups();
+    ExpectPicturesSoon("lobby");
+    Tap("MainUI/store");
+    for (const std::string tab : {"special", "jewel", "bait", "expitem", "gold", "energy", "cardpack"}) {
+        Tap("StoreUI/" + tab + "Tab");
+        ExpectPicturesSoon("store " + tab);
+    }
+    ClosePopups();
+    for (const std::string button :
+         {"gear", "bait", "aquarium", "pass", "rival", "champ", "starterPack", "legendPack", "fishery"}) {
+        Tap("MainUI/" + button);
+        ExpectPicturesSoon(button);
+        ClosePopups();
+        ExpectPicturesSoon("lobby again");
+    }
+
+    UIManager::Instance()->GoBattle(200, GameMode::PVE);
+    WaitUntilGone("MainUI/cast");
+    WaitForLobby();
+    ClosePopups();
+    ExpectPicturesSoon("lobby of the second fishery");
+    Tap("MainUI/gear");
+    ExpectPicturesSoon("gear of the second fishery");
+}
+
+// The title gives way to a cover, and the cover to the lobby, with something to see in every frame between.
+TEST_F(Pictures, NoFrameIsBlackOnTheWayFromTheTitleToTheLobby)
+{
+    constexpr int MOST_FRAMES = 60 * 30;
+    constexpr int FRAMES_OF_LOBBY = 30;
+    constexpr float DARKEST = 0.02f;
+    screenSize = {640, 360};
+    Launch();
+    KeepFramesShort();
+    const auto inLobby = [] {
+        return StackedUI::mainUI && StackManager::Contains(*StackedUI::mainUI) && !UIManager::Instance()->IsCovered();
+    };
+    std::vector<int> blackFrames;
+    for (int frame = 0, lobbyFrames = 0; lobbyFrames < FRAMES_OF_LOBBY; ++frame) {
+        ASSERT_LT(frame, MOST_FRAMES);
+        Frames();
+        const Bitmap shot = Screenshot();
+        const Color mean = shot.Mean(0, 0, shot.width, shot.height);
+        if (std::max({mean.r, mean.g, mean.b}) < DARKEST) blackFrames.push_back(frame);
+        lobbyFrames += inLobby();
+    }
+    EXPECT_THAT(blackFrames, testing::IsEmpty());
+}
+
+} // namespace
+} // namespace tw
