@@ -3,6 +3,7 @@
 #include "server/storage/Database.h"
 
 #include <fstream>
+#include <sstream>
 
 namespace tw::server {
 
@@ -199,6 +200,25 @@ TEST_F(Server, ASaveFromBeforeDeviceKeysIsUpgradedAndItsPlayersKeepTheirAccounts
     tablet.userID = phone.userID;
     Ask(tablet, Packet::GAME_LOGIN, google);
     EXPECT_EQ(Send(phone, Packet::QUEST_SYNC)["ret"], Ret::OTHER_DEVICE);
+}
+
+TEST_F(Server, TheSaveAndItsCopyHoldNoDevicesKeyNorSignInTokenInTheClear)
+{
+    UseDataFolder();
+    const std::string token = "the-token-of-annas-sign-in";
+    const Json google{{"socialType", SocialTypeID::GOOGLE}, {"socialID", "anna"}, {"socialToken", token}};
+    Ask(Packet::LINK_ACCOUNT, google);
+    Device tablet{"tablet", me.userID};
+    tablet.key = Ask(tablet, Packet::GAME_LOGIN, google).Get<std::string>("deviceKey");
+    Ask(tablet, Packet::SET_PROFILE, {{"profileType", 0}, {"pictureID", 3}});
+    server.reset();
+
+    for (const auto& file : std::filesystem::directory_iterator(folder.path)) {
+        std::stringstream bytes;
+        bytes << std::ifstream(file.path(), std::ios::binary).rdbuf();
+        for (const std::string& secret : {me.key, tablet.key, token})
+            EXPECT_EQ(bytes.str().find(secret), std::string::npos) << file.path().filename() << " holds " << secret;
+    }
 }
 
 TEST_F(Server, FollowsItsSettingsFileAndSurvivesABadEdit)
