@@ -53,6 +53,29 @@ TEST_F(Server, AResentFirstLoginMakesOneAccountAndTellsTheNewTime)
     EXPECT_EQ(second["serverTime"], now);
 }
 
+TEST_F(Server, EveryResendOfALoginWhoseRepliesWereLostFindsTheSameAccountWithAKeyThatHolds)
+{
+    UseDataFolder();
+    server.reset();
+    Database(folder.path / "server.db").RunScript("UPDATE accounts SET device_key = ''");
+    Restart();
+
+    // An account from before keys on its own device, and a first start.
+    for (const Device& device : {Device{me.id, me.userID}, Device{"new"}}) {
+        const Json body = device.Body({{"socialType", 0}}, ++now);
+        const Json first = Post(Packet::GAME_LOGIN, body);
+        Json last = first;
+        for (int resend = 1; resend <= 3; ++resend) {
+            last = Post(Packet::GAME_LOGIN, body);
+            ASSERT_EQ(last["ret"], Ret::SUCCESS) << device.id << ", resend " << resend;
+            EXPECT_EQ(last["userID"], first["userID"]) << device.id << ", resend " << resend;
+        }
+        const Device holder{device.id, last.Get<std::string>("userID"), last.Get<std::string>("deviceKey")};
+        EXPECT_EQ(Send(holder, Packet::QUEST_SYNC)["ret"], Ret::SUCCESS) << device.id;
+    }
+    EXPECT_EQ(Database(folder.path / "server.db").FindInteger("SELECT count(*) FROM accounts", {}), 2);
+}
+
 TEST_F(Server, OnlyRecentRepliesAreKept)
 {
     UseDataFolder();
