@@ -71,7 +71,8 @@ void BringUpToDate(Json& kept, World& world, const Request& request)
 }
 
 /// The kept reply of a login holds the hash of the key that it gave in place of the key. A resend of it is answered
-/// only while nobody has logged in since, and with a new key, since the device never had the first.
+/// only while nobody has logged in since, and with a new key, since the device never had the first. That reply is kept
+/// in its turn, so that the next resend finds the key that the account has now.
 bool AnswerLoginAgain(Json& kept, World& world, const Request& request)
 {
     const auto id = Account::Find(world, kept.Get<std::string>("userID"));
@@ -99,6 +100,13 @@ std::optional<Json> AnswerAgain(Json kept, World& world, const Route& route, con
     return kept;
 }
 
+/// A login's key is kept only as its hash.
+void Keep(const SentReply& sent, Json reply)
+{
+    if (reply.Has("deviceKey")) reply["deviceKey"] = HashOf(reply.Get<std::string>("deviceKey"));
+    sent.Keep(reply);
+}
+
 Json Answer(World& world, const Route& route, const Request& request, std::string_view text)
 {
     if (auto reply = OutageReply(world.settings.closing, Ret::CLOSING, world.now)) return *reply;
@@ -109,6 +117,7 @@ Json Answer(World& world, const Route& route, const Request& request, std::strin
     if (auto kept = sent.Find()) {
         // A login that the device may no longer repeat is made again, and refused if it cannot be.
         if (auto reply = AnswerAgain(*std::move(kept), world, route, request)) {
+            if (reply->Has("deviceKey")) Keep(sent, *reply);
             transaction.Commit();
             return *reply;
         }
@@ -122,11 +131,7 @@ Json Answer(World& world, const Route& route, const Request& request, std::strin
     }
     // A request that changed nothing can simply be answered again. Equipping must be done again, since the game wears
     // whatever was confirmed last.
-    if (transaction.HasChanges() && route.endpoint != Packet::EQUIP_GEAR) {
-        Json kept = reply;
-        if (kept.Has("deviceKey")) kept["deviceKey"] = HashOf(kept.Get<std::string>("deviceKey"));
-        sent.Keep(kept);
-    }
+    if (transaction.HasChanges() && route.endpoint != Packet::EQUIP_GEAR) Keep(sent, reply);
     transaction.Commit();
     return reply;
 }

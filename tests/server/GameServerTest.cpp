@@ -3,6 +3,7 @@
 #include "server/storage/Database.h"
 
 #include <fstream>
+#include <sstream>
 
 namespace tw::server {
 
@@ -50,6 +51,29 @@ TEST_F(Server, AResentFirstLoginMakesOneAccountAndTellsTheNewTime)
     const Json second = Post(Packet::GAME_LOGIN, body);
     EXPECT_EQ(second["userID"], first["userID"]);
     EXPECT_EQ(second["serverTime"], now);
+}
+
+TEST_F(Server, EveryResendOfALoginWhoseRepliesWereLostFindsTheSameAccountWithAKeyThatHolds)
+{
+    UseDataFolder();
+    server.reset();
+    Database(folder.path / "server.db").RunScript("UPDATE accounts SET device_key = ''");
+    Restart();
+
+    // An account from before keys on its own device, and a first start.
+    for (const Device& device : {Device{me.id, me.userID}, Device{"new"}}) {
+        const Json body = device.Body({{"socialType", 0}}, ++now);
+        const Json first = Post(Packet::GAME_LOGIN, body);
+        Json last = first;
+        for (int resend = 1; resend <= 3; ++resend) {
+            last = Post(Packet::GAME_LOGIN, body);
+            ASSERT_EQ(last["ret"], Ret::SUCCESS) << device.id << ", resend " << resend;
+            EXPECT_EQ(last["userID"], first["userID"]) << device.id << ", resend " << resend;
+        }
+        const Device holder{device.id, last.Get<std::string>("userID"), last.Get<std::string>("deviceKey")};
+        EXPECT_EQ(Send(holder, Packet::QUEST_SYNC)["ret"], Ret::SUCCESS) << device.id;
+    }
+    EXPECT_EQ(Database(folder.path / "server.db").FindInteger("SELECT count(*) FROM accounts", {}), 2);
 }
 
 TEST_F(Server, OnlyRecentRepliesAreKept)
@@ -199,6 +223,25 @@ TEST_F(Server, ASaveFromBeforeDeviceKeysIsUpgradedAndItsPlayersKeepTheirAccounts
     tablet.userID = phone.userID;
     Ask(tablet, Packet::GAME_LOGIN, google);
     EXPECT_EQ(Send(phone, Packet::QUEST_SYNC)["ret"], Ret::OTHER_DEVICE);
+}
+
+TEST_F(Server, TheSaveAndItsCopyHoldNoDevicesKeyNorSignInTokenInTheClear)
+{
+    UseDataFolder();
+    const std::string token = "the-token-of-annas-sign-in";
+    const Json google{{"socialType", SocialTypeID::GOOGLE}, {"socialID", "anna"}, {"socialToken", token}};
+    Ask(Packet::LINK_ACCOUNT, google);
+    Device tablet{"tablet", me.userID};
+    tablet.key = Ask(tablet, Packet::GAME_LOGIN, google).Get<std::string>("deviceKey");
+    Ask(tablet, Packet::SET_PROFILE, {{"profileType", 0}, {"pictureID", 3}});
+    server.reset();
+
+    for (const auto& file : std::filesystem::directory_iterator(folder.path)) {
+        std::stringstream bytes;
+        bytes << std::ifstream(file.path(), std::ios::binary).rdbuf();
+        for (const std::string& secret : {me.key, tablet.key, token})
+            EXPECT_EQ(bytes.str().find(secret), std::string::npos) << file.path().filename() << " holds " << secret;
+    }
 }
 
 TEST_F(Server, FollowsItsSettingsFileAndSurvivesABadEdit)
