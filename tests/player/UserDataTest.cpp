@@ -35,6 +35,16 @@ protected:
     {
         for (const ExpItemType type : {BITE, BIG, WEIGHT, POINT}) User().UseExpItem(type);
     }
+
+    /// A season pass whose daily quest 3 counts the casts, one of them counted already.
+    void OpenAPassThatCountsCasts()
+    {
+        Serve(Packet::PASS_SYNC, {{"fisheryID", 100},
+                                  {"endTime", Clock().now + 1},
+                                  {"passDailyQuestInfo", Json::Parse(R"([{"questID": 3, "qCnt": 1}])")}});
+        SeasonPass::Instance().SyncPassInfo({});
+        Settle();
+    }
 };
 
 TEST_F(PlayerRecord, OnlyTheChosenGroupsAreAppliedAndTheRivalCoinNever)
@@ -137,11 +147,7 @@ TEST_F(PlayerRecord, AShortBalanceOffersTheStoreOnThatTab)
 TEST_F(PlayerRecord, TheReportChargesEveryCastAndCountsForThePass)
 {
     SendConstants();
-    Serve(Packet::PASS_SYNC, {{"fisheryID", 100},
-                              {"endTime", Clock().now + 1},
-                              {"passDailyQuestInfo", Json::Parse(R"([{"questID": 3, "qCnt": 1}])")}});
-    SeasonPass::Instance().SyncPassInfo({});
-    Settle();
+    OpenAPassThatCountsCasts();
     OwnItems(2, {WEIGHT, POINT});
     Cast();
     EXPECT_TRUE(User().UsableExpItems());
@@ -167,11 +173,7 @@ TEST_F(PlayerRecord, TheReportChargesEveryCastAndCountsForThePass)
 
 TEST_F(PlayerRecord, ARefusedReportAndItsRepeatCountTheCastsForThePassOnce)
 {
-    Serve(Packet::PASS_SYNC, {{"fisheryID", 100},
-                              {"endTime", Clock().now + 1},
-                              {"passDailyQuestInfo", Json::Parse(R"([{"questID": 3, "qCnt": 1}])")}});
-    SeasonPass::Instance().SyncPassInfo({});
-    Settle();
+    OpenAPassThatCountsCasts();
     OwnItems(2, {WEIGHT, POINT});
     Cast();
     Refuse(Packet::USE_ITEMS);
