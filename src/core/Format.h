@@ -10,7 +10,8 @@
 
 namespace tw {
 
-/// The marks with which numbers are written for the reader. The first values are English ones, which logs keep.
+/// The marks with which numbers are written for the reader. The first values are English ones, which hold until a
+/// language is chosen; from then on log lines written with Format take the language's marks too.
 struct NumberMarks {
     std::string group = ",";
     std::string decimal = ".";

@@ -47,6 +47,8 @@ std::string LanguageTag(std::string_view code)
     if (code == "CN") return "zh-CN";
     if (code == "CT") return "zh-TW";
     if (code == "PB") return "pt-BR";
+    // Portuguese outside Brazil, which writes its numbers otherwise than Brazil does.
+    if (code == "PT") return "pt-PT";
     std::string tag(code);
     for (char& letter : tag) letter = char(std::tolower(static_cast<unsigned char>(letter)));
     return tag;

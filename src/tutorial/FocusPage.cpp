@@ -60,15 +60,14 @@ std::optional<Rect> FocusPage::Subject() const
 
 // Above the light and what the page speaks of, if there is room, else below them, else beside them on the side of the
 // screen's middle, level with the control; failing that, the same around the light alone, off what it speaks of; and
-// failing that, above, below or beside the light, where it fits best. The bubble's padding is clear, so it may run off
-// the screen.
+// failing that, above, below or beside the light, where it fits best. The bubble's padding is clear: each of these
+// keeps it on the screen where there is room for that, so that the frame stays off the window's edges, and lets it run
+// off the screen where there is not.
 void FocusPage::PlaceBubble(const Rect& light)
 {
     const Vec2 extent = Canvas::Extent();
     const Vec2 half = bubble->Size() / 2.0f;
     const Vec2 slack = bubble->GetFlow().padding.Total() / 2.0f;
-    const Vec2 room = 2.0f * half - slack;
-    const auto onScreen = [&](Vec2 centre) { return glm::clamp(centre, half - slack, extent - half + slack); };
     const std::optional<Rect> subject = Subject();
     const auto clearOfSubject = [&](Vec2 centre) {
         return !subject || Rect{centre - half, centre + half}.Intersection(*subject).Empty();
@@ -76,7 +75,12 @@ void FocusPage::PlaceBubble(const Rect& light)
 
     const Vec2 level = light.Center();
     const bool toRight = level.x < extent.x / 2;
-    const auto placesBeside = [&](const Rect& clear) {
+    // `offScreen` is how much of the bubble may lie beyond the window's edge.
+    const auto onScreen = [&](Vec2 centre, Vec2 offScreen) {
+        return glm::clamp(centre, half - offScreen, extent - half + offScreen);
+    };
+    const auto placesBeside = [&](const Rect& clear, Vec2 offScreen) {
+        const Vec2 room = 2.0f * half - offScreen;
         return std::array<std::pair<bool, Vec2>, 3>{{
             {clear.max.y + room.y <= extent.y, {level.x, clear.max.y + half.y}},
             {clear.min.y >= room.y, {level.x, clear.min.y - half.y}},
@@ -87,16 +91,18 @@ void FocusPage::PlaceBubble(const Rect& light)
 
     std::vector<Rect> clears{light};
     if (subject) clears.insert(clears.begin(), {glm::min(light.min, subject->min), glm::max(light.max, subject->max)});
-    for (const Rect& clear : clears) {
-        for (const auto& [fits, centre] : placesBeside(clear)) {
-            if (fits && clearOfSubject(onScreen(centre)))
-                return bubble->SetAnchoredPosition(onScreen(centre) - extent / 2.0f);
+    for (const Vec2& offScreen : {Vec2(0), slack}) {
+        for (const Rect& clear : clears) {
+            for (const auto& [fits, centre] : placesBeside(clear, offScreen)) {
+                if (fits && clearOfSubject(onScreen(centre, offScreen)))
+                    return bubble->SetAnchoredPosition(onScreen(centre, offScreen) - extent / 2.0f);
+            }
         }
     }
-    const auto places = placesBeside(light);
+    const auto places = placesBeside(light, slack);
     const auto& [above, below, beside] = places;
     const Vec2 centre = above.first ? above.second : below.first ? below.second : beside.second;
-    bubble->SetAnchoredPosition(onScreen(centre) - extent / 2.0f);
+    bubble->SetAnchoredPosition(onScreen(centre, slack) - extent / 2.0f);
 }
 
 } // namespace tw

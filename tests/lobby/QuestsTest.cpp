@@ -3,6 +3,7 @@
 #include "foundation/UtcTime.h"
 #include "lobby/ProgressSteps.h"
 #include "lobby/hub/MainUI.h"
+#include "net/NetworkManager.h"
 #include "player/inventory/Inventory.h"
 #include "player/quest/Quest.h"
 #include "player/user/UserData.h"
@@ -170,6 +171,24 @@ TEST_F(Progression, DailiesAskOnlyForFishThatBiteAtThePlayersLevel)
     Tap("MainUI/fold");
     Tap("MainUI/daily");
     EXPECT_THAT(DailyRows(), UnorderedElementsAre("001", "002", "003", "004", "005", "006", "007", "008"));
+}
+
+TEST_F(Progression, ADailyQuestIsGivenTheSameDayAsItsLevelComes)
+{
+    Arrive([](server::Arranger& account) { account.ReachLevel(6); });
+    Account().ReachLevel(7);
+    NetworkManager::Instance()->SendOnlyHeader(Packet::ENERGY_SYNC, [](const Reply& reply) {
+        UserData::Instance().SetGameInfo(reply.json.As<UserData::GameInfo>(), UserData::GameInfoID::LEVEL);
+    });
+    Settle();
+    AdvanceDailyQuest(QuestTypeID::DAILY_CATCHFISH_UNIQUE, 2);
+    const int64_t jewels = UserData::Instance().Jewel();
+    Tap("MainUI/fold");
+    Tap("MainUI/daily");
+    EXPECT_THAT(DailyRows(), ElementsAre("003", "001", "002", "005", "006", "007", "008"));
+    Tap("DailyQuestPopup/003/claim");
+    TakeReward();
+    EXPECT_EQ(UserData::Instance().Jewel(), jewels + 30);
 }
 
 TEST_F(Progression, ADailyClaimUpdatesItsRowAndTheLobbyAndSortsAtTheNextOpening)

@@ -296,6 +296,26 @@ TEST_F(Guide, ThePageLeavesWhatItSpeaksOfInView)
     expectApart("FocusPage/hand", "StoreUI_Canvas/topBar/title");
 }
 
+TEST_F(Guide, TheBubbleKeepsClearOfTheWindowsEdges)
+{
+    constexpr float margin = 8;
+    const auto expectInside = [](int32_t page) {
+        for (const Vec2& screen : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2560, 1080}}) {
+            Canvas::SetScreenSize(screen);
+            // Until the bubble has grown to its size.
+            Wait(0.5f);
+            const Rect frame = Find<Widget>("FocusPage/bubbleFrame").CanvasBounds();
+            const Rect inside{Vec2(margin), Canvas::Extent() - Vec2(margin)};
+            EXPECT_EQ(frame.Intersection(inside), frame)
+                << "page " << page << " at " << screen.x << "x" << screen.y << ": " << frame.min.x << "," << frame.min.y
+                << " to " << frame.max.x << "," << frame.max.y;
+        }
+    };
+    StartInLobby();
+    pupil.PlayTo(509);
+    expectInside(509);
+}
+
 TEST_F(Guide, ItsProductAdvancesNothingOutsideTheTutorial)
 {
     StartAt(501);

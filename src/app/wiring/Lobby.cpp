@@ -41,6 +41,7 @@ void WireLobby()
     });
 
     Quest::Instance().OnDailyQuestAlarm.Connect(ToLobby(&MainUI::SetDailyQuestDot));
+    UserData::Instance().OnLevel.Connect([](int32_t level) { Quest::Instance().GiveDailyQuestsOfLevel(level); });
     GameEventManager::Instance().OnEventEnded.Connect(ToLobby(OnEventEnded));
     SeasonPass::Instance().OnQuestsCounted.Connect(ToLobby(&MainUI::UpdateSeasonPassAlarm));
     UserData::Instance().OnFreeCardpackReset.Connect(ToLobby(&MainUI::UpdateAdFreeItem, AdType::FREE_BAIT));

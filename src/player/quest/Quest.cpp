@@ -115,7 +115,10 @@ void Quest::OnSync(Lists lists, const Reply& reply)
     if (reply.Ok()) {
         const auto data = reply.json.As<QuestForSerialize>();
         if (lists != Lists::DAILY) questMain = MainQuestsOf(data);
-        if (lists != Lists::MAIN) questDaily = DailyQuestsOf(data);
+        if (lists != Lists::MAIN) {
+            questDaily = DailyQuestsOf(data);
+            dailyLimitTime = data.dailyQuestLimitTime;
+        }
     } else if (lists != Lists::DAILY) {
         return NetworkManager::Instance()->NetworkError();
     }
@@ -264,6 +267,19 @@ void Quest::CheckQuestDailyDone()
     const uint8_t completed = GetQuestDailyCompletedCount();
     if (!quest || quest->State() != QuestState::ING || quest->Count() >= completed) return;
     if (quest->SetQuestCount(completed)) SendDailyQuestInfo(*quest);
+}
+
+void Quest::GiveDailyQuestsOfLevel(int32_t level)
+{
+    if (dailyLimitTime == 0) return;
+    SharedList<EncQuestDaily> quests;
+    for (const ServerQuestDailyData& row : GameManager::ServerGD().QuestDailyData) {
+        if (!row.GivenAtLevel(level)) continue;
+        // Until now the server counted nothing for a quest that the player was not given.
+        const auto held = GetDailyQuest(row.questID());
+        quests.push_back(held ? held : std::make_shared<EncQuestDaily>(row, dailyLimitTime, 0, QuestState::ING));
+    }
+    questDaily = std::move(quests);
 }
 
 bool Quest::HasDailyReward() const

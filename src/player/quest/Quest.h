@@ -71,6 +71,10 @@ public:
     /// Lets the quest that counts rewarded quests catch up.
     void CheckQuestDailyDone();
 
+    /// Adds the daily quests that are given from this level on, so that a player who reaches it is asked for them the
+    /// same day and not only after the next sync.
+    void GiveDailyQuestsOfLevel(int32_t level);
+
     /// Whether a daily reward waits.
     bool HasDailyReward() const;
 
@@ -90,6 +94,8 @@ private:
 
     SharedList<EncQuestMain> questMain;
     SharedList<EncQuestDaily> questDaily;
+    /// The end of the day that the daily quests count for; 0 before they have been synced.
+    int64_t dailyLimitTime = 0;
     ReplyHandler onQuestSync;
 };
 

@@ -252,6 +252,17 @@ TEST_F(TableContent, DailyQuestsCoverEachTypeOnce)
         EXPECT_GE(quest->count(), 2);
     }
     EXPECT_LE(data.GetQuestDailyData(8)->count(), 7);
+
+    // The quest that counts the others must be within reach at every level, also before some are given.
+    const ServerQuestDailyData& others = *data.GetQuestDailyData(8);
+    int lastOpening = 0;
+    for (const auto& row : data.LevelUpFisheryOpen) lastOpening = std::max<int>(lastOpening, row.openLevel());
+    for (int level = 1; level <= lastOpening + 10; ++level) {
+        const auto given = std::ranges::count_if(data.QuestDailyData, [&](const ServerQuestDailyData& quest) {
+            return quest.questType() != DAILY_DONEQUEST && quest.GivenAtLevel(level);
+        });
+        if (others.GivenAtLevel(level)) EXPECT_LE(others.count(), given) << "level " << level;
+    }
 }
 
 TEST_F(TableContent, EveryFishHasItsStarRewardsAndTenMissionsWithinReach)
