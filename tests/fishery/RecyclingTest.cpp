@@ -1,5 +1,6 @@
 #include "data/GameManager.h"
 #include "driver/Stacking.h"
+#include "engine/gfx/Bitmap.h"
 #include "fishery/recycling/BoxMaker.h"
 #include "fishery/recycling/RecyclingGame.h"
 #include "platform/AdsService.h"
@@ -112,6 +113,16 @@ TEST_P(RecyclingWindow, TheTopOfATallTowerStaysInViewUnderTheCrane)
         EXPECT_LT(top, hook.Position().y) << x;
     }
     EXPECT_EQ(RecyclingGame::Instance()->State(), RecyclingGame::GameState::PLAY);
+
+    // In view is not enough: the highest crate must be drawn, which only a picture tells.
+    Node* highest = nullptr;
+    for (BoxMaker* box : Find<Node>("RecyclingGame/bottomTrans").GetAllInChildren<BoxMaker>())
+        if (!highest || box->GetNode().Position().y > highest->Position().y) highest = &box->GetNode();
+    const Bitmap shown = Screenshot();
+    highest->SetActive(false);
+    const Bitmap hidden = Screenshot();
+    highest->SetActive(true);
+    EXPECT_TRUE(shown.pixels != hidden.pixels);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RecyclingWindow,
