@@ -152,10 +152,13 @@ TEST_F(Recycling, WithoutAFreeSlotNoGameStartsUntilACountdownEnds)
         {{"ret", 1}, {"SlotAbleTime1", soon + 60'000}, {"SlotAbleTime2", soon}, {"SlotAbleTime3", soon + 60'000}});
     GameEventManager::Instance().SyncRecyclingGmae({});
     Tap("MainUI/minigame");
+    EXPECT_TRUE(Find<Pressable>("RecyclingGamePopup/start").Dimmed());
     Tap("RecyclingGamePopup/start");
     WaitFor("Toasts/=All slots are resting. Come back soon!");
 
     WaitUntilGone("slot[1]/BlockingGO");
+    Frames(1);
+    EXPECT_FALSE(Find<Pressable>("RecyclingGamePopup/start").Dimmed());
     Tap("RecyclingGamePopup/start");
     WaitFor("RecyclingGame");
 }

@@ -31,7 +31,7 @@ void RecyclingSlot::Set(int64_t enableTime)
 
 TW_BEHAVIOUR(RecyclingGamePopup, AnimatedPopup)
 {
-    TW_FIELDS(slotList);
+    TW_FIELDS(slotList, startButton);
     TW_HANDLERS(OnClickStartGame);
 }
 
@@ -52,6 +52,11 @@ void RecyclingGamePopup::OnEnable()
     const auto& times = GameEventManager::Instance().RecyclingGameTimes();
     for (size_t i = 0; i < slotList.size(); ++i) slotList[i]->Set(times.at(i));
     CallOnce(onEndPlay);
+}
+
+void RecyclingGamePopup::Update()
+{
+    startButton->SetDimmed(CheckEnalbedSlot() == 0);
 }
 
 int RecyclingGamePopup::CheckEnalbedSlot() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Button.h"
 #include "ui/stack/AnimatedPopup.h"
 
 namespace tw {
@@ -43,9 +44,12 @@ public:
 private:
     void Init(Action onEnd);
     void OnEnable() override;
+    /// The start button looks unable while every slot rests, and still says why when pressed.
+    void Update() override;
     void OnClickStartGame();
 
     std::vector<Ref<RecyclingSlot>> slotList;
+    Ref<Pressable> startButton;
     Action onEndPlay;
 };
 
