@@ -290,6 +290,8 @@ TEST_F(Guide, ThePageLeavesWhatItSpeaksOfInView)
     expectApart("FocusPage/bubbleFrame", "CatchResult/card");
     pupil.PlayTo(205);
     expectApart("FocusPage/bubbleFrame", "BaitUpgradePopup/rt_base");
+    pupil.PlayTo(207);
+    expectApart("FocusPage/bubbleFrame", "BaitUpgradePopup/figures");
     pupil.PlayTo(506);
     expectApart("FocusPage/bubbleFrame", "StoreUI_Canvas/topBar");
     pupil.PlayTo(509);
