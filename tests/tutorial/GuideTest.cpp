@@ -296,6 +296,8 @@ TEST_F(Guide, ThePageLeavesWhatItSpeaksOfInView)
     expectApart("FocusPage/bubbleFrame", "StoreUI_Canvas/topBar");
     pupil.PlayTo(509);
     expectApart("FocusPage/hand", "StoreUI_Canvas/topBar/title");
+    pupil.PlayTo(607);
+    expectApart("FocusPage/bubbleFrame", "GearUI_Canvas/detail");
 }
 
 TEST_F(Guide, TheBubbleKeepsClearOfTheWindowsEdges)
