@@ -267,6 +267,17 @@ TEST_F(Lobby, TheCurrencyBarWritesItsNumbersAsTheLanguageDoes)
     }
 }
 
+TEST_F(Lobby, TheCurrencyBarRewritesItsNumbersWhenTheLanguageChanges)
+{
+    Arrive();
+    Localization::SetLanguage("EN");
+    UserData::Instance().SetGold(12345);
+    Localization::SetLanguage("DE");
+    EXPECT_EQ(TextOf("MainUI/CurrencyBar/gold"), "12.345");
+    Localization::SetLanguage("EN");
+    EXPECT_EQ(TextOf("MainUI/CurrencyBar/gold"), "12,345");
+}
+
 TEST_F(Lobby, TheCurrencyBarsPlusesOpenTheStoreOnTheirOwnTab)
 {
     const std::array<std::array<std::string, 3>, 2> ways{{{"gold", "60002", "20000"}, {"jewel", "20000", "60002"}}};

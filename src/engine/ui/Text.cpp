@@ -50,7 +50,7 @@ void Text::SetTranslator(Translator translator)
 void Text::RelabelAll()
 {
     for (Text* label : Scene::Root().GetAllInChildren<Text>()) {
-        if (!label->key.empty()) label->shown.reset();
+        if (!label->key.empty() || label->fillKeyText) label->shown.reset();
         label->Reshape();
     }
 }
@@ -66,6 +66,7 @@ const std::string& Text::GetText() const
 void Text::SetText(std::string_view value)
 {
     key.clear();
+    fillKeyText = nullptr;
     if (shown == value) return;
     shown = std::string(value);
     Reshape();

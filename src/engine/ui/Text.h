@@ -22,10 +22,11 @@ public:
 
     const std::string& GetText() const;
 
-    /// Shows exactly this text, and lets go of the key.
+    /// Shows exactly this text, and lets go of the key and its fill.
     void SetText(std::string_view value);
 
-    /// Shows the key's text, now and after every change of language. `fill` may put values into it.
+    /// Shows the key's text, now and after every change of language. `fill` may put values into it; with an empty key
+    /// it alone makes the text, again after every change of language, so that numbers follow the language's marks.
     void SetKey(std::string_view value, std::function<std::string(std::string_view)> fill = {});
     const std::string& Key() const { return key; }
 

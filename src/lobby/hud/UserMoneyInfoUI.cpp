@@ -12,7 +12,7 @@ namespace {
 
 void Show(const Ref<Text>& label, int64_t balance)
 {
-    if (label) label->SetText(Thousands(balance));
+    if (label) label->SetKey({}, [balance](std::string_view) { return Thousands(balance); });
 }
 
 } // namespace
