@@ -1,4 +1,9 @@
+#include "driver/Angler.h"
 #include "engine/base/Background.h"
+#include "foundation/Localization.h"
+#include "lobby/hub/MainUI.h"
+#include "player/quest/Quest.h"
+#include "rival/Contests.h"
 #include "support/Play.h"
 #include "ui/UIManager.h"
 #include "ui/stack/StackedUI.h"
@@ -26,6 +31,35 @@ protected:
             if (SpritesAwaited().empty()) return;
         }
         ADD_FAILURE() << screen << " still lacks " << fmt::format("{}", SpritesAwaited());
+    }
+
+    /// Draws as the game's window does until a lobby has shown uncovered for half a second, after one that showed at
+    /// the start has gone, and gives the frames on the way that were all but black.
+    std::vector<int> BlackFramesUntilTheLobby()
+    {
+        constexpr int MOST_FRAMES = 60 * 30;
+        constexpr int FRAMES_OF_LOBBY = 30;
+        constexpr float DARKEST = 0.02f;
+        KeepFramesShort();
+        const auto inLobby = [] {
+            return StackedUI::mainUI && StackManager::Contains(*StackedUI::mainUI) &&
+                   !UIManager::Instance()->IsCovered();
+        };
+        bool left = !inLobby();
+        std::vector<int> blackFrames;
+        for (int frame = 0, lobbyFrames = 0; lobbyFrames < FRAMES_OF_LOBBY; ++frame) {
+            if (frame >= MOST_FRAMES) {
+                ADD_FAILURE() << "no lobby after " << frame << " frames";
+                break;
+            }
+            Frames();
+            const Bitmap shot = Screenshot();
+            const Color mean = shot.Mean(0, 0, shot.width, shot.height);
+            if (std::max({mean.r, mean.g, mean.b}) < DARKEST) blackFrames.push_back(frame);
+            left = left || !inLobby();
+            lobbyFrames += left && inLobby();
+        }
+        return blackFrames;
     }
 };
 
@@ -60,30 +94,58 @@ TEST_F(Pictures, EveryScreenShowsItsPicturesSoon)
     ExpectPicturesSoon("lobby of the second fishery");
     Tap("MainUI/gear");
     ExpectPicturesSoon("gear of the second fishery");
+    ClosePopups();
+    Tap("QuickMainQuest/quest");
+    ExpectPicturesSoon("main quest of the second fishery");
+}
+
+// The screens that come after a fight, a quest and a rival battle, which show what was won, and the lobby after a
+// change of language, whose labels and so the places of its pictures change.
+TEST_F(Pictures, EveryResultAndRewardShowsItsPicturesSoon)
+{
+    StartInLobby(Contender);
+    ClosePopups();
+    LandAFish();
+    ExpectPicturesSoon("fight result");
+    Tap("CatchResult/sell");
+    WaitForLobby();
+    ClosePopups();
+
+    Account().SetMainQuest(1004, true);
+    Quest::Instance().SyncMyQuestMain([](const Reply&) { MainUI::Instance()->OnTop(); });
+    WaitFor("MainQuestPopup");
+    ExpectPicturesSoon("quest complete");
+    Tap("MainQuestPopup/claim");
+    WaitFor("RewardPopup");
+    ExpectPicturesSoon("rewards");
+    ClosePopups();
+
+    Localization::SetLanguage("DE");
+    MainUI::Instance()->UpdateFisherySelect();
+    ExpectPicturesSoon("lobby in another language");
+    Tap("MainUI/gear");
+    ExpectPicturesSoon("gear in another language");
+    ClosePopups();
+
+    OpenRivals(*this);
+    StartRivalBattle(*this);
+    LandAFish(Contest::Instance().RivalBattleInfo()->fish1Target);
+    Tap("CatchResult/sell");
+    Tap("RivalBattleInfo/retry");
+    Back();
+    Back();
+    Back();
+    SkipTime(5 * server::MINUTE_MS);
+    WaitFor("RivalBattleOverPopup");
+    ExpectPicturesSoon("rival battle over");
 }
 
 // The title gives way to a cover, and the cover to the lobby, with something to see in every frame between.
 TEST_F(Pictures, NoFrameIsBlackOnTheWayFromTheTitleToTheLobby)
 {
-    constexpr int MOST_FRAMES = 60 * 30;
-    constexpr int FRAMES_OF_LOBBY = 30;
-    constexpr float DARKEST = 0.02f;
     screenSize = {640, 360};
     Launch();
-    KeepFramesShort();
-    const auto inLobby = [] {
-        return StackedUI::mainUI && StackManager::Contains(*StackedUI::mainUI) && !UIManager::Instance()->IsCovered();
-    };
-    std::vector<int> blackFrames;
-    for (int frame = 0, lobbyFrames = 0; lobbyFrames < FRAMES_OF_LOBBY; ++frame) {
-        ASSERT_LT(frame, MOST_FRAMES);
-        Frames();
-        const Bitmap shot = Screenshot();
-        const Color mean = shot.Mean(0, 0, shot.width, shot.height);
-        if (std::max({mean.r, mean.g, mean.b}) < DARKEST) blackFrames.push_back(frame);
-        lobbyFrames += inLobby();
-    }
-    EXPECT_THAT(blackFrames, testing::IsEmpty());
+    EXPECT_THAT(BlackFramesUntilTheLobby(), testing::IsEmpty());
 }
 
 } // namespace

@@ -17,6 +17,8 @@ struct Sprite::Source {
     StepwiseRenderer render;
     uint32_t id;
     Making making;
+    /// For a picture made on another thread, the way to make it on this one when it is wanted at once.
+    Renderer atOnce;
 };
 
 namespace {
@@ -96,10 +98,11 @@ Bitmap Shrunk(const Bitmap& large, glm::ivec2 size)
 }
 } // namespace
 
-Sprite::Sprite(std::string_view name, Vec2 nativeSize, StepwiseRenderer render, Making making)
+Sprite::Sprite(std::string_view name, Vec2 nativeSize, StepwiseRenderer render, Making making, Renderer atOnce)
 {
     static uint32_t lastId = 0;
-    source = std::make_shared<Source>(std::string(name), nativeSize, std::move(render), ++lastId, making);
+    source =
+        std::make_shared<Source>(std::string(name), nativeSize, std::move(render), ++lastId, making, std::move(atOnce));
 }
 
 Sprite Sprite::Find(std::string_view name)
@@ -108,8 +111,10 @@ Sprite Sprite::Find(std::string_view name)
     const auto icon = IconFiles().find(name);
     if (icon == IconFiles().end()) return {};
     // It holds nothing while it waits, so it need not wait for other pictures made in pieces, as those that do.
+    const std::string& file = icon->second;
     return known[std::string(name)] =
-               Sprite(name, ReadSvgSize(icon->second), std::bind_front(RasteriseSvgAside, icon->second), Making::ASIDE);
+               Sprite(name, ReadSvgSize(file), std::bind_front(RasteriseSvgAside, file), Making::ASIDE,
+                      [file](glm::ivec2 pixels) { return RasteriseSvg(file, Assets::Read(file), pixels); });
 }
 
 Sprite Sprite::Named(std::string_view name)
@@ -170,6 +175,8 @@ Vec2 Sprite::NativeSize() const
 
 Bitmap Sprite::Render(glm::ivec2 pixels) const
 {
+    // Waiting for the background threads would only spin this one, behind whatever they are busy with.
+    if (source->atOnce) return source->atOnce(pixels);
     const Step step = Start(pixels);
     while (true)
         if (std::optional<Bitmap> picture = step()) return std::move(*picture);

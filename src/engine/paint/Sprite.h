@@ -66,7 +66,7 @@ private:
 
     enum class Making { AT_ONCE, IN_STEPS, ASIDE };
 
-    Sprite(std::string_view name, Vec2 nativeSize, StepwiseRenderer render, Making making);
+    Sprite(std::string_view name, Vec2 nativeSize, StepwiseRenderer render, Making making, Renderer atOnce = {});
 
     std::shared_ptr<const Source> source;
 };

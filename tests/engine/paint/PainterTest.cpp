@@ -2,12 +2,14 @@
 
 #include "core/Assets.h"
 #include "core/Shutdown.h"
+#include "engine/base/Background.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/paint/Atlas.h"
 #include "platform/Window.h"
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <thread>
 
 namespace tw {
@@ -306,6 +308,19 @@ TEST_F(Painting, AnIconMadeAsideShowsAtEachSizeItIsShownAt)
         for (const Rect& place : places)
             EXPECT_NE(At(int(place.Center().x), int(place.Center().y)), Color::BLACK) << icon;
     }
+}
+
+// A picture wanted at once, as for a model's texture or the window's icon, is made by the thread that wants it, rather
+// than waited for behind the background threads' work, which on a busy machine may not even have begun.
+TEST_F(Painting, AnIconWantedAtOnceIsMadeWithoutTheBackgroundThreads)
+{
+    const Sprite icon = Sprite::Named("ico_gem");
+    Background::Allow(0);
+    auto made = std::async(std::launch::async, [&] { return icon.Render({40, 40}); });
+    const bool done = made.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    Background::Allow(std::nullopt);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(made.get().height, 40);
 }
 
 TEST_F(Painting, WorkOnAPictureThatNoLongerShowsIsGivenUp)
