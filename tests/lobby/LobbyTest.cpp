@@ -27,6 +27,19 @@ protected:
         });
         ClosePopups();
     }
+
+    /// At level 7 with the starter pack due: holds a press on a lobby button while the lobby looks for its waiting
+    /// popups, lets go, and waits for the screen that the button opens.
+    void PressWhileAnOfferWaits(const std::string& button, const std::string& opened)
+    {
+        Arrive([](server::Arranger& account) { account.ReachLevel(7); });
+        Store::Instance().SetStarterPackStoreShow(true);
+        Press(Reach(button));
+        MainUI::Instance()->CheckAutoPopup();
+        Frames(3);
+        Release();
+        WaitFor(opened);
+    }
 };
 
 } // namespace
@@ -147,13 +160,7 @@ TEST_F(Lobby, WaitingPopupsComeOneAtATimeInTheirOrder)
 
 TEST_F(Lobby, AWaitingOfferTakesNoTapMeantForTheLobbyAndWaitsForItsPanel)
 {
-    Arrive([](server::Arranger& account) { account.ReachLevel(7); });
-    Store::Instance().SetStarterPackStoreShow(true);
-    Press(Reach("MainUI/fishery"));
-    MainUI::Instance()->CheckAutoPopup();
-    Frames(3);
-    Release();
-    WaitFor("FisherySelectUI");
+    PressWhileAnOfferWaits("MainUI/fishery", "FisherySelectUI");
     Wait(1);
     EXPECT_TRUE(MainUI::Instance()->IsTop());
 
@@ -163,13 +170,7 @@ TEST_F(Lobby, AWaitingOfferTakesNoTapMeantForTheLobbyAndWaitsForItsPanel)
 
 TEST_F(Lobby, AWaitingOfferStaysOutOfTheWayOfTheScreenThatThePressOpens)
 {
-    Arrive([](server::Arranger& account) { account.ReachLevel(7); });
-    Store::Instance().SetStarterPackStoreShow(true);
-    Press(Reach("MainUI/gear"));
-    MainUI::Instance()->CheckAutoPopup();
-    Frames(3);
-    Release();
-    WaitFor("GearUI");
+    PressWhileAnOfferWaits("MainUI/gear", "GearUI");
     Settle();
     for (const IStacked* entry : StackManager::Stacks()) EXPECT_NE(entry->GetNode().Name(), "BannerPackPopup");
 
