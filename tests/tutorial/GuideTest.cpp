@@ -300,6 +300,36 @@ TEST_F(Guide, ThePageLeavesWhatItSpeaksOfInView)
     expectApart("FocusPage/bubbleFrame", "GearUI_Canvas/detail");
 }
 
+TEST_F(Guide, ATalkStandsClearOfWhatItSpeaksOf)
+{
+    const auto expectClear = [](std::initializer_list<std::string_view> subjects) {
+        WaitFor("talkBox");
+        for (const Vec2& screen : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2560, 1080}}) {
+            Canvas::SetScreenSize(screen);
+            // Until the characters have come in.
+            Wait(0.5f);
+            for (const std::string_view subject : subjects) {
+                const Rect bounds = Find<Widget>(subject).CanvasBounds();
+                for (const std::string_view part : {"talkBox", "TalkManager/character"})
+                    for (const Node* node : FindAll(part))
+                        EXPECT_TRUE(node->Get<Widget>()->CanvasBounds().Intersection(bounds).Empty())
+                            << part << " over " << subject << " at " << screen.x << "x" << screen.y;
+            }
+        }
+    };
+    StartInLobby();
+    pupil.PlayTo(110);
+    expectClear({"CatchResult/stats"});
+    pupil.PlayTo(204);
+    expectClear({"BaitUpgradePopup/levelGo", "BaitUpgradePopup/costGO"});
+    pupil.PlayTo(206);
+    expectClear({"BaitUpgradePopup/levelGo"});
+    pupil.PlayTo(603);
+    expectClear({"GearUI_Canvas/detail"});
+    pupil.PlayTo(807);
+    expectClear({"CatchResult/stats"});
+}
+
 TEST_F(Guide, TheBubbleKeepsClearOfTheWindowsEdges)
 {
     constexpr float margin = 8;
