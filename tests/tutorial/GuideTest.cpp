@@ -278,7 +278,7 @@ TEST_F(Guide, APageFollowsItsControlWhenTheWindowChanges)
 TEST_F(Guide, ThePageLeavesWhatItSpeaksOfInView)
 {
     const auto expectApart = [](std::string_view page, std::string_view subject) {
-        for (const Vec2& screen : {Vec2{1280, 720}, Vec2{1024, 768}}) {
+        for (const Vec2& screen : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2560, 1080}}) {
             Canvas::SetScreenSize(screen);
             Frames(2);
             const Rect overlap = Find<Widget>(page).CanvasBounds().Intersection(Find<Widget>(subject).CanvasBounds());
@@ -292,12 +292,20 @@ TEST_F(Guide, ThePageLeavesWhatItSpeaksOfInView)
     expectApart("FocusPage/bubbleFrame", "BaitUpgradePopup/rt_base");
     pupil.PlayTo(207);
     expectApart("FocusPage/bubbleFrame", "BaitUpgradePopup/figures");
+    for (const int32_t step : {408, 411}) {
+        pupil.PlayTo(step);
+        expectApart("FocusPage/bubbleFrame", "RecyclingGamePopup/slots");
+    }
     pupil.PlayTo(506);
     expectApart("FocusPage/bubbleFrame", "StoreUI_Canvas/topBar");
     pupil.PlayTo(509);
     expectApart("FocusPage/hand", "StoreUI_Canvas/topBar/title");
+    pupil.PlayTo(606);
+    expectApart("FocusPage/hand", "Step_606/statsValueText");
     pupil.PlayTo(607);
     expectApart("FocusPage/bubbleFrame", "GearUI_Canvas/detail");
+    pupil.PlayTo(1008);
+    expectApart("FocusPage/bubbleFrame", "MainUI/items");
 }
 
 TEST_F(Guide, ATalkStandsClearOfWhatItSpeaksOf)
