@@ -5,6 +5,7 @@
 #include "core/rules/GuideRules.h"
 #include "data/GameManager.h"
 #include "driver/Pupil.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/Localization.h"
 #include "player/inventory/Inventory.h"
@@ -356,6 +357,19 @@ TEST_F(Guide, TheBubbleKeepsClearOfTheWindowsEdges)
     StartInLobby();
     pupil.PlayTo(509);
     expectInside(509);
+}
+
+// A pulse that grew with the light would stand apart from a wide one as a second frame.
+TEST_F(Guide, TheLightsPulseKeepsToItsRim)
+{
+    StartAt(501);
+    pupil.PlayTo(504);
+    WaitFor("FocusPage/pulse");
+    for (int frame = 0; frame < Time::FRAME_RATE; ++frame, Frames()) {
+        const Rect rim = Find<Widget>("FocusPage/rim").CanvasBounds().Grown(2);
+        const Rect pulse = Find<Widget>("FocusPage/pulse").CanvasBounds();
+        EXPECT_EQ(pulse.Intersection(rim), pulse) << "at frame " << frame;
+    }
 }
 
 TEST_F(Guide, ItsProductAdvancesNothingOutsideTheTutorial)
