@@ -261,7 +261,8 @@ TEST_F(Play, TheFreeBoxCountsDownAndComesBack)
     WaitFor("CardpackOpenPopup");
 }
 
-// A tall window leaves its spare room below the cards, not between them and their tabs.
+// A tall window leaves its spare room below the cards, not between them and their tabs, and the marks that stand
+// out above a card are not cut off.
 TEST_F(Play, TheCardsOfTheStoreStandUnderItsTabs)
 {
     StartInLobby();
@@ -272,6 +273,9 @@ TEST_F(Play, TheCardsOfTheStoreStandUnderItsTabs)
         const Widget& card = *FindAll("StoreUI/StoreProductListItem").at(0)->Get<Widget>();
         const float band = Find<Widget>("StoreUI/tabs").CanvasBounds().min.y - card.CanvasBounds().max.y;
         EXPECT_LT(band, 24) << "at " << screen.x << "x" << screen.y;
+        const Rect shelf = FindAll("StoreUI/shelf").at(0)->Get<Widget>()->CanvasBounds();
+        for (const Node* mark : FindAll("StoreUI/bestGO"))
+            EXPECT_LE(mark->Get<Widget>()->CanvasBounds().max.y, shelf.max.y) << "a mark cut off at " << screen.x;
     }
 }
 
