@@ -1,6 +1,7 @@
 #include "player/store/Store.h"
 
 #include "data/GameManager.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/Localization.h"
 #include "foundation/UtcTime.h"
 #include "lobby/hub/MainUI.h"
@@ -258,6 +259,24 @@ TEST_F(Play, TheFreeBoxCountsDownAndComesBack)
     Tap("MainUI/freePack");
     WatchAdvert();
     WaitFor("CardpackOpenPopup");
+}
+
+// A tall window leaves its spare room below the cards, not between them and their tabs, and the marks that stand
+// out above a card are not cut off.
+TEST_F(Play, TheCardsOfTheStoreStandUnderItsTabs)
+{
+    StartInLobby();
+    OpenMenu(MenuID::STORE, "CARDPACK");
+    for (const Vec2& screen : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2560, 1080}}) {
+        Canvas::SetScreenSize(screen);
+        Wait(0.5f);
+        const Widget& card = *FindAll("StoreUI/StoreProductListItem").at(0)->Get<Widget>();
+        const float band = Find<Widget>("StoreUI/tabs").CanvasBounds().min.y - card.CanvasBounds().max.y;
+        EXPECT_LT(band, 24) << "at " << screen.x << "x" << screen.y;
+        const Rect shelf = FindAll("StoreUI/shelf").at(0)->Get<Widget>()->CanvasBounds();
+        for (const Node* mark : FindAll("StoreUI/bestGO"))
+            EXPECT_LE(mark->Get<Widget>()->CanvasBounds().max.y, shelf.max.y) << "a mark cut off at " << screen.x;
+    }
 }
 
 } // namespace tw

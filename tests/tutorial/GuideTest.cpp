@@ -5,6 +5,7 @@
 #include "core/rules/GuideRules.h"
 #include "data/GameManager.h"
 #include "driver/Pupil.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/Localization.h"
 #include "player/inventory/Inventory.h"
@@ -278,7 +279,7 @@ TEST_F(Guide, APageFollowsItsControlWhenTheWindowChanges)
 TEST_F(Guide, ThePageLeavesWhatItSpeaksOfInView)
 {
     const auto expectApart = [](std::string_view page, std::string_view subject) {
-        for (const Vec2& screen : {Vec2{1280, 720}, Vec2{1024, 768}}) {
+        for (const Vec2& screen : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2560, 1080}}) {
             Canvas::SetScreenSize(screen);
             Frames(2);
             const Rect overlap = Find<Widget>(page).CanvasBounds().Intersection(Find<Widget>(subject).CanvasBounds());
@@ -292,12 +293,50 @@ TEST_F(Guide, ThePageLeavesWhatItSpeaksOfInView)
     expectApart("FocusPage/bubbleFrame", "BaitUpgradePopup/rt_base");
     pupil.PlayTo(207);
     expectApart("FocusPage/bubbleFrame", "BaitUpgradePopup/figures");
+    for (const int32_t step : {408, 411}) {
+        pupil.PlayTo(step);
+        expectApart("FocusPage/bubbleFrame", "RecyclingGamePopup/slots");
+    }
     pupil.PlayTo(506);
     expectApart("FocusPage/bubbleFrame", "StoreUI_Canvas/topBar");
     pupil.PlayTo(509);
     expectApart("FocusPage/hand", "StoreUI_Canvas/topBar/title");
+    pupil.PlayTo(606);
+    expectApart("FocusPage/hand", "Step_606/statsValueText");
     pupil.PlayTo(607);
     expectApart("FocusPage/bubbleFrame", "GearUI_Canvas/detail");
+    pupil.PlayTo(1008);
+    expectApart("FocusPage/bubbleFrame", "MainUI/items");
+}
+
+TEST_F(Guide, ATalkStandsClearOfWhatItSpeaksOf)
+{
+    const auto expectClear = [](std::initializer_list<std::string_view> subjects) {
+        WaitFor("talkBox");
+        for (const Vec2& screen : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2560, 1080}}) {
+            Canvas::SetScreenSize(screen);
+            // Until the characters have come in.
+            Wait(0.5f);
+            for (const std::string_view subject : subjects) {
+                const Rect bounds = Find<Widget>(subject).CanvasBounds();
+                for (const std::string_view part : {"talkBox", "TalkManager/character"})
+                    for (const Node* node : FindAll(part))
+                        EXPECT_TRUE(node->Get<Widget>()->CanvasBounds().Intersection(bounds).Empty())
+                            << part << " over " << subject << " at " << screen.x << "x" << screen.y;
+            }
+        }
+    };
+    StartInLobby();
+    pupil.PlayTo(110);
+    expectClear({"CatchResult/stats"});
+    pupil.PlayTo(204);
+    expectClear({"BaitUpgradePopup/levelGo", "BaitUpgradePopup/costGO"});
+    pupil.PlayTo(206);
+    expectClear({"BaitUpgradePopup/levelGo"});
+    pupil.PlayTo(603);
+    expectClear({"GearUI_Canvas/detail"});
+    pupil.PlayTo(807);
+    expectClear({"CatchResult/stats"});
 }
 
 TEST_F(Guide, TheBubbleKeepsClearOfTheWindowsEdges)
@@ -318,6 +357,19 @@ TEST_F(Guide, TheBubbleKeepsClearOfTheWindowsEdges)
     StartInLobby();
     pupil.PlayTo(509);
     expectInside(509);
+}
+
+// A pulse that grew with the light would stand apart from a wide one as a second frame.
+TEST_F(Guide, TheLightsPulseKeepsToItsRim)
+{
+    StartAt(501);
+    pupil.PlayTo(504);
+    WaitFor("FocusPage/pulse");
+    for (int frame = 0; frame < Time::FRAME_RATE; ++frame, Frames()) {
+        const Rect rim = Find<Widget>("FocusPage/rim").CanvasBounds().Grown(2);
+        const Rect pulse = Find<Widget>("FocusPage/pulse").CanvasBounds();
+        EXPECT_EQ(pulse.Intersection(rim), pulse) << "at frame " << frame;
+    }
 }
 
 TEST_F(Guide, ItsProductAdvancesNothingOutsideTheTutorial)

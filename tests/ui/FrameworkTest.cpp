@@ -1,6 +1,7 @@
 #include "data/GameManager.h"
 #include "driver/Driver.h"
 #include "engine/markup/Binder.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "foundation/PrefKey.h"
 #include "foundation/UtcTime.h"
@@ -206,6 +207,26 @@ TEST_F(Framework, ToastsComeOneAfterAnotherAndTheSeventhIsDropped)
     EXPECT_THAT(firstSeen, ElementsAre(testing::Pair("1", 0), testing::Pair("2", 49), testing::Pair("3", 98),
                                        testing::Key("4"), testing::Key("5"), testing::Key("6")));
     EXPECT_THAT(TextsIn("Toasts"), testing::IsEmpty());
+}
+
+TEST_F(Framework, AToastRisesClearOfThePopupsTitle)
+{
+    for (const char* height : {"240", "420", "640"}) {
+        AnimatedPopup& popup = Open<AnimatedPopup>(fmt::format(
+            R"(<PopupFrame name="popup" behaviour="AnimatedPopup" title="common_ok" height="{}"/>)", height));
+        for (const Vec2& screen : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2560, 1080}}) {
+            Canvas::SetScreenSize(screen);
+            Settle();
+            ToastManager::Instance()->SetToast("Saved");
+            for (; IsShowing("ToastElement"); Frames()) {
+                const Rect title = Find<Widget>("popup/title").CanvasBounds();
+                EXPECT_TRUE(Find<Widget>("ToastElement").CanvasBounds().Intersection(title).Empty())
+                    << "a popup " << height << " high at " << screen.x << "x" << screen.y;
+            }
+        }
+        popup.Close();
+        Settle();
+    }
 }
 
 TEST_F(Framework, ToastsGoOnAfterTheClockIsSetBack)

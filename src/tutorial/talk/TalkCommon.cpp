@@ -14,6 +14,13 @@ TW_BEHAVIOUR(TalkCommon, Behaviour)
     TW_FIELDS(anim_char, img_char, anim_talkbox, text_talk, text_name);
 }
 
+void TalkCommon::Awake()
+{
+    const Placement& place = img_char->GetPlacement();
+    characterSize = {place.length[0].value, place.length[1].value};
+    boxAnchor = anim_talkbox->Get<Widget>()->GetPlacement().anchor.value_or(Spot{});
+}
+
 bool TalkCommon::CharacterShown() const
 {
     return anim_char->ActiveSelf();
@@ -53,6 +60,35 @@ void TalkCommon::Say(std::string_view key)
     anim_char->SetInteger("state", 1);
     text_talk->SetKey(key);
     anim_talkbox->SetActive(true);
+}
+
+void TalkCommon::Arrange(bool boxOnTop, float characterShare)
+{
+    const Vec2 size = characterShare * characterSize;
+    if (img_char->Size() != size) img_char->SetSize(size);
+
+    Widget& box = *anim_talkbox->Get<Widget>();
+    const float anchorY = boxOnTop ? 1 - boxAnchor.fraction.y : boxAnchor.fraction.y;
+    if (box.GetPlacement().anchor->fraction.y != anchorY) box.EditPlacement().anchor->fraction.y = anchorY;
+}
+
+Rect TalkCommon::FullCharacter() const
+{
+    const Rect room = Get<Widget>()->CanvasBounds();
+    const Placement& place = img_char->GetPlacement();
+    const float x = place.anchor->fraction.x < 0.5f ? room.min.x + place.margin.left
+                                                    : room.max.x - place.margin.right - characterSize.x;
+    const float y = room.min.y + place.margin.bottom;
+    return {{x, y}, Vec2{x, y} + characterSize};
+}
+
+Rect TalkCommon::BoxAtTheBottom() const
+{
+    const Rect room = Get<Widget>()->CanvasBounds();
+    const Widget& box = *anim_talkbox->Get<Widget>();
+    const Vec2 half = box.Size() / 2.0f;
+    const Vec2 centre{room.Center().x, room.min.y + box.GetPlacement().margin.bottom + half.y};
+    return {centre - half, centre + half};
 }
 
 void TalkCommon::EndLine()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/ui/LayoutRules.h"
 
 namespace tw {
 
@@ -25,15 +26,27 @@ public:
 
     void Say(std::string_view key);
 
+    /// Puts the talk box at the top of the panel or at its bottom, and gives the character that share of their size.
+    void Arrange(bool boxOnTop, float characterShare);
+
+    /// Where the character stands at their full size, and where the talk box is at the bottom, in canvas units.
+    Rect FullCharacter() const;
+    Rect BoxAtTheBottom() const;
+
     /// Ignored while the box is coming or going, so that no line is tapped away unread.
     void EndLine();
 
 private:
+    void Awake() override;
+
     Ref<Animator> anim_char;
     Ref<Image> img_char;
     Ref<Animator> anim_talkbox;
     Ref<Text> text_talk;
     Ref<Text> text_name;
+
+    Vec2 characterSize{0};
+    Spot boxAnchor;
 };
 
 /// On a character or a talk box: tells the talk when its animation has ended.

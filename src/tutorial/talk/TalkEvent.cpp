@@ -26,6 +26,7 @@ TalkEvent ReadTalk(const XmlElement& element)
 {
     using enum TalkEventData::EventType;
     TalkEvent talk{ReadAttribute<int32_t>(element, "id")};
+    talk.about = ReadAttribute(element, "about", talk.about);
     for (const XmlElement& item : element.children) talk.data.push_back(ReadItem(item));
     if (talk.data.empty() || talk.data.front().eventType != Character || talk.data.back().eventType != Close)
         element.Fail("a talk begins with a Character and ends with Close");

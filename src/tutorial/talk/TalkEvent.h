@@ -39,6 +39,8 @@ TW_ENUM_NAMES(TalkEventData::ActionType, Show, Hide)
 struct TalkEvent {
     int32_t id = 0;
     std::vector<TalkEventData> data;
+    /// The paths below the UI root of what the talk speaks of, which the panel leaves in view.
+    std::vector<std::string> about;
 };
 
 /// The talks below that element; throws AssetError, with the line of the mistake.

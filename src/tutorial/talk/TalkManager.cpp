@@ -3,7 +3,10 @@
 #include "core/Format.h"
 #include "engine/markup/Binder.h"
 #include "engine/motion/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Widget.h"
 #include "tutorial/talk/TalkCommon.h"
+#include "ui/UIManager.h"
 
 namespace tw {
 
@@ -14,7 +17,7 @@ TW_BEHAVIOUR(TalkCharacter, Behaviour)
 
 TW_BEHAVIOUR(TalkManager, Behaviour)
 {
-    TW_FIELDS(eventGO, bgAnimator, talkCommons, talkCharacters, pictures);
+    TW_FIELDS(eventGO, bgAnimator, talkCommons, talkCharacters, pictures, stage, clearance, minRoom, minFigure);
     TW_HANDLERS(OnClickBtnNext, OnClickBtnSkip, OnEndBgHide);
 }
 
@@ -30,6 +33,7 @@ void TalkManager::ShowEvent(int32_t event_id, Action onEnd)
     const auto found = std::ranges::find(talkEvent, event_id, &TalkEvent::id);
     const TalkEvent& talk = found == talkEvent.end() ? talkEvent.at(0) : *found;
     mTalkEvent.assign(talk.data.begin(), talk.data.end());
+    about = talk.about;
     onEndEvent = std::move(onEnd);
     eventGO->SetActive(true);
 }
@@ -39,6 +43,7 @@ void TalkManager::Close()
     eventGO->SetActive(false);
     eventState = READY;
     mTalkEvent.clear();
+    about.clear();
     ShowPicture({});
     for (const auto& corner : talkCommons) corner->Clear();
 }
@@ -61,6 +66,59 @@ void TalkManager::Update()
     }
 }
 
+void TalkManager::LateUpdate()
+{
+    if (eventGO->ActiveSelf()) KeepClearOf(Subject());
+}
+
+std::optional<Rect> TalkManager::Subject() const
+{
+    std::optional<Rect> all;
+    for (const std::string& path : about) {
+        const Node* const node = UIManager::Instance()->Root().Find(path);
+        if (!node || !node->ActiveInHierarchy()) continue;
+        const Rect bounds = node->Get<Widget>()->CanvasBounds();
+        all = all ? Rect{glm::min(all->min, bounds.min), glm::max(all->max, bounds.max)} : bounds;
+    }
+    if (all) all = all->Grown(clearance);
+    return all;
+}
+
+// The characters and their box stand beside what the talk speaks of, in the wider room to its left or right, when
+// that room is wide enough for the box. Where it is not, the box goes to the top when it would lie over it at the
+// bottom, and a character who would stand over it is made small enough to stand beside it or below it.
+void TalkManager::KeepClearOf(const std::optional<Rect>& subject)
+{
+    const Rect panel = stage->ParentWidget()->CanvasBounds();
+    Insets room;
+    bool beside = false;
+    if (subject) {
+        const float left = subject->min.x;
+        const float right = Canvas::Extent().x - subject->max.x;
+        beside = std::max(left, right) >= minRoom;
+        if (beside && left >= right) room.right = std::max(0.0f, panel.max.x - left);
+        if (beside && left < right) room.left = std::max(0.0f, subject->max.x - panel.min.x);
+    }
+    const Insets& now = stage->GetPlacement().margin;
+    if (now.left != room.left || now.right != room.right) stage->EditPlacement().margin = room;
+
+    const auto apart = [&](const Rect& rect) { return !subject || rect.Intersection(*subject).Empty(); };
+    for (const auto& corner : talkCommons) {
+        if (beside || !subject) {
+            corner->Arrange(false, 1);
+            continue;
+        }
+        const Rect figure = corner->FullCharacter();
+        const bool left = figure.Center().x < Canvas::Extent().x / 2;
+        const Vec2 free{left ? subject->min.x - figure.min.x : figure.max.x - subject->max.x,
+                        subject->min.y - figure.min.y};
+        const float share =
+            apart(figure) ? 1
+                          : std::clamp(std::max(free.x / figure.Size().x, free.y / figure.Size().y), minFigure, 1.0f);
+        corner->Arrange(!apart(corner->BoxAtTheBottom()), share);
+    }
+}
+
 TalkCommon& TalkManager::CornerOf(const TalkEventData& item) const
 {
     return *talkCommons.at(size_t(item.corner));
@@ -78,6 +136,8 @@ void TalkManager::ShowCharacter(const TalkEventData& item)
 void TalkManager::ShowDialogue(const TalkEventData& item)
 {
     eventState |= PLAY_DIALOGUE;
+    // Where the room is narrow the two corners overlap, and the box of the one who speaks goes in front.
+    CornerOf(item).GetNode().SetAsLastSibling();
     for (const auto& corner : talkCommons) corner.Get() == &CornerOf(item) ? corner->Say(item.key) : corner->Dim();
     ShowPicture(item.picture);
 }

@@ -4,11 +4,13 @@
 #include "tutorial/talk/TalkEvent.h"
 
 #include <deque>
+#include <optional>
 
 namespace tw {
 
 class Animator;
 class TalkCommon;
+class Widget;
 
 /// The sprites of one character, in the order of the emotions.
 class TalkCharacter : public Behaviour {
@@ -37,6 +39,11 @@ public:
 private:
     void Awake() override;
     void Update() override;
+    void LateUpdate() override;
+
+    /// What the talk speaks of, with the clearance around it, if it shows.
+    std::optional<Rect> Subject() const;
+    void KeepClearOf(const std::optional<Rect>& subject);
 
     TalkCommon& CornerOf(const TalkEventData& item) const;
     void ShowCharacter(const TalkEventData& item);
@@ -53,10 +60,18 @@ private:
     std::vector<Ref<TalkCommon>> talkCommons;
     std::vector<Ref<TalkCharacter>> talkCharacters;
     std::vector<Ref<Node>> pictures;
+    /// Where the characters stand, within the panel.
+    Ref<Widget> stage;
+    /// Around what the talk speaks of; the narrowest room beside it that the talk moves into; and the smallest share
+    /// of their size that a character is made to leave it in view.
+    float clearance = 0;
+    float minRoom = 0;
+    float minFigure = 1;
 
     std::vector<TalkEvent> talkEvent;
     /// What is left of the talk that is playing.
     std::deque<TalkEventData> mTalkEvent;
+    std::vector<std::string> about;
     int eventState = READY;
     Action onEndEvent;
 };
