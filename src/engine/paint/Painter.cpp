@@ -5,7 +5,9 @@
 #include "engine/paint/KeptParts.h"
 #include "engine/paint/PanelMask.h"
 
+#include <algorithm>
 #include <bit>
+#include <deque>
 #include <map>
 #include <set>
 #include <tuple>
@@ -122,6 +124,12 @@ struct Painter::Parts {
         long lastAsked = 0;
     };
     std::map<std::tuple<uint32_t, int, int>, Unfinished> unfinishedSprites;
+    /// The latest small pictures made in pieces, by sprite and size, as they came, the latest last. Such a picture
+    /// paints a map or a model, and the atlas lets go of it once a screen covers the one that showed it: the lobby's
+    /// view of its map was painted afresh each time the lobby showed again, with all that a painting holds, just as the
+    /// next screen took its own memory.
+    std::deque<std::pair<std::tuple<uint32_t, int, int>, Bitmap>> madeInPieces;
+    size_t madeInPiecesBytes = 0;
     std::vector<std::string> awaited;
     long pictures = 0;
     bool limited = false;
@@ -153,6 +161,30 @@ struct Painter::Parts {
         });
     }
 
+    std::optional<Bitmap> MadeBefore(const std::tuple<uint32_t, int, int>& job)
+    {
+        const auto found = std::ranges::find(madeInPieces, job, &decltype(madeInPieces)::value_type::first);
+        if (found == madeInPieces.end()) return std::nullopt;
+        // The latest asked for go last.
+        std::rotate(found, found + 1, madeInPieces.end());
+        return madeInPieces.back().second;
+    }
+
+    /// Only small pictures are kept, as the lobby's, and only a few: a larger one has a texture of its own in the
+    /// atlas, which keeps it for a while after it was last shown.
+    void KeepMade(const std::tuple<uint32_t, int, int>& job, const Bitmap& picture)
+    {
+        constexpr size_t BYTES_KEPT = size_t(1) << 20U;
+        if (std::max(picture.width, picture.height) > GREATEST_EXACT_SIDE) return;
+        const size_t bytes = picture.pixels.size();
+        madeInPieces.emplace_back(job, picture);
+        madeInPiecesBytes += bytes;
+        while (madeInPiecesBytes > BYTES_KEPT) {
+            madeInPiecesBytes -= madeInPieces.front().second.pixels.size();
+            madeInPieces.pop_front();
+        }
+    }
+
     const Stamp* SpriteStamp(const Sprite& sprite, Vec2 shown, float radius, bool grey)
     {
         const glm::ivec2 size = RasterSize(sprite.NativeSize(), shown, brush.Density());
@@ -166,13 +198,32 @@ struct Painter::Parts {
             return found == latestOfSprite.end() ? nullptr : atlas.Find(found->second);
         };
         const std::tuple job{sprite.Id(), size.x, size.y};
+        const auto start = Clock::now();
+        // One made before costs only its copy, so it comes back whatever time is left.
+        std::optional<Bitmap> done = sprite.TakesSteps() ? MadeBefore(job) : std::nullopt;
+        if (!done) done = Work(sprite, job, size);
+        if (!done) {
+            timeForSprites -= Clock::now() - start;
+            return latest();
+        }
+        Bitmap& picture = *done;
+        if (kept != size) picture = Middle(picture, kept);
+        Retouch(picture, rounding, grey);
+        latestOfSprite[sprite.Id()] = key;
+        const Stamp& stamp = atlas.Add(key, picture);
+        timeForSprites -= Clock::now() - start;
+        return &stamp;
+    }
+
+    /// Begins or goes on with the sprite's picture at that size, if there is time, and gives it once it is done.
+    std::optional<Bitmap> Work(const Sprite& sprite, const std::tuple<uint32_t, int, int>& job, glm::ivec2 size)
+    {
         const auto begun = unfinishedSprites.find(job);
         if (begun != unfinishedSprites.end()) begun->second.lastAsked = pictures;
         // Work that other threads do costs this one nothing while it waits, so it is begun and looked after whatever
         // time is left.
-        if (timeForSprites <= Clock::duration::zero() && !sprite.MadeAside()) return latest();
-        if (limited && sprite.TakesSteps() && begun == unfinishedSprites.end() && BusyWithPieces()) return latest();
-        const auto start = Clock::now();
+        if (timeForSprites <= Clock::duration::zero() && !sprite.MadeAside()) return std::nullopt;
+        if (limited && sprite.TakesSteps() && begun == unfinishedSprites.end() && BusyWithPieces()) return std::nullopt;
         std::optional<Bitmap> done;
         bool failed = true;
         Guarded([&] {
@@ -194,18 +245,10 @@ struct Painter::Parts {
         });
         // A picture whose work throws is left empty, as one that cannot be drawn.
         if (failed) done = Bitmap();
-        if (!done) {
-            timeForSprites -= Clock::now() - start;
-            return latest();
-        }
+        if (!done) return std::nullopt;
         unfinishedSprites.erase(job);
-        Bitmap& picture = *done;
-        if (kept != size) picture = Middle(picture, kept);
-        Retouch(picture, rounding, grey);
-        latestOfSprite[sprite.Id()] = key;
-        const Stamp& stamp = atlas.Add(key, picture);
-        timeForSprites -= Clock::now() - start;
-        return &stamp;
+        if (sprite.TakesSteps() && !failed) KeepMade(job, *done);
+        return done;
     }
 
     /// The size, the shift and the outline are in steps of a pixel.

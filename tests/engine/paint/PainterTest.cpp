@@ -11,6 +11,7 @@
 
 #include <future>
 #include <thread>
+#include <tuple>
 
 namespace tw {
 namespace {
@@ -332,6 +333,26 @@ TEST_F(Painting, WorkOnAPictureThatNoLongerShowsIsGivenUp)
     for (int i = 0; i < 3; ++i) Paint([&] { painter.DrawSprite(pieces, WHOLE); });
     EXPECT_EQ(At(100, 100), Color::RED);
     EXPECT_EQ(steps, 4);
+}
+
+// A small picture made in pieces, as the lobby's view of its map, comes back at once when it shows again after the
+// atlas let go of it, as it does while a screen covers the lobby, rather than being painted afresh; a large one has a
+// texture of its own, which the atlas keeps for a while, and is made again.
+TEST_F(Painting, ASmallPictureMadeInPiecesIsNotMadeAgainAfterTheAtlasLetGoOfIt)
+{
+    painter.SetSpriteBudget(std::chrono::seconds(1));
+    for (const auto& [name, side, stepsAfter] : {std::tuple{"small", 50.0f, 3}, std::tuple{"large", 200.0f, 6}}) {
+        steps = 0;
+        const Sprite view = Stepwise(name);
+        const auto draw = [&] { painter.DrawSprite(view, {{0, 0}, Vec2(side)}); };
+        for (int picture = 0; picture < 3; ++picture) Paint(draw);
+        ASSERT_EQ(steps, 3) << name;
+        for (int picture = 0; picture < 70; ++picture)
+            Paint([&] { painter.DrawSprite(Flag("filler"), {{0, 0}, Vec2(140)}); });
+        for (int picture = 0; picture < 3 && At(20, 20) != Color::RED; ++picture) Paint(draw);
+        EXPECT_EQ(At(20, 20), Color::RED) << name;
+        EXPECT_EQ(steps, stepsAfter) << name;
+    }
 }
 
 // A kept part that comes out alike in two frames is laid over from its texture from the next one on, beneath what
