@@ -148,5 +148,18 @@ TEST_F(Pictures, NoFrameIsBlackOnTheWayFromTheTitleToTheLobby)
     EXPECT_THAT(BlackFramesUntilTheLobby(), testing::IsEmpty());
 }
 
+// The old fishery stays until the new one's map can show, and that map until its lobby does.
+TEST_F(Pictures, NoFrameIsBlackOnTheWayToAnotherFishery)
+{
+    screenSize = {640, 360};
+    StartInLobby([](server::Arranger& account) { account.OpenFishery(200); });
+    ClosePopups();
+    latencyFrames = 2;
+    Tap("MainUI/fishery");
+    Tap("FisherySelectUI/200");
+    TapAt(Reach("FisherySelectUI/go"));
+    EXPECT_THAT(BlackFramesUntilTheLobby(), testing::IsEmpty());
+}
+
 } // namespace
 } // namespace tw
