@@ -4,6 +4,7 @@
 #include "core/Faults.h"
 #include "engine/gfx/Gpu.h"
 #include "engine/gfx/RenderTarget.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/world/Screen.h"
 
@@ -15,8 +16,9 @@ void Display::KeepFramesShort()
     painter.SetSpriteBudget(SPRITE_BUDGET);
 }
 
-void Display::Draw()
+bool Display::Draw()
 {
+    if (Scene::Between()) return false;
     Canvas& canvas = *Canvas::Current();
     const glm::ivec2 size = Canvas::ScreenSize();
 
@@ -41,6 +43,7 @@ void Display::Draw()
     // after frame of queued work, tens of megabytes of it, until something else flushed.
     Gpu::Flush();
     Screen::CountDrawnFrame();
+    return true;
 }
 
 } // namespace tw

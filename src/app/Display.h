@@ -12,7 +12,9 @@ public:
     /// Spreads the making of new pictures over several frames, so that no screen opens with a stall.
     void KeepFramesShort();
 
-    void Draw();
+    /// False when the scene is between two and a picture would show neither, so that the window should keep showing
+    /// the last one.
+    bool Draw();
 
     /// The sprites that the last frame left out, since their pictures were not made yet.
     std::vector<std::string> SpritesAwaited() const { return painter.SpritesAwaited(); }

@@ -65,8 +65,7 @@ void RunMainLoop(Game& game, Window& window, const std::function<bool()>& done)
         const int steps = pacer.AwaitSteps();
         Dispatch(game, window);
         for (int i = 0; i < steps; ++i) game.Step();
-        display.Draw();
-        window.Swap();
+        if (display.Draw()) window.Swap();
     }
 }
 

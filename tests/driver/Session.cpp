@@ -214,6 +214,13 @@ void Session::KeepFramesShort()
 Bitmap Session::Screenshot()
 {
     Draw();
+    return Shown();
+}
+
+Bitmap Session::Shown() const
+{
+    // A frame that drew nothing left the window with the picture before, as a real window goes on showing it.
+    RenderTarget::BindWindow(screenSize.x, screenSize.y);
     return RenderTarget::ReadBound();
 }
 

@@ -66,9 +66,12 @@ public:
     /// The same with a body as it travels, enciphered or not.
     void AnswerNextWithBody(Endpoint endpoint, std::string body) { scripted.emplace(endpoint, std::move(body)); }
 
-    /// Draws a frame into an offscreen window, and gives its pixels.
+    /// Draws a frame into an offscreen window, and gives what the window then shows.
     void Draw();
     Bitmap Screenshot();
+
+    /// What the window shows now, without drawing.
+    Bitmap Shown() const;
 
     /// Draws as the game's window does, spreading the making of new pictures over the frames, rather than finishing
     /// each picture at once as a screenshot needs.

@@ -1,10 +1,14 @@
 #include "driver/Angler.h"
 #include "engine/base/Background.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "foundation/Localization.h"
 #include "lobby/hub/MainUI.h"
 #include "player/quest/Quest.h"
 #include "rival/Contests.h"
 #include "support/Play.h"
+#include "ui/UIIcons.h"
 #include "ui/UIManager.h"
 #include "ui/stack/StackedUI.h"
 
@@ -12,6 +16,41 @@
 
 namespace tw {
 namespace {
+
+/// The icons that say what a figure counts: gold, jewels, energy and the other currencies.
+bool IsCurrencyIcon(const std::string& name)
+{
+    for (const SortID kind : {SortID::GOLD, SortID::JEWEL, SortID::XP, SortID::ENERGY, SortID::RP, SortID::PEARL})
+        if (name == UIIcons::CurrencyIconName(kind)) return true;
+    return false;
+}
+
+/// A balance, a price or a count: digits, and no word.
+bool IsFigure(std::string_view text)
+{
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    return std::ranges::any_of(text, isDigit) && std::ranges::none_of(text, isLetter);
+}
+
+/// Whether some pixel within the label's box has the label's colour.
+bool Shows(const Bitmap& shot, Text& label)
+{
+    constexpr float CLOSEST = 0.06f;
+    const float scale = Canvas::PixelsPerUnit();
+    const Rect box = label.CanvasBounds();
+    const glm::ivec2 from = glm::max(glm::ivec2(glm::floor(box.min * scale)), 0);
+    const glm::ivec2 to = glm::min(glm::ivec2(glm::ceil(box.max * scale)), glm::ivec2(shot.width, shot.height));
+    const Color ink = label.GetColor();
+    for (int y = from.y; y < to.y; ++y) {
+        for (int x = from.x; x < to.x; ++x) {
+            const Color pixel = shot.Get(x, shot.height - 1 - y);
+            if (std::max({std::abs(pixel.r - ink.r), std::abs(pixel.g - ink.g), std::abs(pixel.b - ink.b)}) < CLOSEST)
+                return true;
+        }
+    }
+    return false;
+}
 
 class Pictures : public Play {
 protected:
@@ -28,9 +67,38 @@ protected:
             Background::Allow(PICTURES_A_FRAME);
             Frames();
             Draw();
+            for (const std::string& figure : FiguresWithoutTheirIcons())
+                ADD_FAILURE() << screen << " showed " << figure << " in frame " << frame;
             if (SpritesAwaited().empty()) return;
         }
         ADD_FAILURE() << screen << " still lacks " << fmt::format("{}", SpritesAwaited());
+    }
+
+    /// The figures that the last frame showed beside a currency's icon that it left out, such as a balance without its
+    /// coin.
+    std::vector<std::string> FiguresWithoutTheirIcons()
+    {
+        const std::vector<std::string> awaited = SpritesAwaited();
+        std::vector<std::pair<Text*, std::string>> suspects;
+        for (Image* icon : Canvas::Current()->GetAllInChildren<Image>()) {
+            const std::string& name = icon->GetSprite().Name();
+            // The same sprite may show at another size elsewhere, while this image waits.
+            const bool waits = !icon->PictureShown() && std::ranges::find(awaited, name) != awaited.end();
+            if (!IsCurrencyIcon(name) || !icon->ActiveInHierarchy() || !waits) continue;
+            for (Text* text : icon->Parent()->GetAllInChildren<Text>())
+                if (text->ActiveInHierarchy() && IsFigure(text->GetText())) suspects.emplace_back(text, name);
+        }
+        if (suspects.empty()) return {};
+
+        const Bitmap shot = Shown();
+        std::vector<std::string> shown;
+        for (const auto& [text, icon] : suspects)
+            if (Shows(shot, *text)) {
+                std::string path;
+                for (const Node* n = text; n; n = n->Parent()) path = n->Name() + "/" + path;
+                shown.push_back(fmt::format("'{}' without {} at {}", text->GetText(), icon, path));
+            }
+        return shown;
     }
 
     /// Draws as the game's window does until a lobby has shown uncovered for half a second, after one that showed at
@@ -145,6 +213,19 @@ TEST_F(Pictures, NoFrameIsBlackOnTheWayFromTheTitleToTheLobby)
 {
     screenSize = {640, 360};
     Launch();
+    EXPECT_THAT(BlackFramesUntilTheLobby(), testing::IsEmpty());
+}
+
+// The old fishery stays until the new one's map can show, and that map until its lobby does.
+TEST_F(Pictures, NoFrameIsBlackOnTheWayToAnotherFishery)
+{
+    screenSize = {640, 360};
+    StartInLobby([](server::Arranger& account) { account.OpenFishery(200); });
+    ClosePopups();
+    latencyFrames = 2;
+    Tap("MainUI/fishery");
+    Tap("FisherySelectUI/200");
+    TapAt(Reach("FisherySelectUI/go"));
     EXPECT_THAT(BlackFramesUntilTheLobby(), testing::IsEmpty());
 }
 

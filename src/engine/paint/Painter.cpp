@@ -360,15 +360,18 @@ void Painter::DrawPanel(const Rect& rect, const PanelLook& look, const Fill& fil
     brush.SetSector();
 }
 
-void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteLook& look, const Fill& fill)
+bool Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteLook& look, const Fill& fill)
 {
     Brush& brush = parts->brush;
-    if (!sprite || rect.Empty() || IsClear(look.tint) || ShowsNothing(fill) || !brush.Shows(rect)) return;
+    if (!sprite || rect.Empty() || IsClear(look.tint) || ShowsNothing(fill) || !brush.Shows(rect)) return true;
     const float resolution = brush.Resolution();
     const Vec2 pixels = rect.Size() * resolution;
     const Stamp* stamp = parts->SpriteStamp(sprite, pixels, look.radius * resolution, state.grey);
-    if (!stamp) parts->awaited.push_back(sprite.Name());
-    if (!stamp || !stamp->texture) return;
+    if (!stamp) {
+        parts->awaited.push_back(sprite.Name());
+        return false;
+    }
+    if (!stamp->texture) return true;
 
     Rect place = rect;
     Rect uv = stamp->uv;
@@ -394,6 +397,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteLoo
     brush.SetSector(fill, place.Center());
     brush.Draw(shown, stamp->texture, {uvAt(shown.min), uvAt(shown.max)});
     brush.SetSector();
+    return true;
 }
 
 void Painter::DrawText(const TextLayout& layout, Vec2 origin, const TextLook& look)

@@ -44,8 +44,9 @@ public:
     /// A straight fill shortens the panel and keeps its ends round; the gradient stays where it is.
     void DrawPanel(const Rect& rect, const PanelLook& look, const Fill& fill = {});
 
-    /// Stretches the sprite over the rectangle. An empty sprite draws nothing.
-    void DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteLook& look = {}, const Fill& fill = {});
+    /// Stretches the sprite over the rectangle. An empty sprite draws nothing. False when the sprite had to be left
+    /// out, since no picture of it was made yet.
+    bool DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteLook& look = {}, const Fill& fill = {});
 
     /// `origin` is where the bottom left of the layout's box goes.
     void DrawText(const TextLayout& layout, Vec2 origin, const TextLook& look = {});

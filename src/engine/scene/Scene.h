@@ -23,6 +23,10 @@ Signal<>& OnAnimate();
 /// Destroys the top nodes that are not kept across scenes, and a frame later, when they are gone, builds the template.
 Routine Load(std::string templateName);
 
+/// Whether a Load has taken the old nodes down and not yet built the new ones, so that a frame drawn now would show
+/// nothing of either.
+bool Between();
+
 /// Tell every component that has had its creation step.
 void NotifyPause(bool paused);
 void NotifyQuit();

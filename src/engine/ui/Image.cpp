@@ -28,6 +28,7 @@ TW_BEHAVIOUR(Panel, Image)
 void Image::SetSprite(Sprite value)
 {
     if (value.NativeSize() != sprite.NativeSize()) InvalidateLayout();
+    if (value != sprite) pictureShown = false;
     sprite = std::move(value);
 }
 
@@ -54,12 +55,15 @@ void Image::Paint(Painter& painter, const Rect& rect)
     if (!sprite) return;
     const SpriteLook look{GetGradient(), flipX, flipY, radius};
     const bool painterCrops = fit == Fit::COVER && radius > 0;
-    if (fit == Fit::STRETCH || painterCrops) return painter.DrawSprite(sprite, rect, look, fill);
+    if (fit == Fit::STRETCH || painterCrops) {
+        pictureShown = painter.DrawSprite(sprite, rect, look, fill);
+        return;
+    }
 
     const Vec2 ratio = rect.Size() / sprite.NativeSize();
     const float factor = fit == Fit::CONTAIN ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y);
     const Vec2 half = sprite.NativeSize() * factor / 2.0f;
-    painter.DrawSprite(sprite, {rect.Center() - half, rect.Center() + half}, look, fill);
+    pictureShown = painter.DrawSprite(sprite, {rect.Center() - half, rect.Center() + half}, look, fill);
 }
 
 void Panel::Paint(Painter& painter, const Rect& rect)

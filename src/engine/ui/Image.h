@@ -20,6 +20,10 @@ public:
 
     void SetNativeSize() { SetSize(sprite.NativeSize()); }
 
+    /// Whether its sprite showed when it was last drawn, rather than wait for its picture to be made; false until it
+    /// is first drawn, and again after a change of sprite.
+    bool PictureShown() const { return pictureShown; }
+
     /// Held to [0, 1].
     float FillAmount() const { return fill.amount; }
     void SetFillAmount(float amount) { fill.amount = amount > 0 ? std::min(amount, 1.0f) : 0; }
@@ -36,6 +40,7 @@ private:
     Fit fit = Fit::CONTAIN;
     bool flipX = false;
     bool flipY = false;
+    bool pictureShown = false;
 };
 
 TW_ENUM_NAMES(Image::Fit, CONTAIN, COVER, STRETCH)

@@ -25,6 +25,7 @@ bool Fits(const TextLayout& layout, Vec2 room)
 TW_BEHAVIOUR(Text, Graphic)
 {
     TW_FIELDS(valign, wrap, minFontSize, outline, outlineColor);
+    TW_OPTIONAL(waitsFor);
     bind.Field("text", &Text::key);
     bind.Copied(&Text::format);
     TW_ATTRIBUTE(literal, shown);
@@ -143,9 +144,16 @@ Vec2 Text::OriginIn(const Rect& room)
     return room.min + (room.Size() - FitInto(room.Size()).Size()) * spot;
 }
 
+// A figure beside the icon of what it counts means nothing without it; a hidden image, or one without a sprite,
+// holds nothing back.
+bool Text::AwaitsItsImage() const
+{
+    return waitsFor && waitsFor->GetSprite() && waitsFor->ActiveInHierarchy() && !waitsFor->PictureShown();
+}
+
 void Text::Paint(Painter& painter, const Rect& rect)
 {
-    if (GetText().empty()) return;
+    if (GetText().empty() || AwaitsItsImage()) return;
     const Rect room = GetFlow().padding.Inside(rect);
     painter.DrawText(FitInto(room.Size()), OriginIn(room), {GetGradient(), outline, outlineColor});
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 
 #include <optional>
 
@@ -52,6 +52,9 @@ private:
     const TextLayout& FitInto(Vec2 room);
     Vec2 OriginIn(const Rect& room);
 
+    /// Whether it should stay out of the picture, since the image that it goes with has yet to show its sprite.
+    bool AwaitsItsImage() const;
+
     std::string key;
     std::function<std::string(std::string_view)> fillKeyText;
     /// A key is translated when its text is first needed.
@@ -62,6 +65,8 @@ private:
     float minFontSize = 12;
     float outline = 0;
     Color outlineColor = Color::BLACK;
+    /// The image that gives the text its meaning, such as the coin beside a price, without which it is not shown.
+    Ref<Image> waitsFor;
 
     std::optional<TextLayout> natural;
     /// Made only when the natural layout does not fit.
