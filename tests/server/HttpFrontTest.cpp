@@ -91,17 +91,18 @@ private:
 };
 
 struct HttpFrontTest : testing::Test {
-    // The first request of a server costs more than any other, whoever else is connected.
-    void SetUp() override { ASSERT_TRUE(Answers()); }
+    // The first request of a server costs more than any other, whoever else is connected, and far more on a machine
+    // that is busy with other work.
+    void SetUp() override { ASSERT_TRUE(Answers(10s)); }
 
-    bool Answers() const { return TimeToAnswer() < 1h; }
+    bool Answers(std::chrono::seconds patience = 1s) const { return TimeToAnswer(patience) < 1h; }
 
-    /// How long a request from 127.0.0.1 took to be answered; an hour when it got no answer.
-    std::chrono::milliseconds TimeToAnswer() const
+    /// How long a request from 127.0.0.1 took to be answered; an hour when it got no answer within the patience.
+    std::chrono::milliseconds TimeToAnswer(std::chrono::seconds patience = 1s) const
     {
         httplib::Client client(embedded.Address(), Packet::SERVER_STATUS.port);
-        client.set_connection_timeout(1s);
-        client.set_read_timeout(1s);
+        client.set_connection_timeout(patience);
+        client.set_read_timeout(patience);
         const auto start = Clock::now();
         const auto result = client.Post("/1000", cipher.AESEncrypt256(player.Body({}, 1).Dump()), "application/json");
         const bool answered = result && result->status == HttpStatus::OK &&
