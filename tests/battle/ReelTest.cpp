@@ -159,6 +159,20 @@ TEST_F(Reel, APressWinsLineByTheTensionAndAReleaseLosesItByTheFishsSpeed)
     EXPECT_EQ(marker.CurrentDistance(), 10 + Hooked().attribute->EscapeSpeed() * tuning.escape * ticks);
 }
 
+TEST_F(Reel, ATapThatIsOverWithinAFramePullsForThatFrame)
+{
+    Start();
+    HookACalmFish();
+    FishStateIndicator& marker = *Hud().fishStateIndicator;
+    SetTension(0.5f);
+    marker.SetCurrentDistance(10);
+    QuickTapAt(knob);
+    EXPECT_LT(marker.CurrentDistance(), 10);
+    EXPECT_TRUE(Find<ReelController>("reel").OnPressReel());
+    Frames();
+    EXPECT_FALSE(Find<ReelController>("reel").OnPressReel());
+}
+
 TEST_F(Reel, DamageIsBestNearHalfTension)
 {
     Start();

@@ -211,6 +211,13 @@ void Driver::TapAt(Vec2 at)
     Release();
 }
 
+void Driver::QuickTapAt(Vec2 at)
+{
+    const Vec2 pixels = at * Canvas::PixelsPerUnit();
+    Input::Post({.type = InputEvent::Type::POINTER_DOWN, .x = pixels.x, .y = pixels.y});
+    PostPointer(InputEvent::Type::POINTER_UP, at);
+}
+
 void Driver::Drag(Vec2 from, Vec2 to, float seconds)
 {
     const int steps = std::max(1, int(seconds * Time::FRAME_RATE));

@@ -52,6 +52,9 @@ public:
     static void Release();
     static void TapAt(Vec2 at);
 
+    /// Presses and lets go in the same frame, as a quick click or a touch pad's tap can.
+    static void QuickTapAt(Vec2 at);
+
     /// Presses, moves evenly for that long, and lets go while still moving.
     static void Drag(Vec2 from, Vec2 to, float seconds = 0.25f);
     static void Wheel(Vec2 at, float notches);

@@ -251,4 +251,20 @@ TEST_F(AquariumPlay, TheControlsHideWhileAFullTankSwimsOnInView)
     WaitFor("AquariumColorPopup");
 }
 
+TEST_F(AquariumPlay, AQuickTapActsOnceAndSoDoesOneOnAButtonThatIsStillFadingOut)
+{
+    Visit(2, 10);
+    for (const bool open : {false, true}) {
+        QuickTapAt(Reach("AquariumUI/menu"));
+        Wait(0.5f);
+        EXPECT_EQ(IsShowing("AquariumUI/shelf"), open);
+    }
+    const Vec2 lighting = Reach("AquariumUI/lighting");
+    // Four seconds after the last touch the controls begin to fade.
+    Wait(3.7f);
+    EXPECT_GT(Find<Widget>("AquariumUI/controls").Alpha(), 0.5f);
+    QuickTapAt(lighting);
+    WaitFor("AquariumColorPopup");
+}
+
 } // namespace tw

@@ -1,6 +1,7 @@
 #include "driver/Driver.h"
 #include "engine/markup/Template.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
@@ -98,6 +99,25 @@ TEST_F(Controls, AButtonActsOnlyOnAWholeUncoveredTap)
     TapAt(CENTER);
     EXPECT_EQ(clicks, 1);
     EXPECT_THROW(Tap("it"), std::runtime_error);
+}
+
+TEST_F(Controls, TapsWhoseReleasesComeInTheSameFrameArePressedForAFrameAndActOnceEach)
+{
+    Show(R"(<Button name="it" size="100" anchor="center"/>)");
+    int clicks = 0;
+    Find<Button>("it").onClick.Connect([&] { ++clicks; });
+    const Vec2 pixels = CENTER * Canvas::PixelsPerUnit();
+    for (const auto type : {InputEvent::Type::POINTER_DOWN, InputEvent::Type::POINTER_UP,
+                            InputEvent::Type::POINTER_DOWN, InputEvent::Type::POINTER_UP})
+        Input::Post({.type = type, .x = pixels.x, .y = pixels.y});
+
+    // What each frame shows: whether the pointer is down, and the clicks so far.
+    std::vector<std::pair<bool, int>> frames;
+    for (int frame = 0; frame < 4; ++frame) {
+        Frames();
+        frames.emplace_back(Input::PointerHeld(), clicks);
+    }
+    EXPECT_THAT(frames, ElementsAre(std::pair{true, 0}, std::pair{true, 1}, std::pair{false, 2}, std::pair{false, 2}));
 }
 
 TEST_F(Controls, TogglesOfAGroupExcludeEachOtherAndTellOnlyRealChanges)

@@ -47,11 +47,20 @@ void Handle(const InputEvent& event)
         state.keysDown.push_back(event.key);
 }
 
+// A quick tap brings its press and its release in the same frame. Handled together, the press would be over before
+// anything that looks at the pointer once a frame saw it: the reel would not pull, a button would not sink. So a
+// release waits, with all that came after it, for the next frame when its press went down in this one.
 void BeginFrame()
 {
     state.keysDown.clear();
     state.wentDown = state.wentUp = false;
-    for (const InputEvent& event : std::exchange(state.waiting, {})) Guarded([&] { Handle(event); });
+    std::vector<InputEvent> events = std::exchange(state.waiting, {});
+    auto event = events.begin();
+    for (; event != events.end(); ++event) {
+        if (event->type == InputEvent::Type::POINTER_UP && state.wentDown) break;
+        Guarded([&] { Handle(*event); });
+    }
+    state.waiting.insert(state.waiting.begin(), std::make_move_iterator(event), std::make_move_iterator(events.end()));
 }
 
 } // namespace
