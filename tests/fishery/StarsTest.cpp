@@ -1,5 +1,6 @@
 #include "core/Format.h"
 #include "data/StageManager.h"
+#include "engine/ui/Button.h"
 #include "fishery/stars/FishMissionPopup.h"
 #include "fishery/stars/FishStarListItem.h"
 #include "player/inventory/Inventory.h"
@@ -185,6 +186,8 @@ TEST_F(Stars, AProgressCardSumsUpItsFisheryAndRefusesALockedOne)
     for (const char* figure : {"10/200", "1/20", "0/200"})
         EXPECT_EQ(std::ranges::count(TextsIn("FisheryProgressListItem[0]/figures"), figure), 1) << figure;
 
+    EXPECT_FALSE(Find<Pressable>("FisheryProgressListItem[0]/go").Dimmed());
+    EXPECT_TRUE(Find<Pressable>("FisheryProgressListItem[1]/go").Dimmed());
     Tap("FisheryProgressListItem[1]/go");
     WaitFor("Toasts/=This fishery is not open yet.");
     EXPECT_EQ(StageManager::Instance().CurrentFisheryID(), 100);

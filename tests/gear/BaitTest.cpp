@@ -29,6 +29,12 @@ class Baits : public Play {
 protected:
     void OpenScreen(int pieces, int64_t gold, uint8_t level = 1, uint16_t lastFishery = 100)
     {
+        Arrive(pieces, gold, level, lastFishery);
+        OpenMenu(MenuID::BAIT, "100");
+    }
+
+    void Arrive(int pieces, int64_t gold, uint8_t level = 1, uint16_t lastFishery = 100)
+    {
         StartInLobby([=](server::Arranger& account) {
             account.OpenFishery(lastFishery);
             account.Give(SortID::BAIT, 1, 100);
@@ -38,7 +44,6 @@ protected:
             account.Set(SortID::GOLD, gold);
         });
         ClosePopups();
-        OpenMenu(MenuID::BAIT, "100");
     }
 
     void OpenUpgrade(int pieces, int64_t gold, uint8_t level = 1)
@@ -76,6 +81,26 @@ TEST_F(Baits, RiseByOneLevelAndThenBySeveralAndALoginAgrees)
     EXPECT_EQ(Bait().Level(), 4);
     EXPECT_EQ(Bait().Amount(), 1);
     EXPECT_EQ(UserData::Instance().Gold(), 800);
+}
+
+TEST_F(Baits, OneTapOnCloseDuringAnUpgradeClosesThePopupWhenTheEffectEnds)
+{
+    OpenUpgrade(15, 1000);
+    Tap("BaitUpgradePopup/upgrade");
+    Tap("BaitUpgradePopup/close");
+    EXPECT_EQ(Bait().Level(), 1);
+    WaitUntilGone("BaitUpgradePopup");
+    EXPECT_EQ(Bait().Level(), 2);
+}
+
+TEST_F(Baits, TheLobbysCardFollowsAnUpgradeBehindItsPopup)
+{
+    Arrive(15, 1000);
+    EXPECT_THAT(TextsIn("quickBait/card"), Contains("LV 1"));
+    Tap("quickBait/upgrade");
+    Upgrade("upgrade");
+    ASSERT_TRUE(IsShowing("BaitUpgradePopup"));
+    EXPECT_THAT(TextsIn("quickBait/card"), Contains("LV 2"));
 }
 
 TEST_F(Baits, AnUpgradeEndsAlthoughAScreenWasOpenedOverItsPopupMeanwhile)

@@ -114,6 +114,18 @@ TEST_F(Packs, ABonusCardInARodPackComesLastOnTheBaitCardAndGoldKeepsAllItsBits)
     EXPECT_EQ(UserData::Instance().Gold(), FORTUNE);
 }
 
+TEST_F(Packs, TheSummarysNewMarksStayClearOfTheNextCard)
+{
+    Open({PACK_BAIT_GRAND});
+    TapThrough();
+    const auto marks = FindAll("resultGrid/reddotGO");
+    ASSERT_FALSE(marks.empty());
+    for (Node* mark : marks) {
+        const Rect tile = mark->Parent()->Get<Widget>()->CanvasBounds();
+        EXPECT_LE(mark->Get<Widget>()->CanvasBounds().max.x, tile.max.x) << mark->Parent()->Name();
+    }
+}
+
 TEST_F(Packs, APackWithoutGoldOrJewelsCountsOnlyItsGear)
 {
     AnswerNext(Packet::CARDPACK_OPEN,

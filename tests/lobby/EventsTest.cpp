@@ -38,6 +38,39 @@ TEST_F(Progression, LevelThreeBringsTheLevelUpAndThenAttendance)
     EXPECT_FALSE(IsShowing("MainUI/attendance/attendanceEventDot"));
 }
 
+TEST_F(Progression, OneTapOnCloseWhileTheDayIsStampedClosesTheCheckInOnceItIsPaid)
+{
+    Arrive(ReachLevelTwo);
+    GainLevel();
+    Tap("LevelUpPopup/backdrop");
+    TakeReward();
+    Back();
+    Tap("AttendancePopup/close");
+    EXPECT_TRUE(IsShowing("AttendancePopup"));
+    TakeReward();
+    WaitUntilGone("AttendancePopup");
+    EXPECT_EQ(GameEventManager::Instance().MyAttendanceEvent()->Step(), 1);
+}
+
+TEST_F(Progression, ThePaidDaysCheckLeavesItsNameAndAmountsReadable)
+{
+    Arrive(ReachLevelTwo);
+    GainLevel();
+    ClosePopups();
+    Tap("MainUI/attendance");
+    const Rect check = Find<Widget>("AttendanceReward[0]/rewarded/check").CanvasBounds();
+    ASSERT_FALSE(check.Empty());
+    for (const char* label : {"AttendanceReward[0]/dayText", "AttendanceReward[0]/getAmount"})
+        for (Node* node : FindAll(label)) {
+            // The labels are centred across their cell; what is read is only as wide as its letters.
+            Text& text = *node->Get<Text>();
+            const Rect bounds = text.CanvasBounds();
+            const float half = text.Measure(bounds.Size().x).x / 2;
+            const Rect letters{{bounds.Center().x - half, bounds.min.y}, {bounds.Center().x + half, bounds.max.y}};
+            EXPECT_TRUE(letters.Intersection(check).Empty()) << text.GetText();
+        }
+}
+
 TEST_F(Progression, ARefusedLevelUpClosesWithoutAReward)
 {
     Arrive(ReachLevelTwo);

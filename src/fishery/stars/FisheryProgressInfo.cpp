@@ -4,6 +4,7 @@
 #include "data/GameManager.h"
 #include "engine/markup/Binder.h"
 #include "engine/motion/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/SceneObjectUtil.h"
@@ -29,6 +30,7 @@ constexpr int QUEST_ID_STEP = 1000;
 TW_BEHAVIOUR(FisheryProgressListItem, ListItem)
 {
     TW_FIELDS(mapIcon, mapNameText, bestPointText, detailAni, openLevelText, lockedGO, infoGageList, infoTextList);
+    TW_FIELDS(goButton);
     TW_FIELDS(showClip, hideClip);
     TW_HANDLERS(OnClickDetail, OnClickGoFishery);
 }
@@ -45,6 +47,7 @@ void FisheryProgressListItem::Set(uint16_t fisheryId)
     mapIcon->SetSprite(UIManager::FisheryIconName(id));
     mapNameText->SetText(UIManager::FisheryTitleWithIndex(id));
     lockedGO->SetActive(IsLocked());
+    goButton->SetDimmed(IsLocked()); // it still says why it cannot go
     openLevelText->SetText(std::to_string(GameManager::ServerGD().GetFisheryOpenLevel(id)));
     if (!IsLocked()) return ShowProgress();
 

@@ -8,6 +8,7 @@ namespace tw {
 class Animator;
 class FixedText;
 class Image;
+class Pressable;
 class Text;
 
 /// A card that sums up the player's progress at one fishery, and takes them there.
@@ -36,6 +37,7 @@ private:
     Ref<Node> lockedGO;
     std::vector<Ref<Image>> infoGageList;
     std::vector<Ref<FixedText>> infoTextList;
+    Ref<Pressable> goButton;
     AudioClip showClip;
     AudioClip hideClip;
     bool _isDetail = false;

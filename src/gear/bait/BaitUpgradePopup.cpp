@@ -177,6 +177,7 @@ void BaitUpgradePopup::SetProcessingUpgrade(bool processing)
 {
     ProcessingUpgrade = processing;
     effectParticles->SetActive(processing);
+    if (!processing && std::exchange(closeWhenIdle, false)) Close();
 }
 
 Routine BaitUpgradePopup::StartUpgrade(bool bMulti)
@@ -231,9 +232,18 @@ void BaitUpgradePopup::RefreshItems()
 
 void BaitUpgradePopup::Close()
 {
-    if (ProcessingUpgrade) return;
+    // The upgrade is paid for and under way; the popup goes as soon as its effect has ended.
+    if (ProcessingUpgrade) {
+        closeWhenIdle = true;
+        return;
+    }
     closeAsked = true;
     AnimatedPopup::Close();
+}
+
+void BaitUpgradePopup::OnBackKey()
+{
+    if (!ProcessingUpgrade) Close();
 }
 
 void BaitUpgradePopup::Back()

@@ -30,9 +30,10 @@ public:
     /// and `onRefused` when it will not rise.
     void OnClickGuideUpgrade(Action onEvent, Action onRefused = {});
 
-    /// Both are refused during an upgrade.
+    /// Back and the Back key are refused during an upgrade; the close button's press then waits for the upgrade's end.
     void Close() override;
     void Back() override;
+    void OnBackKey() override;
 
 private:
     /// After a failure the figures are those of the first level.
@@ -69,6 +70,8 @@ private:
 
     /// A close that is asked for while the popup opens comes later, and must not cut an upgrade short.
     bool closeAsked = false;
+    /// The close button was pressed during an upgrade.
+    bool closeWhenIdle = false;
 
     Ref<BaitListItem> baitItem;
     Ref<FishStar> fishStarOn;

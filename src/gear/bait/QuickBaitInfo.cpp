@@ -30,6 +30,12 @@ TW_BEHAVIOUR(QuickBaitInfo, BaitListItem)
     TW_HANDLERS(OnClickUpgradeBtn, OnClickBaitInfo);
 }
 
+void QuickBaitInfo::Awake()
+{
+    Refresh();
+    Inventory::Instance().OnBaitUpgraded.Connect(this, &QuickBaitInfo::Refresh);
+}
+
 void QuickBaitInfo::Refresh()
 {
     const EncInvenBaitEx& bait = *Inventory::Instance().EquippedBait();

@@ -18,7 +18,7 @@ public:
     void OnClickUpgradeBtn();
 
 private:
-    void Awake() override { Refresh(); }
+    void Awake() override;
     void OnClickBaitInfo();
 
     Ref<Node> quickUpgradeBaitGo;

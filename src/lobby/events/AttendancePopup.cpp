@@ -52,9 +52,26 @@ void AttendancePopup::RefreshMarks()
         for (const Ref<AttendanceReward>& day : attendanceRewardList) day->SetMarks(*event);
 }
 
+bool AttendancePopup::Closable() const
+{
+    return filled && std::ranges::none_of(attendanceRewardList, &AttendanceReward::Rewardable);
+}
+
 void AttendancePopup::Close()
 {
-    if (filled && std::ranges::none_of(attendanceRewardList, &AttendanceReward::Rewardable)) AnimatedPopup::Close();
+    if (Closable()) return AnimatedPopup::Close();
+    // The waiting day is paid first; a press on X meanwhile is kept, so that one is enough.
+    closeAsked = filled;
+}
+
+void AttendancePopup::OnBackKey()
+{
+    if (Closable()) AnimatedPopup::Close();
+}
+
+void AttendancePopup::OnClaimEnded()
+{
+    if (closeAsked) Close();
 }
 
 void AttendancePopup::OnSelectedReward(AttendanceRewardListItem& item)

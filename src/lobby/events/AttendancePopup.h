@@ -17,13 +17,19 @@ public:
     /// `onEnd` runs after the popup has closed.
     static void Create(Action onEnd = {});
 
-    /// Refuses while a day's reward is being claimed.
+    /// Waits while a day's reward is being claimed, and closes when the claim has ended.
     void Close() override;
+    /// The Back key is refused while a day's reward is being claimed.
+    void OnBackKey() override;
+
+    /// Called by a day when its claim has been answered, whether or not it was paid.
+    void OnClaimEnded();
 
     /// Marks every day as the attendance now stands, as after a claim that paid earlier days too.
     void RefreshMarks();
 
 private:
+    bool Closable() const;
     void Init(Action onEnd);
     void Set();
     void OnSelectedReward(AttendanceRewardListItem& item);
@@ -34,6 +40,7 @@ private:
 
     Ref<AttendanceRewardListItem> _focusedReward;
     bool filled = false;
+    bool closeAsked = false;
 };
 
 } // namespace tw

@@ -86,6 +86,7 @@ void AttendanceReward::EndClaim(bool rewarded)
 {
     rewardableGO->SetActive(false);
     rewardedGO->SetActive(rewarded);
+    if (AttendancePopup* popup = GetInParent<AttendancePopup>()) popup->OnClaimEnded();
 }
 
 } // namespace tw

@@ -140,7 +140,10 @@ bool Inventory::UpgradeGear(const EncUpgradableEquipment& item)
 bool Inventory::UpgradeBait(const EncUpgradableEquipment& item, uint8_t upgradeLevel)
 {
     const auto bait = item.SID() == SortID::BAIT ? GetBait(item.IDX()) : nullptr;
-    return bait && bait->Upgrade(upgradeLevel);
+    if (!bait) return false;
+    const bool reached = bait->Upgrade(upgradeLevel);
+    OnBaitUpgraded();
+    return reached;
 }
 
 bool Inventory::ChangeLockState(SortID kind, uint64_t idx)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Signal.h"
 #include "foundation/Singleton.h"
 #include "net/Reply.h"
 #include "player/SharedList.h"
@@ -99,6 +100,9 @@ public:
     bool ChangeGear(const EncUpgradableEquipment& item, const OptionSlots& options);
     bool UpgradeGear(const EncUpgradableEquipment& item);
     bool UpgradeBait(const EncUpgradableEquipment& item, uint8_t upgradeLevel);
+
+    /// Raised when a bait has risen, so that what shows it outside the upgrade can follow at once.
+    Signal<> OnBaitUpgraded;
 
     // Locks, which only the device knows
 
