@@ -77,7 +77,17 @@ TEST_F(Recycling, AWellAimedTowerStandsToTheLastBox)
     Tap("RecyclingGamePopup/start");
     for (int i = 0; i < 20; ++i) Stacking::DropAt(0);
     EXPECT_EQ(State(), RecyclingGame::GameState::PLAY);
+    WaitFor("RecyclingGame/=Finished!", 5);
     WaitFor("MinigameRewardPopup/plain/=150", 20);
+}
+
+TEST_F(Recycling, ALostCrateEndsTheGameAndTheBannerSaysSo)
+{
+    Tap("RecyclingGamePopup/start");
+    Stacking::DropAt(250);
+    WaitFor("RecyclingGame/=Crate lost!", 2);
+    EXPECT_FALSE(IsShowing("RecyclingGame/=Finished!"));
+    WaitFor("MinigameRewardPopup/sum/=55", 20);
 }
 
 TEST_F(Recycling, TheSumKeepsTheFiguresThatItAddsUp)
@@ -134,6 +144,7 @@ TEST_F(Recycling, TheTimeLimitEndsAnIdleGameAndARefusedClaimCanBeRepeated)
     Tap("RecyclingGamePopup/start");
     WaitUntil([] { return State() == RecyclingGame::GameState::PLAY; }, "the first crane");
     SkipTime(60'000);
+    WaitFor("RecyclingGame/=Time's up!", 2);
     WaitFor("MinigameRewardPopup/plain/claim", 20);
 
     AnswerNext(Packet::MINIGAME_REWARD, {{"ret", 3}});

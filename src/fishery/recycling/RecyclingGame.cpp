@@ -29,6 +29,11 @@ constexpr float CRANE_RISE = 200;
 constexpr float PRESS_SECONDS = 2;
 constexpr float CLOSE_DELAY = 1;
 
+/// The banner at the end of a game says what ended it: the clock, a crate lost, or the last crate in place.
+constexpr std::string_view OVER_BY_TIME = "minigame1_over_time";
+constexpr std::string_view OVER_BY_FALL = "minigame1_over_fell";
+constexpr std::string_view OVER_BY_LAST_BOX = "minigame1_over";
+
 bool IsStacked(const Ref<BoxMaker>& box)
 {
     return box->Alive && box->Dropped;
@@ -56,8 +61,8 @@ TW_BEHAVIOUR(RecyclingGame, StackedUI)
 {
     TW_FIELDS(speedPattern, limitTime, dropCount, moveWidth, limitWidth, overCheckTime, boxTemplates);
     TW_FIELDS(DropCountText, MaxDropText, boxRoot, bottomTrans, followMe, moveMapTrans, gameAnimator, moveCraneTrans);
-    TW_FIELDS(infoText, recycleGateGO, recycleCombineGO, sideColliders, gameOverGO, warningFlagGO, limitTimer);
-    TW_FIELDS(stackedBoxText, craneTweens, gateClip, pressClip, pincersClip, gateOpenClip, gateCloseClip);
+    TW_FIELDS(infoText, recycleGateGO, recycleCombineGO, sideColliders, gameOverGO, gameOverText, warningFlagGO);
+    TW_FIELDS(limitTimer, stackedBoxText, craneTweens, gateClip, pressClip, pincersClip, gateOpenClip, gateCloseClip);
     TW_HANDLERS(OnGameReady, OnGameOpend, OnClickDropBox, OnGameOver, OnCompleteGateClose, OnGameClosed);
 }
 
@@ -155,8 +160,8 @@ void RecyclingGame::StartPlay()
 {
     craneState = CraneState::IN;
     gameState = GameState::PLAY;
-    limitTimer->StartTimer(UtcTime::NowMillis() + limitTime * MILLIS_PER_SECOND, WhileAlive([this] { SetGameOver(); }),
-                           Timer_Display_Type::SEC);
+    limitTimer->StartTimer(UtcTime::NowMillis() + limitTime * MILLIS_PER_SECOND,
+                           WhileAlive([this] { SetGameOver(OVER_BY_TIME); }), Timer_Display_Type::SEC);
 }
 
 void RecyclingGame::UpdatePlay()
@@ -173,7 +178,7 @@ void RecyclingGame::UpdatePlay()
         FollowTopBox();
         craneState = CraneState::OUT;
     } else if (craneState == CraneState::OUT && std::abs(at.x) >= limitWidth) {
-        droppedCount < dropCount ? BringNextBox() : SetGameOver();
+        droppedCount < dropCount ? BringNextBox() : SetGameOver(OVER_BY_LAST_BOX);
     }
     stackedBoxText->SetText(CountStacked());
 }
@@ -218,7 +223,7 @@ void RecyclingGame::OnClickDropBox()
     BoxMaker& box = *boxList.back();
     box.GetNode().SetParent(bottomTrans.Get(), true);
     DropCountText->SetText(std::to_string(++droppedCount));
-    box.Drop(WhileAlive([this] { SetGameOver(); }));
+    box.Drop(WhileAlive([this] { SetGameOver(OVER_BY_FALL); }));
 
     craneState = CraneState::DROP;
     for (const auto& tween : craneTweens) tween->Restart();
@@ -235,7 +240,7 @@ Routine RecyclingGame::FollowMap(float to, float time)
     }
 }
 
-void RecyclingGame::SetGameOver()
+void RecyclingGame::SetGameOver(std::string_view cause)
 {
     if (gameState != GameState::PLAY) return;
     gameState = GameState::OVER;
@@ -243,6 +248,7 @@ void RecyclingGame::SetGameOver()
     limitTimer->StopTimer();
     StartRoutine(FollowMap(startMapPos.y - moveMapTrans->AnchoredPosition().y, overCheckTime));
     for (const auto& side : sideColliders) side->SetEnabled(true);
+    gameOverText->SetKey(cause);
     gameOverGO->SetActive(true);
 }
 

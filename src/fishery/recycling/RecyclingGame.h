@@ -3,6 +3,8 @@
 #include "engine/audio/AudioClip.h"
 #include "ui/stack/StackedUI.h"
 
+#include <string_view>
+
 namespace tw {
 
 class Animator;
@@ -74,7 +76,8 @@ private:
     void OnClickDropBox();
     Routine FollowMap(float to, float time);
 
-    void SetGameOver();
+    /// Ends the game, with the key of the text that says why.
+    void SetGameOver(std::string_view cause);
     void OnGameOver();
     void OnCompleteGateClose();
     void OnCheckResult();
@@ -108,6 +111,7 @@ private:
     Ref<BoxMaker> recycleCombineGO;
     std::vector<Ref<Body2D>> sideColliders;
     Ref<Node> gameOverGO;
+    Ref<Text> gameOverText;
     Ref<Node> warningFlagGO;
     Ref<TextTimer> limitTimer;
     Ref<FixedText> stackedBoxText;
