@@ -455,10 +455,12 @@ bool Panorama::PaintStep()
     if (painted) return true;
     if (!painting) {
         // Mesa's software renderer holds on to a target that had to queue behind other work, and to the sky of the map
-        // before, which would double what a sky takes at the height of painting.
+        // before, which would double what a sky takes at the height of painting. A small view lets go of that work
+        // too: the fisheries' screen paints seven in a row over the lobby, whose frames the driver's parts also hold.
+        // Only a whole map lets the programs go that MakeRoom may forget, such as the brushes of a fish's skin.
         NoiseTile()->Id();
-        if (detail >= 1 && Gpu::IsSoftware()) {
-            Shader::MakeRoom();
+        if (Gpu::IsSoftware()) {
+            if (detail >= 1) Shader::MakeRoom();
             LetGoOfFinishedWork();
         } else {
             Gpu::Finish();
