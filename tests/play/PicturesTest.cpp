@@ -4,10 +4,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/Localization.h"
+#include "foundation/PrefKey.h"
 #include "lobby/hub/MainUI.h"
+#include "platform/Platform.h"
 #include "player/quest/Quest.h"
 #include "rival/Contests.h"
+#include "server/Arranger.h"
 #include "support/Play.h"
+#include "ui/MenuID.h"
 #include "ui/UIIcons.h"
 #include "ui/UIManager.h"
 #include "ui/stack/StackedUI.h"
@@ -54,6 +58,9 @@ bool Shows(const Bitmap& shot, Text& label)
 
 class Pictures : public Play {
 protected:
+    /// As many pictures as the background threads start in a frame on a busy machine.
+    static constexpr int PICTURES_A_FRAME = 2;
+
     ~Pictures() override { Background::Allow(std::nullopt); }
 
     /// Draws as the game's window does, on a machine so busy that the background threads start only two pictures a
@@ -61,7 +68,6 @@ protected:
     void ExpectPicturesSoon(std::string_view screen)
     {
         constexpr int MOST_FRAMES = 60;
-        constexpr int PICTURES_A_FRAME = 2;
         KeepFramesShort();
         for (int frame = 0; frame < MOST_FRAMES; ++frame) {
             Background::Allow(PICTURES_A_FRAME);
@@ -72,6 +78,19 @@ protected:
             if (SpritesAwaited().empty()) return;
         }
         ADD_FAILURE() << screen << " still lacks " << fmt::format("{}", SpritesAwaited());
+    }
+
+    /// Goes on drawing in the same way for that many frames, and fails each frame that leaves out a picture that the
+    /// screen showed before, as one let go of while a popup lies over it.
+    void ExpectPicturesKept(std::string_view screen, int frames)
+    {
+        for (int frame = 0; frame < frames; ++frame) {
+            Background::Allow(PICTURES_A_FRAME);
+            Frames();
+            Draw();
+            if (const std::vector<std::string> awaited = SpritesAwaited(); !awaited.empty())
+                ADD_FAILURE() << screen << " lacks " << fmt::format("{}", awaited) << " in frame " << frame;
+        }
     }
 
     /// The figures that the last frame showed beside a currency's icon that it left out, such as a balance without its
@@ -206,6 +225,61 @@ TEST_F(Pictures, EveryResultAndRewardShowsItsPicturesSoon)
     SkipTime(5 * server::MINUTE_MS);
     WaitFor("RivalBattleOverPopup");
     ExpectPicturesSoon("rival battle over");
+}
+
+// A popup that opens over a screen of cards, with a large picture of one of them made in pieces, leaves the cards
+// behind it their pictures for as long as it stays open, after other screens have filled the atlas.
+TEST_F(Pictures, TheCardsBehindAPopupKeepTheirPictures)
+{
+    screenSize = {1024, 768};
+    StartInLobby([](server::Arranger& account) {
+        for (const uint16_t bait : {100, 101, 102, 104, 107, 110, 111, 115, 119}) account.Give(SortID::BAIT, 5, bait);
+        account.EquipBait(102, 1);
+        account.Set(SortID::GOLD, 5000);
+    });
+    ClosePopups();
+    ExpectPicturesSoon("lobby");
+    Tap("MainUI/store");
+    for (const std::string tab : {"special", "jewel", "bait", "gold"}) {
+        Tap("StoreUI/" + tab + "Tab");
+        ExpectPicturesSoon("store " + tab);
+    }
+    ClosePopups();
+    Tap("MainUI/bait");
+    ExpectPicturesSoon("bait");
+    ExpectPicturesKept("bait", 10);
+    const Vec2 upgrade = Reach("BaitUI/upgrade");
+    Press(upgrade);
+    ExpectPicturesKept("bait", 1);
+    Release();
+    ExpectPicturesSoon("bait upgrade");
+    ExpectPicturesKept("bait behind its upgrade", 120);
+}
+
+// After a restart the lobby comes with nothing made yet, and its pictures come within a second all the same.
+TEST_F(Pictures, TheLobbyShowsItsPicturesSoonAfterARestart)
+{
+    screenSize = {1024, 768};
+    StartInLobby([](server::Arranger& account) {
+        account.SkipTutorial();
+        account.ReachLevel(4);
+        account.Give(SortID::BAIT, 3, 102);
+        account.EquipBait(102, 1);
+    });
+    ClosePopups();
+    Launch();
+    // The offers that a login brings come too, as they do for a player.
+    Prefs::SetInt(PrefKey::ShowSpecialPack, 1);
+    Platform::Preferences().SetInt(KeyText(PrefKey::ShowStarterPack_, 100), 1);
+    KeepFramesShort();
+    constexpr int MOST_FRAMES = 60 * 30;
+    for (int frame = 0; !(StackedUI::mainUI && StackManager::Contains(*StackedUI::mainUI)); ++frame) {
+        ASSERT_LT(frame, MOST_FRAMES) << "no lobby";
+        Background::Allow(PICTURES_A_FRAME);
+        Frames();
+        Draw();
+    }
+    ExpectPicturesSoon("lobby after a restart");
 }
 
 // The title gives way to a cover, and the cover to the lobby, with something to see in every frame between.
