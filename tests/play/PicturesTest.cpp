@@ -14,6 +14,7 @@
 #include "ui/MenuID.h"
 #include "ui/UIIcons.h"
 #include "ui/UIManager.h"
+#include "ui/stack/StackManager.h"
 #include "ui/stack/StackedUI.h"
 
 #include <fmt/ranges.h>
@@ -170,6 +171,14 @@ TEST_F(Pictures, EveryScreenShowsItsPicturesSoon)
          {"gear", "bait", "aquarium", "pass", "rival", "champ", "starterPack", "legendPack", "fishery"}) {
         Tap("MainUI/" + button);
         ExpectPicturesSoon(button);
+        ClosePopups();
+        ExpectPicturesSoon("lobby again");
+    }
+    // Screens of many small models: fish and their record holders.
+    for (const MenuID menu : {MenuID::FISHERYSTAR, MenuID::FISHERYRANKING}) {
+        UIManager::Instance()->OpenStackedUI(menu, "100");
+        WaitUntil([] { return StackManager::Peek() != StackedUI::mainUI.Get(); }, EnumName(menu));
+        ExpectPicturesSoon(EnumName(menu));
         ClosePopups();
         ExpectPicturesSoon("lobby again");
     }

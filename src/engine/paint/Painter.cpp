@@ -238,9 +238,15 @@ struct Painter::Parts {
                 unfinished.step = sprite.Start(size);
             }
             unfinished.lastWorkedOn = unfinished.lastAsked = pictures;
-            // Without a limit, as for a screenshot, the picture is finished at once.
+            // Without a limit, as for a screenshot, the picture is finished at once. With one, work done here goes on
+            // for as long as the frame has time for it, so that a screen of small models, such as fish, fills in a
+            // few frames; work done aside is only looked in on.
+            const auto began = Clock::now();
+            const auto goesOn = [&] {
+                return !limited || (!sprite.MadeAside() && Clock::now() - began < timeForSprites);
+            };
             do done = unfinished.step();
-            while (!done && !limited);
+            while (!done && goesOn());
             failed = false;
         });
         // A picture whose work throws is left empty, as one that cannot be drawn.

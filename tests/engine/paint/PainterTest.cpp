@@ -53,6 +53,7 @@ protected:
     {
         return Sprite::RegisterStepwise(name, {300, 300}, [this](glm::ivec2 size) -> Sprite::Step {
             return [this, size, piece = 0, held = held]() mutable -> std::optional<Bitmap> {
+                std::this_thread::sleep_for(stepTime);
                 ++steps;
                 if (++piece < 3) return std::nullopt;
                 Bitmap bitmap(size.x, size.y);
@@ -69,6 +70,8 @@ protected:
     Bitmap picture;
     std::vector<int> rendered;
     int steps = 0;
+    /// How long each piece of work takes.
+    std::chrono::milliseconds stepTime{};
     /// Held by every unfinished picture made in pieces.
     std::shared_ptr<int> held = std::make_shared<int>();
 };
@@ -219,9 +222,11 @@ TEST_F(Painting, ALargePictureIsKeptWhileItShowsAndGoesSoonAfter)
     }
 }
 
-TEST_F(Painting, APictureMadeInPiecesTakesOneAFrameAndShowsOnceTheLastIsDone)
+TEST_F(Painting, APictureMadeInPiecesGoesOnWhileTheFrameHasTimeAndShowsOnceTheLastIsDone)
 {
-    painter.SetSpriteBudget(std::chrono::seconds(1));
+    // A piece that takes longer than a frame may spend on pictures is the frame's last.
+    painter.SetSpriteBudget(std::chrono::milliseconds(1));
+    stepTime = std::chrono::milliseconds(2);
     const Sprite pieces = Stepwise("pieces");
     for (int picture = 1; picture <= 4; ++picture) {
         Paint([&] { painter.DrawSprite(pieces, WHOLE); });
@@ -229,34 +234,40 @@ TEST_F(Painting, APictureMadeInPiecesTakesOneAFrameAndShowsOnceTheLastIsDone)
         EXPECT_EQ(steps, std::min(picture, 3)) << picture;
     }
 
+    // With time to spare, one frame makes it all.
+    stepTime = {};
+    painter.SetSpriteBudget(std::chrono::seconds(1));
+    Paint([&] { painter.DrawSprite(Stepwise("in one frame"), WHOLE); });
+    EXPECT_EQ(At(100, 100), Color::RED);
+    EXPECT_EQ(steps, 6);
+
     // Without a limit, as for a screenshot, the picture is finished at once, as it is by Render.
     painter.SetSpriteBudget(std::nullopt);
     Paint([&] { painter.DrawSprite(Stepwise("at once"), WHOLE); });
     EXPECT_EQ(At(100, 100), Color::RED);
-    EXPECT_EQ(steps, 6);
-    EXPECT_EQ(Stepwise("rendered").Render({4, 4}).Get(1, 1), Color::RED);
     EXPECT_EQ(steps, 9);
+    EXPECT_EQ(Stepwise("rendered").Render({4, 4}).Get(1, 1), Color::RED);
+    EXPECT_EQ(steps, 12);
 }
 
-// Each holds what it is made from until it is done, so two shown together are made one after the other, while a
-// picture made at once does not wait for them.
+// Each holds what it is made from until it is done, so two shown together are made one after the other.
 TEST_F(Painting, PicturesMadeInPiecesAreMadeOneAtATime)
 {
-    painter.SetSpriteBudget(std::chrono::seconds(1));
+    // A piece a frame.
+    painter.SetSpriteBudget(std::chrono::milliseconds(1));
+    stepTime = std::chrono::milliseconds(2);
     const Sprite first = Stepwise("first");
     const Sprite second = Stepwise("second");
-    const Sprite flag = Flag("flag");
     std::vector<int> stepsSeen;
-    for (int picture = 1; picture <= 5; ++picture) {
+    for (int picture = 1; picture <= 7; ++picture) {
         Paint([&] {
             painter.DrawSprite(first, {{0, 0}, {100, 200}});
             painter.DrawSprite(second, {{100, 0}, {200, 200}});
-            painter.DrawSprite(flag, {{0, 0}, {20, 20}});
         });
         stepsSeen.push_back(steps);
-        if (picture == 1) EXPECT_EQ(rendered.size(), 1u);
+        if (picture == 3) EXPECT_EQ(At(150, 100), Color::BLACK);
     }
-    EXPECT_EQ(stepsSeen, (std::vector{1, 2, 4, 5, 6}));
+    EXPECT_EQ(stepsSeen, (std::vector{1, 2, 3, 4, 5, 6, 6}));
     EXPECT_EQ(At(50, 100), Color::RED);
     EXPECT_EQ(At(150, 100), Color::RED);
 
@@ -326,7 +337,9 @@ TEST_F(Painting, AnIconWantedAtOnceIsMadeWithoutTheBackgroundThreads)
 
 TEST_F(Painting, WorkOnAPictureThatNoLongerShowsIsGivenUp)
 {
-    painter.SetSpriteBudget(std::chrono::seconds(1));
+    // A piece a frame.
+    painter.SetSpriteBudget(std::chrono::milliseconds(1));
+    stepTime = std::chrono::milliseconds(2);
     const Sprite pieces = Stepwise("pieces");
     Paint([&] { painter.DrawSprite(pieces, WHOLE); });
     for (int i = 0; i < 70; ++i) Paint([] {});
