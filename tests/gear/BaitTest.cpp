@@ -93,6 +93,17 @@ TEST_F(Baits, OneTapOnCloseDuringAnUpgradeClosesThePopupWhenTheEffectEnds)
     EXPECT_EQ(Bait().Level(), 2);
 }
 
+TEST_F(Baits, TheBackKeyDuringAnUpgradeIsRefusedAndNotKeptForItsEnd)
+{
+    OpenUpgrade(15, 1000);
+    Tap("BaitUpgradePopup/upgrade");
+    PressKey(Key::ESCAPE);
+    WaitUntilGone("BaitUpgradePopup/effectParticles");
+    Wait(1);
+    EXPECT_EQ(Bait().Level(), 2);
+    EXPECT_TRUE(IsShowing("BaitUpgradePopup"));
+}
+
 TEST_F(Baits, TheLobbysCardFollowsAnUpgradeBehindItsPopup)
 {
     Arrive(15, 1000);

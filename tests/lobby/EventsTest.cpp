@@ -52,6 +52,22 @@ TEST_F(Progression, OneTapOnCloseWhileTheDayIsStampedClosesTheCheckInOnceItIsPai
     EXPECT_EQ(GameEventManager::Instance().MyAttendanceEvent()->Step(), 1);
 }
 
+TEST_F(Progression, TheBackKeyWhileTheDayIsStampedIsRefusedAndNotKeptForThePayment)
+{
+    Arrive(ReachLevelTwo);
+    GainLevel();
+    Tap("LevelUpPopup/backdrop");
+    TakeReward();
+    Back();
+    PressKey(Key::ESCAPE);
+    EXPECT_TRUE(IsShowing("AttendancePopup"));
+    TakeReward();
+    Wait(1);
+    EXPECT_TRUE(IsShowing("AttendancePopup"));
+    Back();
+    EXPECT_FALSE(IsShowing("AttendancePopup"));
+}
+
 TEST_F(Progression, ThePaidDaysCheckLeavesItsNameAndAmountsReadable)
 {
     Arrive(ReachLevelTwo);
