@@ -18,8 +18,9 @@ constexpr std::pair<uint32_t, Vec3> SHOAL[] = {
 
 using Compose = std::function<void(Portrait&, int pixels)>;
 
-/// Models take long to build, so an icon is made over several frames: a piece of it in each, and then the picture. A
-/// fish's icon first readies the programs that paint its skin, a frame each, the first time that one is made.
+/// Models take long to build, so an icon is made in pieces, which the painter spreads over as many frames as they need:
+/// a piece for each model, and then the picture. A fish's icon first readies the programs that paint its skin, one a
+/// piece, the first time that one is made.
 void Register(std::string_view name, Vec2 size, std::vector<Compose> pieces, bool ofFish = false)
 {
     Sprite::RegisterStepwise(name, size,
