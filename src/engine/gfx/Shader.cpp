@@ -137,6 +137,7 @@ Shader& Shader::Named(std::string_view name)
     Shader& shader = shaders.emplace(name, Shader(name)).first->second;
     // Made to be used, so it counts as used now.
     shader.usedAt = ++uses;
+    shader.usedTime = std::chrono::steady_clock::now();
     return shader;
 }
 
@@ -166,7 +167,10 @@ void Shader::ForgetUnusedSince(std::string_view name, long mark)
 void Shader::CountAsUsed(std::string_view name)
 {
     StringMap<Shader>& shaders = SharedPrograms();
-    if (const auto found = shaders.find(name); found != shaders.end()) found->second.usedAt = ++uses;
+    if (const auto found = shaders.find(name); found != shaders.end()) {
+        found->second.usedAt = ++uses;
+        found->second.usedTime = std::chrono::steady_clock::now();
+    }
 }
 
 void Shader::ForgetToMakeRoom(std::string_view name)
@@ -177,6 +181,12 @@ void Shader::ForgetToMakeRoom(std::string_view name)
 void Shader::MakeRoom()
 {
     for (const std::string& name : ForgottenToMakeRoom()) Forget(name);
+}
+
+void Shader::ForgetIdle(std::chrono::steady_clock::duration idle)
+{
+    const auto since = std::chrono::steady_clock::now() - idle;
+    std::erase_if(SharedPrograms(), [&](const auto& entry) { return entry.second.usedTime < since; });
 }
 
 Shader::Shader(std::string_view name)
@@ -217,6 +227,7 @@ void Shader::Use() const
 {
     glUseProgram(program.Id());
     usedAt = ++uses;
+    usedTime = std::chrono::steady_clock::now();
 }
 
 void Shader::Set(std::string_view uniform, const Uniform& value) const

@@ -5,6 +5,7 @@
 #include "engine/base/Math.h"
 #include "engine/gfx/Gpu.h"
 
+#include <chrono>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -45,6 +46,9 @@ public:
     /// Forgets the programs that ForgetToMakeRoom named, such as before a map is painted.
     static void MakeRoom();
 
+    /// Forgets every shared program that nothing has used for that long, such as those of a screen closed a while ago.
+    static void ForgetIdle(std::chrono::steady_clock::duration idle);
+
     /// Compiles at once; throws AssetError with the file and line.
     explicit Shader(std::string_view name);
 
@@ -65,8 +69,9 @@ private:
 
     GpuObject program{GpuObject::Kind::PROGRAM};
     StringMap<Slot> slots;
-    /// Uses() when it was last used.
+    /// Uses() when it was last used, and the time.
     mutable long usedAt = 0;
+    mutable std::chrono::steady_clock::time_point usedTime;
 };
 
 } // namespace tw

@@ -1,6 +1,7 @@
 #include "ui/stack/StackManager.h"
 
 #include "core/Faults.h"
+#include "engine/gfx/Shader.h"
 #include "foundation/UITools.h"
 #include "platform/CrashReporter.h"
 #include "platform/Heap.h"
@@ -17,8 +18,13 @@ std::vector<Ref<IStacked>> stacks;
 bool bringingToTop = false;
 const ResetOnShutdown reset{stacks, bringingToTop};
 
+/// A software renderer keeps about half a megabyte for each program, and compiles one again from its cache in a
+/// millisecond or a few, so the programs of screens closed a while ago go too.
+constexpr auto PROGRAMS_KEPT_IDLE = std::chrono::seconds(3);
+
 /// What a closed screen or popup held is freed at the end of its frame. The heap keeps the pages that it leaves, which
-/// the next one may not want, so they are given back two frames later, once all of it has gone.
+/// the next one may not want, so they are given back two frames later, once all of it has gone and what shows beneath
+/// has drawn again.
 void GiveBackFreedMemory()
 {
     UIManager* const ui = UIManager::Instance();
@@ -26,6 +32,7 @@ void GiveBackFreedMemory()
     ui->StartRoutine([]() -> Routine {
         co_await NextFrame();
         co_await NextFrame();
+        if (Gpu::IsSoftware()) Shader::ForgetIdle(PROGRAMS_KEPT_IDLE);
         Heap::Trim();
     });
 }

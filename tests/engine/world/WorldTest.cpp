@@ -16,6 +16,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace tw {
 namespace {
 
@@ -305,6 +307,22 @@ TEST_F(World, AnEmittersProgramGoesOnceTheLastEmitterOfItsLookHasGoneAndNoneHasW
     Scene::Root().Find("idle")->DestroyNode();
     RunFor(3);
     EXPECT_FALSE(Shader::IsShared(PROGRAM));
+}
+
+// Programs that nothing has used for a while go, and those in use stay, however long ago they were compiled.
+TEST_F(World, IdleProgramsAreForgottenAndThoseInUseStay)
+{
+    using namespace std::chrono_literals;
+    window.emplace(WindowOptions{.offscreen = true});
+    Shader::Named("unlit");
+    Shader::Named("standard");
+    std::this_thread::sleep_for(300ms);
+    Shader::Named("standard").Use();
+    Shader::ForgetIdle(200ms);
+    EXPECT_FALSE(Shader::IsShared("unlit"));
+    EXPECT_TRUE(Shader::IsShared("standard"));
+    Shader::ForgetIdle(200ms);
+    EXPECT_TRUE(Shader::IsShared("standard")) << "used since";
 }
 
 TEST_F(World, CamerasDrawTheirOwnLayersInOrderOfDepthAtAnyScale)
