@@ -311,7 +311,7 @@ TEST_F(Guide, ThePageLeavesWhatItSpeaksOfInView)
         expectApart("FocusPage/bubbleFrame", Format("StoreUI_Canvas/specialCards/{0}", part));
     pupil.PlayTo(506);
     for (const std::string_view subject :
-         {"StoreUI_Canvas/topBar", "StoreUI_Canvas/cardpackCards/machineImage", "StoreUI_Canvas/cardpackCards/buy"})
+         {"StoreUI_Canvas/topBar", "StoreUI_Canvas/cardpackCards/nameGO", "StoreUI_Canvas/cardpackCards/machineImage"})
         expectApart("FocusPage/bubbleFrame", subject);
     pupil.PlayTo(509);
     expectApart("FocusPage/hand", "StoreUI_Canvas/topBar/title");
