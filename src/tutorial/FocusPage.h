@@ -2,7 +2,7 @@
 
 #include "engine/scene/Node.h"
 
-#include <optional>
+#include <vector>
 
 namespace tw {
 
@@ -23,14 +23,14 @@ public:
 private:
     void LateUpdate() override;
     void FindTarget();
-    /// What the page speaks of, when it shows.
-    std::optional<Rect> Subject() const;
+    /// What the page speaks of, of that which shows.
+    std::vector<Rect> Subjects() const;
     void PlaceBubble(const Rect& light);
 
     /// The control's path below the UI root, as for Node::Find.
     std::string target;
-    /// The path of what the page speaks of, such as the stats beside the control, which the bubble leaves in view
-    /// where the screen has room for it.
+    /// The paths of what the page speaks of, such as the stats beside the control, between spaces; a path stands for
+    /// every showing node that it names. The bubble leaves them in view where the screen has room for it.
     std::string avoid;
     /// From the control to the edge of the light, and from there to the bubble.
     float spotMargin = 0;

@@ -247,6 +247,27 @@ TEST_F(Lobby, BackClosesAPanelOverItsScreenBeforeTheScreen)
     EXPECT_TRUE(IsShowing("PopupComponent/yesButton"));
 }
 
+TEST_F(Lobby, BackFoldsTheGoalsAfterWhatLiesOverThemAndBeforeAskingToQuit)
+{
+    Arrive();
+    Tap("MainUI/fold");
+    Tap("MainUI/menu");
+    WaitFor("MenuSelectUI");
+    Back();
+    WaitUntilGone("MenuSelectUI");
+    EXPECT_NO_THROW(Reach("MainUI/stars"));
+
+    Back();
+    Wait(0.5f);
+    EXPECT_FALSE(IsShowing("PopupComponent"));
+    EXPECT_THROW(Reach("MainUI/stars"), std::runtime_error);
+    Restart();
+    ClosePopups();
+    EXPECT_THROW(Reach("MainUI/stars"), std::runtime_error);
+    Back();
+    EXPECT_TRUE(IsShowing("PopupComponent/yesButton"));
+}
+
 TEST_F(Lobby, ACurrencyBarFollowsTheBalanceAfterAnotherHasGone)
 {
     Arrive();

@@ -27,6 +27,7 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Ne;
+using testing::Not;
 
 constexpr int REFUSED = 9;
 
@@ -278,12 +279,20 @@ TEST_F(Guide, APageFollowsItsControlWhenTheWindowChanges)
 
 TEST_F(Guide, ThePageLeavesWhatItSpeaksOfInView)
 {
+    // Each of what the path finds that shows; a frame that meets a subject's edge, give or take the rounding to pixels,
+    // is apart from it.
     const auto expectApart = [](std::string_view page, std::string_view subject) {
         for (const Vec2& screen : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2560, 1080}}) {
             Canvas::SetScreenSize(screen);
             Frames(2);
-            const Rect overlap = Find<Widget>(page).CanvasBounds().Intersection(Find<Widget>(subject).CanvasBounds());
-            EXPECT_TRUE(overlap.Empty()) << page << " over " << subject << " at " << screen.x << "x" << screen.y;
+            const std::vector<Node*> subjects = FindAll(subject);
+            ASSERT_THAT(subjects, Not(IsEmpty())) << subject;
+            for (const Node* node : subjects) {
+                const Rect overlap =
+                    Find<Widget>(page).CanvasBounds().Intersection(node->Get<Widget>()->CanvasBounds().Grown(-2));
+                EXPECT_TRUE(overlap.Empty()) << page << " over " << subject << " at " << screen.x << "x" << screen.y
+                                             << " by " << overlap.Size().x << "x" << overlap.Size().y;
+            }
         }
     };
     StartInLobby();
@@ -297,12 +306,24 @@ TEST_F(Guide, ThePageLeavesWhatItSpeaksOfInView)
         pupil.PlayTo(step);
         expectApart("FocusPage/bubbleFrame", "RecyclingGamePopup/slots");
     }
+    pupil.PlayTo(504);
+    for (const std::string_view part : {"nameGO", "rewards", "buy"})
+        expectApart("FocusPage/bubbleFrame", Format("StoreUI_Canvas/specialCards/{0}", part));
     pupil.PlayTo(506);
-    expectApart("FocusPage/bubbleFrame", "StoreUI_Canvas/topBar");
+    for (const std::string_view subject :
+         {"StoreUI_Canvas/topBar", "StoreUI_Canvas/cardpackCards/nameGO", "StoreUI_Canvas/cardpackCards/machineImage"})
+        expectApart("FocusPage/bubbleFrame", subject);
     pupil.PlayTo(509);
     expectApart("FocusPage/hand", "StoreUI_Canvas/topBar/title");
+    expectApart("FocusPage/bubbleFrame", "StoreUI_Canvas/topBar/title");
+    for (const std::string_view part : {"nameGO", "rewards", "buy"})
+        expectApart("FocusPage/bubbleFrame", Format("StoreUI_Canvas/cardpackCards/{0}", part));
+    pupil.PlayTo(604);
+    expectApart("FocusPage/bubbleFrame", "GearUI_Canvas/rodGrid");
     pupil.PlayTo(606);
     expectApart("FocusPage/hand", "Step_606/statsValueText");
+    for (const std::string_view subject : {"GearUI_Canvas/lineTab", "GearUI_Canvas/topBar"})
+        expectApart("FocusPage/bubbleFrame", subject);
     pupil.PlayTo(607);
     expectApart("FocusPage/bubbleFrame", "GearUI_Canvas/detail");
     pupil.PlayTo(1008);

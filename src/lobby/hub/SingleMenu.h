@@ -1,13 +1,15 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "ui/stack/StackedUI.h"
 
 namespace tw {
 
 class TweenAnimation;
 
-/// The lobby's row of single-player buttons, which folds away behind one. It remembers how the player left it.
-class SingleMenu : public Behaviour {
+/// The lobby's row of single-player buttons, which folds away behind one. It remembers how the player left it. While it
+/// is unfolded, Back folds it, as its button does.
+class SingleMenu : public Behaviour, public OverlayPanel {
 public:
     static void Declare(Binder<SingleMenu>& bind);
 
@@ -16,6 +18,9 @@ public:
 
     /// The folded row shows one dot for all of its buttons' dots.
     void UpdateDot();
+
+    bool IsOpen() const override { return ActiveInHierarchy() && Initialized() && _bSingleMenuShow; }
+    void CloseOnBack() override { OnClickSingleMenu(); }
 
 private:
     enum SingleMenuFlag { NONE = 0, ICON = 1, BTN = 2 };

@@ -33,10 +33,17 @@ void StackedUI::Back()
     UIManager::Instance()->SetFade(WhileAlive([this] { BackCauseOpen(); }));
 }
 
+bool OverlayPanel::IsOpen() const
+{
+    return dynamic_cast<const Component&>(*this).ActiveInHierarchy();
+}
+
 void StackedUI::OnBackKey()
 {
-    for (OverlayPanel* panel : GetAllInChildren<OverlayPanel>())
-        if (dynamic_cast<const Component&>(*panel).ActiveInHierarchy()) return panel->CloseOnBack();
+    // What comes later in the tree is drawn over what comes before it.
+    const std::vector<OverlayPanel*> panels = GetAllInChildren<OverlayPanel>();
+    for (auto panel = panels.rbegin(); panel != panels.rend(); ++panel)
+        if ((*panel)->IsOpen()) return (*panel)->CloseOnBack();
     Back();
 }
 

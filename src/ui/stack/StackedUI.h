@@ -4,10 +4,12 @@
 
 namespace tw {
 
-/// A part of a screen that slides over it without a place on the stack, such as a side menu. While one shows, the Back
-/// key closes it rather than the screen under it.
+/// A part of a screen that slides over it without a place on the stack, such as a side menu. While one is open, the
+/// Back key closes it rather than the screen under it.
 class OverlayPanel {
 public:
+    /// By default, while it shows.
+    virtual bool IsOpen() const;
     virtual void CloseOnBack() = 0;
 
 protected:
@@ -31,7 +33,7 @@ public:
     /// Closes it at once.
     void BackCauseOpen();
 
-    /// Closes a panel that lies over it first.
+    /// Closes a panel that is open over it first, the one drawn over the others first of all.
     void OnBackKey() override;
 
     Kind StackKind() const final { return Kind::SCREEN; }
