@@ -48,13 +48,17 @@ TEST_F(Play, ARivalBattleAtAnotherFisheryEndsOnlyAfterTheFightThatOutlastsIt)
     const std::string score = std::to_string(CurrentBattle().score);
     EXPECT_EQ(TextOf("RivalBattleInfo/target[1]/pointText"), score);
 
+    // Hooked in time, the fish counts, though it is landed after the time is up.
     HookAFish(CurrentBattle().fish1Target);
     SkipTime(5 * server::MINUTE_MS);
     ASSERT_EQ(Angler().Fight(), Battle::BattleResult::SUCCESS);
     WaitForResult();
     EXPECT_FALSE(IsShowing("RivalBattleOverPopup"));
+    EXPECT_THAT(TextsIn("Toasts"), testing::IsEmpty());
     Tap("CatchResult/sell");
-    EXPECT_EQ(TextOf("RivalBattleOverPopup/totalText"), score);
+    EXPECT_GT(CurrentBattle().fishScore1, 0);
+    EXPECT_EQ(TextOf("RivalBattleOverPopup/totalText"), std::to_string(CurrentBattle().score));
+    EXPECT_NE(TextOf("RivalBattleOverPopup/totalText"), score);
     Tap("RivalBattleOverPopup/ok");
     EXPECT_EQ(TextOf("RivalResultPopup/winText"), "1");
     EXPECT_EQ(GameManager::gameMode(), GameMode::PVE);
