@@ -65,6 +65,25 @@ TEST_F(Play, ARivalBattleAtAnotherFisheryEndsOnlyAfterTheFightThatOutlastsIt)
     EXPECT_EQ(StageManager::Instance().CurrentFisheryID(), 200);
 }
 
+// A fish whose fight began after the battle's time is refused there, and the player is told so on its result.
+TEST_F(Play, ARivalCatchThatCameTooLateSaysThatItDoesNotCount)
+{
+    StartInLobby(Contender);
+    OpenRivals(*this);
+    StartRivalBattle(*this);
+    const int32_t score = CurrentBattle().score;
+    AnswerNext(Packet::RIVAL_CATCH, {{"ret", 2}});
+    LandAFish(CurrentBattle().fish1Target);
+    EXPECT_THAT(TextsIn("Toasts"), Contains(Localization::Get("rival_catch_late")));
+    Tap("CatchResult/sell");
+    EXPECT_EQ(CurrentBattle().score, score);
+
+    LandAFish(CurrentBattle().fish1Target);
+    EXPECT_THAT(TextsIn("Toasts"), testing::Not(Contains(Localization::Get("rival_catch_late"))));
+    Tap("CatchResult/sell");
+    EXPECT_GT(CurrentBattle().score, score);
+}
+
 TEST_F(Play, ARivalBattleResumesAfterARestartButNotOnceItWasLeft)
 {
     StartInLobby(Contender);
