@@ -39,7 +39,7 @@ constexpr float CAMERA_RESET_TIME = 0.1f;
 
 /// The replies up to this code carry the player's energy and level.
 constexpr int RET_LAST_WITH_TOTALS = 5;
-/// The rival battle was over before the catch was reported.
+/// The rival battle had ended before the fight began, and its catch does not count there.
 constexpr int RET_RIVAL_OVER = 2;
 
 const ResetOnShutdown resetState{Battle::battleState};
@@ -207,6 +207,7 @@ void Battle::SendReport()
     endGameResponse = false;
     fishingResult.reset();
     rivalResult.reset();
+    rivalCatchTooLate = false;
 
     // The cast was reported at the hook set, and its reply may still be on the way.
     UserData::Instance().AfterCastsReported([self = Ref<Battle>(this), onEnd = WhileAlive([this] { OnEndBattle(); }),
@@ -264,6 +265,7 @@ void Battle::OnFishingResult(Battle* battle, const Reply& reply)
 
 void Battle::OnRivalResult(Battle* battle, const Reply& reply)
 {
+    if (battle && reply.ret == RET_RIVAL_OVER) battle->rivalCatchTooLate = true;
     if (!reply.Ok()) return;
     const auto info = reply.json.As<RivalResultInfo>();
     if (battle) battle->rivalResult = info;

@@ -68,6 +68,8 @@ public:
     /// The replies to the last report; empty until one has come.
     const std::optional<FishingResultInfo>& FishingResult() const { return fishingResult; }
     const std::optional<RivalResultInfo>& RivalResult() const { return rivalResult; }
+    /// Whether the rival battle had ended before the last fight began, so that its catch does not count there.
+    bool RivalCatchTooLate() const { return rivalCatchTooLate; }
 
     BattleResult battleResult = BattleResult::SUCCESS;
     Ref<FishData> fishData;
@@ -120,6 +122,7 @@ private:
 
     std::optional<FishingResultInfo> fishingResult;
     std::optional<RivalResultInfo> rivalResult;
+    bool rivalCatchTooLate = false;
     uint32_t currentRodID = 0;
     Ref<Node> rodParentGO;
     Vec3 RodRotateInit{0};

@@ -74,6 +74,8 @@ inline constexpr int32_t PASS_LEVEL_PEARLS = 150;
 inline constexpr int32_t PASS_BONUS_PEARLS = 200;
 
 inline constexpr int64_t RIVAL_BATTLE_MS = 300 * SECOND_MS;
+/// How long after a battle's time a fight begun in it may still be reported and count: longer than any fight lasts.
+inline constexpr int64_t RIVAL_LONGEST_LATE_FIGHT_MS = 20 * MINUTE_MS;
 inline constexpr int32_t RIVAL_WIN_POINTS = 20;
 inline constexpr int32_t RIVAL_LOSS_POINTS = 8;
 inline constexpr int32_t RIVAL_LOSS_COINS = 2;

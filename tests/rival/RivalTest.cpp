@@ -48,17 +48,40 @@ TEST_F(Play, ARivalBattleAtAnotherFisheryEndsOnlyAfterTheFightThatOutlastsIt)
     const std::string score = std::to_string(CurrentBattle().score);
     EXPECT_EQ(TextOf("RivalBattleInfo/target[1]/pointText"), score);
 
+    // Hooked in time, the fish counts, though it is landed after the time is up.
     HookAFish(CurrentBattle().fish1Target);
     SkipTime(5 * server::MINUTE_MS);
     ASSERT_EQ(Angler().Fight(), Battle::BattleResult::SUCCESS);
     WaitForResult();
     EXPECT_FALSE(IsShowing("RivalBattleOverPopup"));
+    EXPECT_THAT(TextsIn("Toasts"), testing::IsEmpty());
     Tap("CatchResult/sell");
-    EXPECT_EQ(TextOf("RivalBattleOverPopup/totalText"), score);
+    EXPECT_GT(CurrentBattle().fishScore1, 0);
+    EXPECT_EQ(TextOf("RivalBattleOverPopup/totalText"), std::to_string(CurrentBattle().score));
+    EXPECT_NE(TextOf("RivalBattleOverPopup/totalText"), score);
     Tap("RivalBattleOverPopup/ok");
     EXPECT_EQ(TextOf("RivalResultPopup/winText"), "1");
     EXPECT_EQ(GameManager::gameMode(), GameMode::PVE);
     EXPECT_EQ(StageManager::Instance().CurrentFisheryID(), 200);
+}
+
+// A fish whose fight began after the battle's time is refused there, and the player is told so on its result.
+TEST_F(Play, ARivalCatchThatCameTooLateSaysThatItDoesNotCount)
+{
+    StartInLobby(Contender);
+    OpenRivals(*this);
+    StartRivalBattle(*this);
+    const int32_t score = CurrentBattle().score;
+    AnswerNext(Packet::RIVAL_CATCH, {{"ret", 2}});
+    LandAFish(CurrentBattle().fish1Target);
+    EXPECT_THAT(TextsIn("Toasts"), Contains(Localization::Get("rival_catch_late")));
+    Tap("CatchResult/sell");
+    EXPECT_EQ(CurrentBattle().score, score);
+
+    LandAFish(CurrentBattle().fish1Target);
+    EXPECT_THAT(TextsIn("Toasts"), testing::Not(Contains(Localization::Get("rival_catch_late"))));
+    Tap("CatchResult/sell");
+    EXPECT_GT(CurrentBattle().score, score);
 }
 
 TEST_F(Play, ARivalBattleResumesAfterARestartButNotOnceItWasLeft)

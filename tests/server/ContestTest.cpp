@@ -185,10 +185,40 @@ TEST_F(Rivals, ACatchNeedsAPaidCastOfItsOwnAndUsesItUpEvenTooLate)
     Json report = LandedFish(battle.Get<uint16_t>("fish1Target"));
     report["battleIDX"] = battle["battleIDX"];
     EXPECT_EQ(Send(Packet::RIVAL_CATCH, report)["ret"], REFUSED);
-    Arrange().PayForCast();
     now = battle.Get<int64_t>("battleEndTime");
+    Arrange().PayForCast();
     EXPECT_EQ(Send(Packet::RIVAL_CATCH, report)["ret"], 2);
     EXPECT_EQ(Send(Packet::RIVAL_CATCH, report)["ret"], REFUSED);
+}
+
+// The fight's cast is paid for at the hook set, which tells whether it began before the battle's time was up.
+TEST_F(Rivals, AFightHookedInTimeCountsWhenItIsLandedAfterTheTime)
+{
+    struct Case {
+        int64_t hooked, landed;
+        bool counts;
+    };
+    for (const auto [hooked, landed, counts] :
+         {Case{-SECOND_MS, 47 * SECOND_MS, true}, Case{-SECOND_MS, 30 * MINUTE_MS, false},
+          Case{0, 5 * SECOND_MS, false}, Case{SECOND_MS, 40 * SECOND_MS, false}}) {
+        const Json opponent = Opponent(me);
+        const Json battle = Start(opponent);
+        const auto fish = battle.Get<uint16_t>("fish1Target");
+        Json report = LandedFish(fish, GIANT);
+        report["battleIDX"] = battle["battleIDX"];
+        EquipBaitOf(fish);
+        const auto endTime = battle.Get<int64_t>("battleEndTime");
+        now = endTime + hooked;
+        Arrange().PayForCast();
+        now = endTime + landed;
+        const Json reply = Send(Packet::RIVAL_CATCH, report);
+
+        SCOPED_TRACE(testing::Message() << "hooked " << hooked << " ms and landed " << landed << " ms after the end");
+        EXPECT_EQ(reply["ret"], counts ? 1 : 2);
+        EXPECT_EQ(Row(opponent)["myScore"], counts ? reply["score"] : Json(0));
+        if (counts) EXPECT_GT(reply.Get<int>("score"), 0);
+        Ask(Packet::SELL_OR_KEEP, {{"processType", 1}, {"fishID", fish}});
+    }
 }
 
 TEST_F(Rivals, ARetryCostsJewelsAndStartsFromNothing)

@@ -24,6 +24,7 @@
 #include "player/user/UserData.h"
 #include "store/offers/BannerBaitInfo.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/ToastManager.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/FixedText.h"
 
@@ -133,6 +134,8 @@ void ResultPvE::SetResult()
     fishBadges->Set(FishBadges(fish));
     ShowReport();
     if (!InRivalBattle()) AdvanceQuests(fish);
+    if (InRivalBattle() && Battle::Instance()->RivalCatchTooLate())
+        ToastManager::Instance()->SetToast(Localization::Get("rival_catch_late"));
     SeasonPass::Instance().CheckQuestUpdate(fish.Caught());
     CheckAquariumFull();
     SetActive(true);

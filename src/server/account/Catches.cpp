@@ -32,17 +32,19 @@ struct PendingCatch {
 
 /// The cast that was paid for last, until the report of its fight. A save from before casts were paid for lacks it,
 /// though its player may be in the middle of a fight whose cast it took, so one fight may follow there, after a cast
-/// with any booster. A new account starts with NO_CAST.
+/// with any booster. A new account starts with NO_CAST. A save from before the time was kept has its cast paid for at
+/// the start of time, so that a fight under way there is taken as begun in time.
 struct PaidCast {
     static constexpr std::string_view SECTION = "cast";
 
     bool paid = true;
     bool weightBooster = true;
+    int64_t paidAt = 0;
 
-    TW_JSON_FIELDS(paid, weightBooster)
+    TW_JSON_FIELDS(paid, weightBooster, paidAt)
 };
 
-constexpr PaidCast NO_CAST{.paid = false, .weightBooster = false};
+constexpr PaidCast NO_CAST{.paid = false, .weightBooster = false, .paidAt = 0};
 
 /// What the rod, line and bait equipped at the fish's fishery let the game roll for it.
 class Tackle {
@@ -140,7 +142,12 @@ bool IsPossible(Account& account, const Tackle& tackle, const ServerFishData& fi
 
 void NotePaidCast(Account& account, bool weightBooster)
 {
-    account.State<PaidCast>() = {.paid = true, .weightBooster = weightBooster};
+    account.State<PaidCast>() = {.paid = true, .weightBooster = weightBooster, .paidAt = account.world.now};
+}
+
+int64_t PaidCastTime(Account& account)
+{
+    return account.State<PaidCast>().paidAt;
 }
 
 void ForgetPaidCast(Account& account)

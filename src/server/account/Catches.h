@@ -38,6 +38,9 @@ struct KeptFishes {
 /// was among what it paid for.
 void NotePaidCast(Account& account, bool weightBooster);
 
+/// When the cast that was paid for last was paid for: as the game pays at the hook set, when its fight began.
+int64_t PaidCastTime(Account& account);
+
 /// Leaves no cast paid for, as a new account starts.
 void ForgetPaidCast(Account& account);
 

@@ -42,6 +42,19 @@ RivalMatch* FindBattle(Account& account, const Request& request)
     return match && match->stage == Stage::RUNNING ? match : nullptr;
 }
 
+/// The battle that a fight hooked at that time counts in: a running one, or one whose time ran out during the fight,
+/// which is settled at the next request with the fish counted. A fight that was hooked after the time is up, or that
+/// is reported long after, counts in none.
+RivalMatch* FindBattleOfFight(Account& account, const Request& request, int64_t hookedAt)
+{
+    const int64_t now = account.world.now;
+    RivalMatch* match =
+        FindBy(account.State<RivalLeague>().matches, &RivalMatch::battleIndex, request.Get<uint64_t>("battleIDX"));
+    const bool begunInTime = match && match->stage == Stage::RUNNING && hookedAt < match->endTime &&
+                             now - match->endTime <= Balance::RIVAL_LONGEST_LATE_FIGHT_MS;
+    return begunInTime ? match : FindBattle(account, request);
+}
+
 Json BattleKeys(const RivalMatch& match)
 {
     Json keys{{"battleIDX", match.battleIndex},
@@ -144,9 +157,10 @@ bool ScoreCatch(RivalMatch& match, const Catch& landed)
 
 Json EndFight(Account& account, const Request& request)
 {
+    const int64_t hookedAt = PaidCastTime(account);
     const auto landed = ReadLandedFish(account, request);
     if (landed) RecordCatch(account, *landed);
-    RivalMatch* match = FindBattle(account, request);
+    RivalMatch* match = FindBattleOfFight(account, request, hookedAt);
     if (!match) return WithCode(TOO_LATE);
 
     if (landed) CountFestaCatch(account);
