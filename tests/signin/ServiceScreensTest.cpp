@@ -1,7 +1,10 @@
+#include "engine/ui/Canvas.h"
 #include "foundation/Achievements.h"
 #include "player/ads/AdsManager.h"
 #include "player/inventory/Inventory.h"
+#include "rival/Contests.h"
 #include "signin/SignInSteps.h"
+#include "ui/popups/ToastManager.h"
 
 namespace tw {
 
@@ -27,6 +30,38 @@ TEST_F(ServiceScreens, AchievementsAreAnnouncedInTurnAndListedAfterARestart)
     Back();
     EXPECT_FALSE(IsShowing("AchievementsScreen"));
     EXPECT_TRUE(IsShowing("AchivementPopup"));
+}
+
+// The banner comes on first visits, over whatever screen the player is on, often beside a toast.
+TEST_F(ServiceScreens, AnAchievementIsAnnouncedClearOfTitlesCountersAndToasts)
+{
+    using namespace Achievements;
+    StartInLobby(Contender);
+    ClosePopups();
+    const std::pair<const char*, std::vector<std::string>> screens[]{
+        {"MainUI", {"MainUI/CurrencyBar", "MainUI/ChampInfo"}}, {"ChampUI", {"ChampUI/topBar"}}};
+    const std::string_view ids[]{achievement_grade_b,          achievement_discovery, achievement_novice_angler,
+                                 achievement_common_tidewhirl, achievement_full_load, achievement_how_to_win};
+    const std::string_view* next = ids;
+    for (const auto& [screen, covered] : screens) {
+        if (std::string(screen) == "ChampUI") EnterChampionship(*this);
+        for (const Vec2& size : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2560, 1080}}) {
+            Canvas::SetScreenSize(size);
+            Settle();
+            ToastManager::Instance()->SetToast("Saved");
+            Unlock(*next++);
+            WaitFor("AchievementBanner/card");
+            for (; IsShowing("AchievementBanner/card"); Frames()) {
+                const Rect card = Find<Widget>("AchievementBanner/card").CanvasBounds();
+                for (const std::string& path : covered)
+                    EXPECT_TRUE(card.Intersection(Find<Widget>(path).CanvasBounds()).Empty())
+                        << path << " at " << size.x << "x" << size.y;
+                if (IsShowing("ToastElement"))
+                    EXPECT_TRUE(card.Intersection(Find<Widget>("ToastElement").CanvasBounds()).Empty())
+                        << screen << " at " << size.x << "x" << size.y;
+            }
+        }
+    }
 }
 
 TEST_F(ServiceScreens, TheLeaderboardsOpenOnlyOnceBothSumsAreReported)
