@@ -76,6 +76,14 @@ TEST_F(Lobby, AMenuUnlocksAtItsVeryLevel)
     EXPECT_FALSE(IsShowing("MainUI/LockedUI/blockingGo/levelText"));
 }
 
+TEST_F(Lobby, ALockedMenuSaysItsLevelWhenPressed)
+{
+    Arrive([](server::Arranger& account) { account.ReachLevel(4); });
+    Tap("MainUI/LockedUI/blockingGo/levelText");
+    WaitFor("Toasts/=Opens at level 5.");
+    EXPECT_TRUE(MainUI::Instance()->IsTop());
+}
+
 TEST_F(Lobby, AMenuUnlocksAsSoonAsTheLevelComesWhileTheLobbyStaysOnTop)
 {
     Arrive([](server::Arranger& account) { account.ReachLevel(4); });
