@@ -1,3 +1,4 @@
+#include "battle/hud/ExpItemInfo.h"
 #include "data/GameManager.h"
 #include "engine/markup/Template.h"
 #include "foundation/Localization.h"
@@ -73,6 +74,14 @@ TEST_F(Lobby, AMenuUnlocksAtItsVeryLevel)
     Account().ReachLevel(5);
     Restart();
     EXPECT_FALSE(IsShowing("MainUI/LockedUI/blockingGo/levelText"));
+}
+
+TEST_F(Lobby, ALockedMenuSaysItsLevelWhenPressed)
+{
+    Arrive([](server::Arranger& account) { account.ReachLevel(4); });
+    Tap("MainUI/LockedUI/blockingGo/levelText");
+    WaitFor("Toasts/=Opens at level 5.");
+    EXPECT_TRUE(MainUI::Instance()->IsTop());
 }
 
 TEST_F(Lobby, AMenuUnlocksAsSoonAsTheLevelComesWhileTheLobbyStaysOnTop)
@@ -202,6 +211,32 @@ TEST_F(Lobby, TheQuestCardPaysAFinishedQuestAndShowsTheNext)
     ClosePopups();
     EXPECT_GT(UserData::Instance().Gold(), gold);
     EXPECT_EQ(TextOf("QuickMainQuest/stageText"), "Stage 2");
+}
+
+TEST_F(Lobby, ACoveredBoosterSaysWhatItWaitsForAndKeepsItsSelection)
+{
+    Arrive([](server::Arranger& account) {
+        account.ReachLevel(7);
+        account.Set(SortID::ITEM_WEIGHT, 0);
+        account.Set(SortID::ITEM_BITE, 6);
+        account.Set(SortID::ITEM_BIG, 0);
+    });
+    UserData::Instance().GetExpItem(ExpItemType::BITE).SetChecked(true);
+    const std::pair<std::string, std::string> presses[]{
+        {"weight", "No Weight Booster left. Get more in the Store."},
+        {"bite", "The Bite Booster works only with a bait for one fish. Equip one in Bait."},
+        {"big", "No Big Fish Booster left. Get more in the Store."}};
+    for (const auto& [row, why] : presses) {
+        Tap("ExpItemInfo/" + row);
+        WaitFor("Toasts/=" + why);
+        EXPECT_FALSE(Find<ExpItemListItem>("ExpItemInfo/" + row).Checked()) << row;
+        Wait(1);
+    }
+
+    Account().EquipBait(110, 3);
+    Restart();
+    ClosePopups();
+    EXPECT_TRUE(Find<ExpItemListItem>("ExpItemInfo/bite").Checked());
 }
 
 TEST_F(Lobby, ACastWithoutEnergyOffersTheStoreInstead)

@@ -19,6 +19,19 @@ TEST_F(Tour, LobbyOfANewPlayer)
     Shot("lobby_new_player");
 }
 
+TEST_F(Tour, LobbyWithCoveredBoosters)
+{
+    StartInLobby([](server::Arranger& account) {
+        account.SkipTutorial();
+        account.ReachLevel(7);
+        account.Set(SortID::ITEM_WEIGHT, 0);
+        account.Set(SortID::ITEM_BITE, 6);
+    });
+    ClosePopups();
+    Tap("ExpItemInfo/bite");
+    Shot("lobby_booster_needs_fish_bait", 0.5f);
+}
+
 TEST_F(Tour, Lobby)
 {
     StartInLobby([](server::Arranger& account) {

@@ -3,10 +3,13 @@
 #include "engine/markup/Binder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/Localization.h"
 #include "player/inventory/Inventory.h"
 #include "player/user/UserData.h"
 #include "ui/UIHooks.h"
 #include "ui/UIIcons.h"
+#include "ui/UIManager.h"
+#include "ui/popups/ToastManager.h"
 
 namespace tw {
 
@@ -49,9 +52,19 @@ void ExpItemListItem::UpdateState()
 
 void ExpItemListItem::OnClickItem()
 {
-    if (!_item || disabledGo->ActiveSelf()) return;
+    if (!_item) return;
+    if (disabledGo->ActiveSelf()) return SayWhyCovered();
     SetChecked(!_checked);
     _item->SetChecked(_checked);
+}
+
+// A covered item keeps its selection, so the press only says what would uncover it. The padlock comes first: an item
+// bought now would still wait for a bait that draws one fish.
+void ExpItemListItem::SayWhyCovered() const
+{
+    if (blockingGo->ActiveSelf()) return ToastKey("lobby_item_needs_fish_bait");
+    ToastManager::Instance()->SetToast(
+        Localization::Get("lobby_item_none_left", UIManager::ItemTitle(ToSortID(_item->Type()))));
 }
 
 void ExpItemListItem::SetChecked(bool checked)

@@ -15,6 +15,7 @@ public:
 
     void Set(EncExpItem& item);
     void UpdateState();
+    /// Switches the item; a covered one stays as it is and says why it is covered.
     void OnClickItem();
 
     /// As shown: an item that cannot be used looks unselected, whatever is stored for it.
@@ -23,6 +24,8 @@ public:
     bool Shows(ExpItemType type) const;
 
 private:
+    void SayWhyCovered() const;
+
     Ref<Image> itemBg;
     Ref<Image> itemIcon;
     Ref<Text> countText;

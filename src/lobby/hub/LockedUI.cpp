@@ -3,7 +3,9 @@
 #include "core/Format.h"
 #include "engine/markup/Binder.h"
 #include "engine/ui/Text.h"
+#include "foundation/Localization.h"
 #include "player/user/UserData.h"
+#include "ui/popups/ToastManager.h"
 
 namespace tw {
 
@@ -11,6 +13,7 @@ TW_BEHAVIOUR(LockedUI, Behaviour)
 {
     TW_FIELDS(level, menu, blockingGo);
     TW_OPTIONAL(levelText);
+    TW_HANDLERS(OnClickCover);
 }
 
 void LockedUI::Awake()
@@ -25,6 +28,11 @@ void LockedUI::Refresh()
     // Unseen but active, so that it keeps its room and its clocks.
     menu->SetAlpha(locked ? 0 : 1);
     if (levelText) levelText->SetText(Format("LV {0}", level));
+}
+
+void LockedUI::OnClickCover()
+{
+    ToastManager::Instance()->SetToast(Localization::Get("lobby_opens_at_level", level));
 }
 
 } // namespace tw

@@ -19,6 +19,7 @@ public:
 private:
     /// The cover follows the level as it changes, also while the lobby stays on top, as it does between casts.
     void Awake() override;
+    void OnClickCover();
 
     Ref<Widget> menu;
     Ref<Node> blockingGo;
