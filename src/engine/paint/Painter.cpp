@@ -122,6 +122,8 @@ struct Painter::Parts {
         long lastWorkedOn = 0;
         /// The last picture that showed it, whether or not there was time to work on it then.
         long lastAsked = 0;
+        /// Whether it is made in pieces here, rather than aside by the background threads.
+        bool inPieces = false;
     };
     std::map<std::tuple<uint32_t, int, int>, Unfinished> unfinishedSprites;
     /// The latest small pictures made in pieces, by sprite and size, as they came, the latest last. Such a picture
@@ -139,11 +141,13 @@ struct Painter::Parts {
 
     /// Whether a picture that is made in pieces was worked on in this frame or the last. Each holds what it is made
     /// from until it is done, a map's landscape or a model, so only one is made at a time; pictures that are made at
-    /// once go on meanwhile.
+    /// once or aside go on meanwhile, and an icon that waits for the background threads, as a screen's flags on a busy
+    /// machine, holds nothing back.
     bool BusyWithPieces() const
     {
-        return std::ranges::any_of(unfinishedSprites,
-                                   [&](const auto& entry) { return pictures - entry.second.lastWorkedOn <= 1; });
+        return std::ranges::any_of(unfinishedSprites, [&](const auto& entry) {
+            return entry.second.inPieces && pictures - entry.second.lastWorkedOn <= 1;
+        });
     }
 
     /// Work on a picture that no longer shows is given up, so that what it holds is freed; so is work on a picture at
@@ -236,6 +240,7 @@ struct Painter::Parts {
                            pictures - entry.second.lastAsked > 1;
                 });
                 unfinished.step = sprite.Start(size);
+                unfinished.inPieces = sprite.TakesSteps();
             }
             unfinished.lastWorkedOn = unfinished.lastAsked = pictures;
             // Without a limit, as for a screenshot, the picture is finished at once. With one, work done here goes on
