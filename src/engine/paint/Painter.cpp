@@ -132,6 +132,12 @@ struct Painter::Parts {
     /// next screen took its own memory.
     std::deque<std::pair<std::tuple<uint32_t, int, int>, Bitmap>> madeInPieces;
     size_t madeInPiecesBytes = 0;
+    /// The pictures made in pieces that this picture asked for and could not begin, by sprite and size, with their
+    /// pixels, and those of the picture before. Of those, the smallest begins first: a map's view takes as long as
+    /// two or three fish, and the list of fisheries beside the record holders kept every fish waiting until all the
+    /// fisheries' views were done.
+    std::map<std::tuple<uint32_t, int, int>, int> waiting;
+    std::map<std::tuple<uint32_t, int, int>, int> waitedBefore;
     std::vector<std::string> awaited;
     long pictures = 0;
     bool limited = false;
@@ -148,6 +154,12 @@ struct Painter::Parts {
         return std::ranges::any_of(unfinishedSprites, [&](const auto& entry) {
             return entry.second.inPieces && pictures - entry.second.lastWorkedOn <= 1;
         });
+    }
+
+    /// Whether the last picture asked for a smaller picture made in pieces that has not begun yet.
+    bool SmallerWaits(int pixels) const
+    {
+        return std::ranges::any_of(waitedBefore, [&](const auto& entry) { return entry.second < pixels; });
     }
 
     /// Work on a picture that no longer shows is given up, so that what it holds is freed; so is work on a picture at
@@ -224,10 +236,20 @@ struct Painter::Parts {
     {
         const auto begun = unfinishedSprites.find(job);
         if (begun != unfinishedSprites.end()) begun->second.lastAsked = pictures;
+        const bool noTime = timeForSprites <= Clock::duration::zero();
+        if (limited && sprite.TakesSteps() && begun == unfinishedSprites.end()) {
+            // One asked for after the frame's time ran out still takes its turn before larger ones.
+            const int pixels = size.x * size.y;
+            if (noTime || BusyWithPieces() || SmallerWaits(pixels)) {
+                waiting[job] = pixels;
+                return std::nullopt;
+            }
+            waiting.erase(job);
+            waitedBefore.erase(job);
+        }
         // Work that other threads do costs this one nothing while it waits, so it is begun and looked after whatever
         // time is left.
-        if (timeForSprites <= Clock::duration::zero() && !sprite.MadeAside()) return std::nullopt;
-        if (limited && sprite.TakesSteps() && begun == unfinishedSprites.end() && BusyWithPieces()) return std::nullopt;
+        if (noTime && !sprite.MadeAside()) return std::nullopt;
         std::optional<Bitmap> done;
         bool failed = true;
         Guarded([&] {
@@ -307,6 +329,7 @@ void Painter::Begin(glm::ivec2 pixelSize, Vec2 canvasSize)
     ++parts->pictures;
     parts->awaited.clear();
     parts->DropForgottenSprites();
+    parts->waitedBefore = std::exchange(parts->waiting, {});
     // A picture that was given up, as when a widget threw, may have left a part open.
     parts->keptDepth = 0;
     parts->kept.Take(parts->pictures);
