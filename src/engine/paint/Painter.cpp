@@ -132,6 +132,8 @@ struct Painter::Parts {
     /// next screen took its own memory.
     std::deque<std::pair<std::tuple<uint32_t, int, int>, Bitmap>> madeInPieces;
     size_t madeInPiecesBytes = 0;
+    /// Of the target, by which the pictures kept above are limited.
+    size_t targetPixels = 0;
     /// The pictures made in pieces that this picture asked for and could not begin, by sprite and size, with their
     /// pixels, and those of the picture before. Of those, the smallest begins first: a map's view takes as long as
     /// two or three fish, and the list of fisheries beside the record holders kept every fish waiting until all the
@@ -187,15 +189,21 @@ struct Painter::Parts {
     }
 
     /// Only small pictures are kept, as the lobby's, and only a few: a larger one has a texture of its own in the
-    /// atlas, which keeps it for a while after it was last shown.
+    /// atlas, which keeps it for a while after it was last shown. The atlas's page holds what the lobby needs on a
+    /// window of 1280 by 720 pixels; on a larger one, a screen's pictures outgrow it and are let go of as soon as
+    /// another screen covers it, as the record holders' fish at 2560 by 1080 were, so what is kept grows with the
+    /// window, as far as the pictures that share the atlas's pages.
     void KeepMade(const std::tuple<uint32_t, int, int>& job, const Bitmap& picture)
     {
         constexpr size_t BYTES_KEPT = size_t(1) << 20U;
-        if (std::max(picture.width, picture.height) > GREATEST_EXACT_SIDE) return;
+        constexpr double PIXELS_THAT_FIT = 1280.0 * 720.0;
+        const double larger = std::max(1.0, double(targetPixels) / PIXELS_THAT_FIT);
+        const int side = std::min(int(GREATEST_EXACT_SIDE * larger), Atlas::MAX_SHARED_SIZE);
+        if (std::max(picture.width, picture.height) > side) return;
         const size_t bytes = picture.pixels.size();
         madeInPieces.emplace_back(job, picture);
         madeInPiecesBytes += bytes;
-        while (madeInPiecesBytes > BYTES_KEPT) {
+        while (madeInPiecesBytes > size_t(double(BYTES_KEPT) * larger)) {
             madeInPiecesBytes -= madeInPieces.front().second.pixels.size();
             madeInPieces.pop_front();
         }
@@ -330,6 +338,7 @@ void Painter::Begin(glm::ivec2 pixelSize, Vec2 canvasSize)
     parts->awaited.clear();
     parts->DropForgottenSprites();
     parts->waitedBefore = std::exchange(parts->waiting, {});
+    parts->targetPixels = size_t(pixelSize.x) * size_t(pixelSize.y);
     // A picture that was given up, as when a widget threw, may have left a part open.
     parts->keptDepth = 0;
     parts->kept.Take(parts->pictures);
