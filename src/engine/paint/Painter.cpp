@@ -141,6 +141,8 @@ struct Painter::Parts {
     std::map<std::tuple<uint32_t, int, int>, int> waiting;
     std::map<std::tuple<uint32_t, int, int>, int> waitedBefore;
     std::vector<std::string> awaited;
+    /// Whether this picture began an icon aside, as the first of a screen that has just opened does with many.
+    bool begunAside = false;
     long pictures = 0;
     bool limited = false;
 
@@ -248,7 +250,8 @@ struct Painter::Parts {
         if (limited && sprite.TakesSteps() && begun == unfinishedSprites.end()) {
             // One asked for after the frame's time ran out still takes its turn before larger ones.
             const int pixels = size.x * size.y;
-            if (noTime || BusyWithPieces() || SmallerWaits(pixels)) {
+            // Nor does one begin in the frame that begins a screen's icons, which is its dearest.
+            if (noTime || begunAside || BusyWithPieces() || SmallerWaits(pixels)) {
                 waiting[job] = pixels;
                 return std::nullopt;
             }
@@ -271,6 +274,7 @@ struct Painter::Parts {
                 });
                 unfinished.step = sprite.Start(size);
                 unfinished.inPieces = sprite.TakesSteps();
+                begunAside = begunAside || sprite.MadeAside();
             }
             unfinished.lastWorkedOn = unfinished.lastAsked = pictures;
             // Without a limit, as for a screenshot, the picture is finished at once. With one, work done here goes on
@@ -336,6 +340,7 @@ void Painter::Begin(glm::ivec2 pixelSize, Vec2 canvasSize)
     parts->atlas.BeginFrame();
     ++parts->pictures;
     parts->awaited.clear();
+    parts->begunAside = false;
     parts->DropForgottenSprites();
     parts->waitedBefore = std::exchange(parts->waiting, {});
     parts->targetPixels = size_t(pixelSize.x) * size_t(pixelSize.y);
