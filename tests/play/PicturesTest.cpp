@@ -291,6 +291,53 @@ TEST_F(Pictures, TheLobbyShowsItsPicturesSoonAfterARestart)
     ExpectPicturesSoon("lobby after a restart");
 }
 
+// On a wide window the record holders' fish are too large for the atlas to keep while the lobby shows, and they show
+// at once when the screen opens again all the same, rather than being made afresh one after another.
+TEST_F(Pictures, TheRecordHoldersFishShowAtOnceWhenTheirScreenOpensAgain)
+{
+    constexpr int MOST_FRAMES = 600;
+    constexpr int FRAMES_SETTLED = 20;
+    constexpr int FRAMES_WATCHED = 30;
+    screenSize = {2560, 1080};
+    StartInLobby([](server::Arranger& account) {
+        account.SkipTutorial();
+        account.ReachLevel(7);
+        account.OpenFishery(200);
+    });
+    ClosePopups();
+    ExpectPicturesSoon("lobby");
+    const auto fishAwaited = [&] {
+        std::vector<std::string> fish = SpritesAwaited();
+        std::erase_if(fish, [](const std::string& name) { return !name.starts_with("fish_ico"); });
+        return fish;
+    };
+    const auto open = [&] {
+        UIManager::Instance()->OpenStackedUI(MenuID::FISHERYRANKING, "100");
+        WaitFor("FisheryRankingUI/018");
+    };
+    // The cards fade in one after another, and each asks for its fish only once it shows.
+    const auto drawUntilSettled = [&] {
+        for (int frame = 0, settled = 0; frame < MOST_FRAMES && settled < FRAMES_SETTLED; ++frame) {
+            Background::Allow(PICTURES_A_FRAME);
+            Frames();
+            Draw();
+            settled = SpritesAwaited().empty() ? settled + 1 : 0;
+        }
+    };
+    open();
+    drawUntilSettled();
+    ClosePopups();
+    drawUntilSettled();
+    open();
+    for (int frame = 0; frame < FRAMES_WATCHED; ++frame) {
+        Background::Allow(PICTURES_A_FRAME);
+        Frames();
+        Draw();
+        if (const std::vector<std::string> fish = fishAwaited(); !fish.empty())
+            ADD_FAILURE() << "the record holders lack " << fmt::format("{}", fish) << " in frame " << frame;
+    }
+}
+
 // The title gives way to a cover, and the cover to the lobby, with something to see in every frame between.
 TEST_F(Pictures, NoFrameIsBlackOnTheWayFromTheTitleToTheLobby)
 {

@@ -10,7 +10,8 @@ namespace {
 constexpr int SHELF_STEP = 8;
 constexpr long FRAMES_KEPT = 2;
 
-constexpr int LARGE_SIDE = 300;
+/// With its clear frame.
+constexpr int LARGE_SIDE = Atlas::MAX_SHARED_SIZE + 2;
 /// Room for a frame's new glyphs and icons; what does not fit goes into the pages at once.
 constexpr glm::ivec2 STAGING_SIZE{1024, 160};
 constexpr long LARGE_FRAMES_KEPT = 30;

@@ -28,6 +28,8 @@ public:
     /// Tall enough for any picture that does not get a texture of its own.
     static constexpr int STRIP_ROWS = 320;
     static constexpr int MAX_PICTURE_SIZE = 2046;
+    /// The largest picture that shares a page or a strip with others rather than having a texture of its own.
+    static constexpr int MAX_SHARED_SIZE = 298;
 
     enum class Kind { WHITE, SPRITE, GLYPH, PANEL };
 

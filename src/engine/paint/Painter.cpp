@@ -122,6 +122,8 @@ struct Painter::Parts {
         long lastWorkedOn = 0;
         /// The last picture that showed it, whether or not there was time to work on it then.
         long lastAsked = 0;
+        /// Whether it is made in pieces here, rather than aside by the background threads.
+        bool inPieces = false;
     };
     std::map<std::tuple<uint32_t, int, int>, Unfinished> unfinishedSprites;
     /// The latest small pictures made in pieces, by sprite and size, as they came, the latest last. Such a picture
@@ -130,7 +132,17 @@ struct Painter::Parts {
     /// next screen took its own memory.
     std::deque<std::pair<std::tuple<uint32_t, int, int>, Bitmap>> madeInPieces;
     size_t madeInPiecesBytes = 0;
+    /// Of the target, by which the pictures kept above are limited.
+    size_t targetPixels = 0;
+    /// The pictures made in pieces that this picture asked for and could not begin, by sprite and size, with their
+    /// pixels, and those of the picture before. Of those, the smallest begins first: a map's view takes as long as
+    /// two or three fish, and the list of fisheries beside the record holders kept every fish waiting until all the
+    /// fisheries' views were done.
+    std::map<std::tuple<uint32_t, int, int>, int> waiting;
+    std::map<std::tuple<uint32_t, int, int>, int> waitedBefore;
     std::vector<std::string> awaited;
+    /// Whether this picture began an icon aside, as the first of a screen that has just opened does with many.
+    bool begunAside = false;
     long pictures = 0;
     bool limited = false;
 
@@ -139,11 +151,19 @@ struct Painter::Parts {
 
     /// Whether a picture that is made in pieces was worked on in this frame or the last. Each holds what it is made
     /// from until it is done, a map's landscape or a model, so only one is made at a time; pictures that are made at
-    /// once go on meanwhile.
+    /// once or aside go on meanwhile, and an icon that waits for the background threads, as a screen's flags on a busy
+    /// machine, holds nothing back.
     bool BusyWithPieces() const
     {
-        return std::ranges::any_of(unfinishedSprites,
-                                   [&](const auto& entry) { return pictures - entry.second.lastWorkedOn <= 1; });
+        return std::ranges::any_of(unfinishedSprites, [&](const auto& entry) {
+            return entry.second.inPieces && pictures - entry.second.lastWorkedOn <= 1;
+        });
+    }
+
+    /// Whether the last picture asked for a smaller picture made in pieces that has not begun yet.
+    bool SmallerWaits(int pixels) const
+    {
+        return std::ranges::any_of(waitedBefore, [&](const auto& entry) { return entry.second < pixels; });
     }
 
     /// Work on a picture that no longer shows is given up, so that what it holds is freed; so is work on a picture at
@@ -171,15 +191,21 @@ struct Painter::Parts {
     }
 
     /// Only small pictures are kept, as the lobby's, and only a few: a larger one has a texture of its own in the
-    /// atlas, which keeps it for a while after it was last shown.
+    /// atlas, which keeps it for a while after it was last shown. The atlas's page holds what the lobby needs on a
+    /// window of 1280 by 720 pixels; on a larger one, a screen's pictures outgrow it and are let go of as soon as
+    /// another screen covers it, as the record holders' fish at 2560 by 1080 were, so what is kept grows with the
+    /// window, as far as the pictures that share the atlas's pages.
     void KeepMade(const std::tuple<uint32_t, int, int>& job, const Bitmap& picture)
     {
         constexpr size_t BYTES_KEPT = size_t(1) << 20U;
-        if (std::max(picture.width, picture.height) > GREATEST_EXACT_SIDE) return;
+        constexpr double PIXELS_THAT_FIT = 1280.0 * 720.0;
+        const double larger = std::max(1.0, double(targetPixels) / PIXELS_THAT_FIT);
+        const int side = std::min(int(GREATEST_EXACT_SIDE * larger), Atlas::MAX_SHARED_SIZE);
+        if (std::max(picture.width, picture.height) > side) return;
         const size_t bytes = picture.pixels.size();
         madeInPieces.emplace_back(job, picture);
         madeInPiecesBytes += bytes;
-        while (madeInPiecesBytes > BYTES_KEPT) {
+        while (madeInPiecesBytes > size_t(double(BYTES_KEPT) * larger)) {
             madeInPiecesBytes -= madeInPieces.front().second.pixels.size();
             madeInPieces.pop_front();
         }
@@ -220,10 +246,21 @@ struct Painter::Parts {
     {
         const auto begun = unfinishedSprites.find(job);
         if (begun != unfinishedSprites.end()) begun->second.lastAsked = pictures;
+        const bool noTime = timeForSprites <= Clock::duration::zero();
+        if (limited && sprite.TakesSteps() && begun == unfinishedSprites.end()) {
+            // One asked for after the frame's time ran out still takes its turn before larger ones.
+            const int pixels = size.x * size.y;
+            // Nor does one begin in the frame that begins a screen's icons, which is its dearest.
+            if (noTime || begunAside || BusyWithPieces() || SmallerWaits(pixels)) {
+                waiting[job] = pixels;
+                return std::nullopt;
+            }
+            waiting.erase(job);
+            waitedBefore.erase(job);
+        }
         // Work that other threads do costs this one nothing while it waits, so it is begun and looked after whatever
         // time is left.
-        if (timeForSprites <= Clock::duration::zero() && !sprite.MadeAside()) return std::nullopt;
-        if (limited && sprite.TakesSteps() && begun == unfinishedSprites.end() && BusyWithPieces()) return std::nullopt;
+        if (noTime && !sprite.MadeAside()) return std::nullopt;
         std::optional<Bitmap> done;
         bool failed = true;
         Guarded([&] {
@@ -236,6 +273,8 @@ struct Painter::Parts {
                            pictures - entry.second.lastAsked > 1;
                 });
                 unfinished.step = sprite.Start(size);
+                unfinished.inPieces = sprite.TakesSteps();
+                begunAside = begunAside || sprite.MadeAside();
             }
             unfinished.lastWorkedOn = unfinished.lastAsked = pictures;
             // Without a limit, as for a screenshot, the picture is finished at once. With one, work done here goes on
@@ -301,7 +340,10 @@ void Painter::Begin(glm::ivec2 pixelSize, Vec2 canvasSize)
     parts->atlas.BeginFrame();
     ++parts->pictures;
     parts->awaited.clear();
+    parts->begunAside = false;
     parts->DropForgottenSprites();
+    parts->waitedBefore = std::exchange(parts->waiting, {});
+    parts->targetPixels = size_t(pixelSize.x) * size_t(pixelSize.y);
     // A picture that was given up, as when a widget threw, may have left a part open.
     parts->keptDepth = 0;
     parts->kept.Take(parts->pictures);

@@ -291,6 +291,45 @@ TEST_F(Painting, PicturesMadeInPiecesAreMadeOneAtATime)
     EXPECT_EQ(held.use_count(), 3);
 }
 
+// An icon that waits for the background threads, as on a busy machine, holds nothing that a picture made in pieces
+// need wait for.
+TEST_F(Painting, APictureMadeInPiecesDoesNotWaitForAnIconMadeAside)
+{
+    painter.SetSpriteBudget(std::chrono::seconds(1));
+    Background::Allow(0);
+    const Sprite icon = Sprite::Named("ico_gem");
+    const Sprite view = Stepwise("view");
+    for (int picture = 0; picture < 3; ++picture)
+        Paint([&] {
+            painter.DrawSprite(icon, {{0, 0}, {40, 40}});
+            painter.DrawSprite(view, {{100, 100}, {200, 200}});
+        });
+    Background::Allow(std::nullopt);
+    EXPECT_EQ(At(150, 150), Color::RED);
+}
+
+// Of those that wait, the smallest begins first, as a screen's fish before the views of the maps beside them, though
+// it is asked for after them and after the frame's time has run out.
+TEST_F(Painting, OfThePicturesMadeInPiecesThatWaitTheSmallestBeginsFirst)
+{
+    // A piece a frame.
+    painter.SetSpriteBudget(std::chrono::milliseconds(1));
+    stepTime = std::chrono::milliseconds(2);
+    const Sprite first = Stepwise("first");
+    const Sprite large = Stepwise("large");
+    const Sprite small = Stepwise("small");
+    for (int picture = 1; picture <= 6; ++picture)
+        Paint([&] {
+            painter.DrawSprite(first, {{0, 0}, {100, 100}});
+            painter.DrawSprite(large, {{100, 0}, {200, 100}});
+            painter.DrawSprite(small, {{0, 100}, {50, 150}});
+        });
+    EXPECT_EQ(At(50, 50), Color::RED);
+    EXPECT_EQ(At(25, 125), Color::RED);
+    EXPECT_EQ(At(150, 50), Color::BLACK);
+    EXPECT_EQ(steps, 6);
+}
+
 // An icon's picture is made on another thread, which costs the frame nothing while it waits, so it comes even in
 // frames that have no time left for pictures; and one shown at two sizes at once, as a currency's beside a price and in
 // the top bar, gets both rather than the work at either size giving up the other's.
