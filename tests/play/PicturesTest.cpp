@@ -64,6 +64,18 @@ protected:
 
     ~Pictures() override { Background::Allow(std::nullopt); }
 
+    /// A player past the tutorial with the second fishery open, in a lobby whose pictures have all come.
+    void StartWithTwoFisheries()
+    {
+        StartInLobby([](server::Arranger& account) {
+            account.SkipTutorial();
+            account.ReachLevel(7);
+            account.OpenFishery(200);
+        });
+        ClosePopups();
+        ExpectPicturesSoon("lobby");
+    }
+
     /// Draws as the game's window does, on a machine so busy that the background threads start only two pictures a
     /// frame, and expects every sprite of the screen to show within a second.
     void ExpectPicturesSoon(std::string_view screen)
@@ -154,13 +166,7 @@ protected:
 // Each screen as it opens, and the lobby again after it, whose pictures may have made way for the screen's.
 TEST_F(Pictures, EveryScreenShowsItsPicturesSoon)
 {
-    StartInLobby([](server::Arranger& account) {
-        account.SkipTutorial();
-        account.ReachLevel(7);
-        account.OpenFishery(200);
-    });
-    ClosePopups();
-    ExpectPicturesSoon("lobby");
+    StartWithTwoFisheries();
     Tap("MainUI/store");
     for (const std::string tab : {"special", "jewel", "bait", "expitem", "gold", "energy", "cardpack"}) {
         Tap("StoreUI/" + tab + "Tab");
@@ -299,13 +305,7 @@ TEST_F(Pictures, TheRecordHoldersFishShowAtOnceWhenTheirScreenOpensAgain)
     constexpr int FRAMES_SETTLED = 20;
     constexpr int FRAMES_WATCHED = 30;
     screenSize = {2560, 1080};
-    StartInLobby([](server::Arranger& account) {
-        account.SkipTutorial();
-        account.ReachLevel(7);
-        account.OpenFishery(200);
-    });
-    ClosePopups();
-    ExpectPicturesSoon("lobby");
+    StartWithTwoFisheries();
     const auto fishAwaited = [&] {
         std::vector<std::string> fish = SpritesAwaited();
         std::erase_if(fish, [](const std::string& name) { return !name.starts_with("fish_ico"); });
