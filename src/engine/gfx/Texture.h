@@ -13,8 +13,7 @@ struct Material;
 
 struct TextureOptions {
     /// FLOAT has four channels of half precision; it can be baked into and sampled, but not given pixels. DEPTH is
-    /// a depth buffer of 16 bits, which is read as the nearest texel's red: enough to tell apart what is a few
-    /// millimetres apart at ten metres, at half the memory of 24.
+    /// a depth buffer, which is read as the nearest texel's red.
     enum class Format { RGBA, RED, FLOAT, DEPTH };
 
     Format format = Format::RGBA;
