@@ -302,9 +302,11 @@ TEST_F(Guide, ThePageLeavesWhatItSpeaksOfInView)
     expectApart("FocusPage/bubbleFrame", "BaitUpgradePopup/rt_base");
     pupil.PlayTo(207);
     expectApart("FocusPage/bubbleFrame", "BaitUpgradePopup/figures");
-    for (const int32_t step : {408, 411}) {
+    // The hint to start keeps off the whole dialog, its title and rules too; the one to close it off the slots.
+    for (const auto& [step, subject] :
+         {std::pair<int32_t, std::string_view>{408, "RecyclingGamePopup/rt_base"}, {411, "RecyclingGamePopup/slots"}}) {
         pupil.PlayTo(step);
-        expectApart("FocusPage/bubbleFrame", "RecyclingGamePopup/slots");
+        expectApart("FocusPage/bubbleFrame", subject);
     }
     pupil.PlayTo(504);
     for (const std::string_view part : {"nameGO", "rewards", "buy"})
@@ -353,7 +355,7 @@ TEST_F(Guide, ATalkStandsClearOfWhatItSpeaksOf)
     pupil.PlayTo(204);
     expectClear({"BaitUpgradePopup/levelGo", "BaitUpgradePopup/costGO"});
     pupil.PlayTo(206);
-    expectClear({"BaitUpgradePopup/levelGo"});
+    expectClear({"BaitUpgradePopup/levelGo", "BaitUpgradePopup/figures"});
     pupil.PlayTo(603);
     expectClear({"GearUI_Canvas/detail"});
     pupil.PlayTo(807);
