@@ -7,7 +7,6 @@
 namespace tw {
 
 namespace {
-constexpr int SHELF_STEP = 8;
 constexpr long FRAMES_KEPT = 2;
 
 /// With its clear frame.
@@ -15,7 +14,7 @@ constexpr int LARGE_SIDE = Atlas::MAX_SHARED_SIZE + 2;
 /// Room for a frame's new glyphs and icons; what does not fit goes into the pages at once.
 constexpr glm::ivec2 STAGING_SIZE{1024, 160};
 constexpr long LARGE_FRAMES_KEPT = 30;
-static_assert(LARGE_SIDE + SHELF_STEP <= Atlas::STRIP_ROWS, "a strip holds any picture that shares a texture");
+static_assert(LARGE_SIDE <= Atlas::STRIP_ROWS, "a strip holds any picture that shares a texture");
 
 /// The picture, premultiplied, inside a clear frame of one pixel.
 Bitmap Framed(const Bitmap& picture)
@@ -51,15 +50,47 @@ size_t Atlas::KeyHash::operator()(const Key& key) const
 
 std::optional<glm::ivec2> Atlas::Page::Reserve(glm::ivec2 size)
 {
-    const int height = (size.y + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
-    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& s) {
-        return s.height >= height && s.height <= height * 3 / 2 && s.used + size.x <= target.Width();
-    });
-    if (shelf == shelves.end()) {
-        if (used + height > target.Height()) return std::nullopt;
-        shelf = shelves.insert(shelf, {std::exchange(used, used + height), height});
+    const int columns = target.Width();
+    std::optional<size_t> best;
+    int bestTop = 0;
+    for (size_t first = 0; first < skyline.size() && skyline[first].left + size.x <= columns; ++first) {
+        int top = 0;
+        for (size_t span = first; span < skyline.size() && skyline[span].left < skyline[first].left + size.x; ++span)
+            top = std::max(top, skyline[span].rows);
+        if (top + size.y <= target.Height() && (!best || top < bestTop)) {
+            best = first;
+            bestTop = top;
+        }
     }
-    return glm::ivec2(std::exchange(shelf->used, shelf->used + size.x), shelf->top);
+    if (!best) return std::nullopt;
+
+    const Span placed{skyline[*best].left, size.x, bestTop + size.y};
+    const int right = placed.left + placed.width;
+    auto covered = skyline.begin() + std::ptrdiff_t(*best);
+    auto beyond = covered;
+    while (beyond != skyline.end() && beyond->left + beyond->width <= right) ++beyond;
+    if (beyond != skyline.end() && beyond->left < right) {
+        beyond->width -= right - beyond->left;
+        beyond->left = right;
+    }
+    skyline.insert(skyline.erase(covered, beyond), placed);
+    // Neighbours as deep as one another are one span, which keeps the skyline short.
+    for (size_t span = 1; span < skyline.size();) {
+        if (skyline[span].rows == skyline[span - 1].rows) {
+            skyline[span - 1].width += skyline[span].width;
+            skyline.erase(skyline.begin() + std::ptrdiff_t(span));
+        } else {
+            ++span;
+        }
+    }
+    used = std::max(used, placed.rows);
+    return glm::ivec2(placed.left, bestTop);
+}
+
+void Atlas::Page::Clear()
+{
+    skyline = {{0, target.Width(), 0}};
+    used = 0;
 }
 
 void Atlas::Settle()
@@ -167,8 +198,7 @@ void Atlas::DropStalePictures()
                 if (entry.stamp.texture == page.target.ColorTexture().get())
                     kept.emplace_back(&entry, ReadBack(entry.corner, entry.stamp.size + 2));
         });
-        page.shelves.clear();
-        page.used = 0;
+        page.Clear();
     }
     std::ranges::sort(kept, std::greater{}, [](const auto& piece) { return piece.second.height; });
     for (const auto& [entry, framed] : kept) Store(*entry, framed);

@@ -69,20 +69,26 @@ public:
     long Generation() const { return generation; }
 
 private:
-    struct Shelf {
-        int top;
-        int height;
-        int used = 0;
+    /// Columns of a page, and the rows that pictures take in them from the top.
+    struct Span {
+        int left;
+        int width;
+        int rows;
     };
 
+    /// Pictures of many sizes, glyphs beside icons, are packed closely: each goes where it leaves the columns that it
+    /// lies over least deep, so that a page holds what a screen needs rather than the strips after it.
     struct Page {
-        Page(int columns, int rows) : target(columns, rows, false) {}
+        Page(int columns, int rows) : target(columns, rows, false) { Clear(); }
 
         RenderTarget target;
-        std::vector<Shelf> shelves;
+        /// From the left edge to the right.
+        std::vector<Span> skyline;
+        /// The most rows that any of the columns has taken.
         int used = 0;
 
         std::optional<glm::ivec2> Reserve(glm::ivec2 size);
+        void Clear();
     };
 
     struct Entry {

@@ -183,11 +183,11 @@ TEST_F(Painting, AnAtlasGrowsByStripsAndGivesThemBackWhenTheNextScreenFitsInLess
 {
     constexpr size_t PAGE = size_t(Atlas::PAGE_SIZE.x) * Atlas::PAGE_SIZE.y;
     constexpr size_t STRIP = size_t(Atlas::PAGE_SIZE.x) * Atlas::STRIP_ROWS;
-    // With its frame, a picture takes 292 columns and a shelf of 296 rows; a strip has room for one shelf.
+    // With its frame, a picture takes 292 columns and rows; a page has room for two rows of them, a strip for one.
     const Bitmap picture(290, 290);
     constexpr int A_SHELF = Atlas::PAGE_SIZE.x / 292;
-    constexpr int A_PAGE = A_SHELF * (Atlas::PAGE_SIZE.y / 296);
-    static_assert(Atlas::STRIP_ROWS / 296 == 1);
+    constexpr int A_PAGE = A_SHELF * (Atlas::PAGE_SIZE.y / 292);
+    static_assert(Atlas::STRIP_ROWS / 292 == 1);
     Atlas atlas;
     int next = 0;
     const auto add = [&](int count) {
@@ -209,6 +209,22 @@ TEST_F(Painting, AnAtlasGrowsByStripsAndGivesThemBackWhenTheNextScreenFitsInLess
     EXPECT_EQ(atlas.PixelsHeld(), PAGE + STRIP);
     EXPECT_NE(atlas.Find({Atlas::Kind::SPRITE, {next - 1}}), nullptr);
     EXPECT_EQ(atlas.Find({Atlas::Kind::SPRITE, {0}}), nullptr);
+}
+
+TEST_F(Painting, AnAtlasPacksPicturesOfManySizesCloselyBeforeItTakesAStrip)
+{
+    // A screen's glyphs and icons: from 12 to 131 columns and from 12 to 97 rows with their frames, in no order.
+    constexpr size_t PAGE = size_t(Atlas::PAGE_SIZE.x) * Atlas::PAGE_SIZE.y;
+    Atlas atlas;
+    atlas.BeginFrame();
+    size_t area = 0;
+    for (int next = 0;; ++next) {
+        const Bitmap picture(10 + next * 37 % 120, 10 + next * 53 % 86);
+        atlas.Add({Atlas::Kind::SPRITE, {next}}, picture);
+        if (atlas.PixelsHeld() > PAGE) break;
+        area += size_t(picture.width + 2) * size_t(picture.height + 2);
+    }
+    EXPECT_GT(double(area) / PAGE, 0.85);
 }
 
 TEST_F(Painting, ALargePictureIsKeptWhileItShowsAndGoesSoonAfter)
