@@ -31,6 +31,8 @@ void Batcher::Begin(glm::ivec2 pixelSize)
         batch.filtered.clear();
     }
     batchCount = 0;
+    order.clear();
+    place.clear();
     diverted = nullptr;
 }
 
@@ -42,17 +44,26 @@ void Batcher::Add(Kind kind, const Quad& quad, const Rect& bounds)
     const glm::ivec2 first = glm::ivec2(bounds.min + INSET) / CELL;
     const glm::ivec2 last = glm::ivec2(bounds.max - INSET) / CELL;
 
-    uint16_t index = 0;
+    // The place in the order of the last batch drawn under the quad, plus one; none is 0.
+    size_t after = 0;
     for (int y = first.y; y <= last.y; ++y) {
         const uint16_t* row = lastBatchOfCell.data() + y * columns;
-        for (int x = first.x; x <= last.x; ++x) index = std::max(index, row[x]);
+        for (int x = first.x; x <= last.x; ++x)
+            if (row[x] != 0) after = std::max<size_t>(after, place[row[x] - 1U] + 1U);
     }
-    while (index < batchCount && !batches[index].kind.SharesBatch(kind)) ++index;
-    if (index == batchCount) {
+    size_t at = after == 0 ? 0 : after - 1;
+    while (at < order.size() && !batches[order[at]].kind.SharesBatch(kind)) ++at;
+    if (at == order.size()) {
+        at = after;
+        const auto added = uint16_t(batchCount);
         if (++batchCount > batches.size()) batches.emplace_back();
-        batches[index].kind = kind;
+        batches[added].kind = kind;
+        order.insert(order.begin() + std::ptrdiff_t(at), added);
+        place.push_back(0);
+        for (size_t i = at; i < order.size(); ++i) place[order[i]] = uint16_t(i);
     }
-    // A cell's batches only grow, so a filtered quad of this batch in any of the cells would show there.
+    const uint16_t index = order[at];
+    // A cell's batches are drawn ever later, so a filtered quad of this batch in any of the cells would show there.
     bool nearest = kind.nearest;
     if (nearest && !batches[index].filtered.empty()) {
         const auto mark = uint16_t(index + 1);
@@ -64,7 +75,7 @@ void Batcher::Add(Kind kind, const Quad& quad, const Rect& bounds)
     (nearest ? batches[index].nearest : batches[index].filtered).push_back(quad);
     for (int y = first.y; y <= last.y; ++y) {
         uint16_t* row = lastBatchOfCell.data() + y * columns;
-        std::fill(row + first.x, row + last.x + 1, index);
+        std::fill(row + first.x, row + last.x + 1, uint16_t(index + 1));
     }
     // Only a batch with a texture has quads that read the nearest texel.
     if (nearest || !kind.texture) return;
@@ -77,9 +88,8 @@ void Batcher::Add(Kind kind, const Quad& quad, const Rect& bounds)
 void Batcher::Draw()
 {
     if (batchCount == 0) return;
-    const std::span used(batches.data(), batchCount);
     // A texture may draw in order to fill itself, so all of them exist before any state is set.
-    for (const Batch& batch : used)
+    for (const Batch& batch : std::span(batches.data(), batchCount))
         if (batch.kind.texture) batch.kind.texture->Id();
 
     glBindVertexArray(vertexArray.Id());
@@ -97,7 +107,8 @@ void Batcher::Draw()
     // Every change of sampler costs the driver work on the game's thread, so it changes only when it must.
     GLuint sampler = 0;
     size_t firstIndex = 0;
-    for (const Batch& batch : used) {
+    for (const uint16_t id : order) {
+        const Batch& batch = batches[id];
         const Kind& kind = batch.kind;
         const Shader& shader = Shader::Named(kind.texture ? "paint TEXTURED" : "paint");
         shader.Use();
@@ -128,8 +139,8 @@ void Batcher::Upload()
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(total * sizeof(Quad)), nullptr, GL_STREAM_DRAW);
     GLintptr offset = 0;
-    for (const Batch& batch : std::span(batches.data(), batchCount)) {
-        for (const std::vector<Quad>* quads : {&batch.nearest, &batch.filtered}) {
+    for (const uint16_t id : order) {
+        for (const std::vector<Quad>* quads : {&batches[id].nearest, &batches[id].filtered}) {
             const auto bytes = GLsizeiptr(quads->size() * sizeof(Quad));
             glBufferSubData(GL_ARRAY_BUFFER, std::exchange(offset, offset + bytes), bytes, quads->data());
         }

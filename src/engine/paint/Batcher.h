@@ -9,7 +9,10 @@
 namespace tw {
 
 /// Gathers a frame's quads into few draw calls. A quad joins the earliest batch of its kind that is not drawn before
-/// anything that the quad overlaps; overlaps are told by a coarse grid that holds the last batch of each cell.
+/// anything that the quad overlaps; overlaps are told by a coarse grid that holds the last batch of each cell. A quad
+/// that joins none starts a batch drawn right after the last that it overlaps, rather than after all of them, so that
+/// what lies over it can still join a batch of its kind: a list of cards, each with a picture of its own under its
+/// label, then takes a draw call for each picture and two for all the rest.
 class Batcher {
 public:
     /// The side of a cell, in pixels.
@@ -80,12 +83,17 @@ private:
 
     glm::ivec2 size;
     int columns = 0;
+    /// Batches are told by the order in which they began, and drawn in another. A cell holds one more than the batch
+    /// that is drawn last of those with a quad in it, or none.
     std::vector<uint16_t> lastBatchOfCell;
     /// One more than the last batch that holds a filtered quad in the cell, or none.
     std::vector<uint16_t> lastFilteredOfCell;
     /// Those past the count are kept for their storage.
     std::vector<Batch> batches;
     size_t batchCount = 0;
+    /// The batches as they are drawn, and the place of each in that order.
+    std::vector<uint16_t> order;
+    std::vector<uint16_t> place;
     std::vector<Item>* diverted = nullptr;
     size_t indexedQuads = 0;
     GpuObject vertexArray{GpuObject::Kind::VERTEX_ARRAY};

@@ -179,6 +179,33 @@ TEST_F(Painting, AFullAtlasForgetsOnlyWhatIsNoLongerShown)
     EXPECT_EQ(std::ranges::count(rendered, 60), 2);
 }
 
+TEST_F(Painting, CardsWithPicturesOfTheirOwnUnderTheirLabelsTakeADrawCallForEachPictureAndTwoMore)
+{
+    constexpr int CARDS = 8;
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (int i = 0; i < CARDS; ++i) {
+        RenderTarget picture(4, 4, false);
+        picture.Draw([] { Gpu::Clear(BLUE); });
+        pictures.push_back(picture.ColorTexture());
+    }
+    const long before = Gpu::DrawCalls();
+    Paint([&] {
+        for (int i = 0; i < CARDS; ++i) {
+            const Vec2 corner = Vec2(i % 4, i / 4) * 50.0f;
+            painter.DrawPanel({corner, corner + 48.0f}, {Color::WHITE});
+            painter.DrawTexture(pictures[size_t(i)], {corner + 4.0f, corner + 44.0f});
+            painter.DrawPanel({corner + 10.0f, corner + 20.0f}, {Color::RED});
+        }
+    });
+    EXPECT_LE(Gpu::DrawCalls() - before, CARDS + 2);
+    for (int i = 0; i < CARDS; ++i) {
+        const Vec2 corner = Vec2(i % 4, i / 4) * 50.0f;
+        EXPECT_EQ(At(int(corner.x) + 15, int(corner.y) + 15), Color::RED) << i;
+        EXPECT_EQ(At(int(corner.x) + 30, int(corner.y) + 30), BLUE) << i;
+        EXPECT_EQ(At(int(corner.x) + 2, int(corner.y) + 2), Color::WHITE) << i;
+    }
+}
+
 TEST_F(Painting, AnAtlasGrowsByStripsAndGivesThemBackWhenTheNextScreenFitsInLess)
 {
     constexpr size_t PAGE = size_t(Atlas::PAGE_SIZE.x) * Atlas::PAGE_SIZE.y;
