@@ -427,14 +427,17 @@ std::optional<float> HorizonHeight(const Viewpoint& viewpoint)
 struct Panorama::Painting {
     std::optional<Landscape> landscape;
     std::shared_ptr<Texture> sky;
+    float detail;
 
-    Painting() { ++paintingsUnderWay; }
+    explicit Painting(float detail) : detail(detail) { ++paintingsUnderWay; }
     ~Painting()
     {
         if (--paintingsUnderWay > 0) return;
+        // Small views come in a row, as on the fisheries' screen, and share the programs; a whole map comes alone, as
+        // the lobby is built, so its programs go at once rather than add to what the lobby takes when it first shows.
         // A map that begins painting meanwhile may not have come to all of them yet.
-        ForgetProgramsOnceIdle({PAINTING_SHADERS.begin(), PAINTING_SHADERS.end()}, PAINTING_SHADERS_KEPT_SECONDS,
-                               [] { return paintingsUnderWay > 0; });
+        ForgetProgramsOnceIdle({PAINTING_SHADERS.begin(), PAINTING_SHADERS.end()},
+                               detail >= 1 ? 0 : PAINTING_SHADERS_KEPT_SECONDS, [] { return paintingsUnderWay > 0; });
     }
     Painting(const Painting&) = delete;
     Painting& operator=(const Painting&) = delete;
@@ -466,7 +469,7 @@ bool Panorama::PaintStep()
             Gpu::Finish();
         }
 
-        painting = std::make_unique<Painting>();
+        painting = std::make_unique<Painting>(detail);
         landBand = Mesh(painting->landscape.emplace(recipe, detail).Band());
         TrimHeapAfter(detail);
         return false;
