@@ -362,6 +362,20 @@ TEST_F(Guide, ATalkStandsClearOfWhatItSpeaksOf)
     expectClear({"CatchResult/stats"});
 }
 
+TEST_F(Guide, TheFirstCatchsAchievementIsAnnouncedClearOfTheGuide)
+{
+    StartInLobby();
+    pupil.PlayTo(110);
+    WaitFor("talkBox");
+    // Until the characters have come in.
+    Wait(0.5f);
+    WaitFor("AchievementBanner/card");
+    const Rect card = Find<Widget>("AchievementBanner/card").CanvasBounds();
+    for (const std::string_view part : {"talkBox", "TalkManager/character"})
+        for (const Node* node : FindAll(part))
+            EXPECT_TRUE(node->Get<Widget>()->CanvasBounds().Intersection(card).Empty()) << part;
+}
+
 TEST_F(Guide, TheBubbleKeepsClearOfTheWindowsEdges)
 {
     constexpr float margin = 8;

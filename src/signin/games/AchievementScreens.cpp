@@ -6,6 +6,7 @@
 #include "platform/GamesService.h"
 #include "platform/Platform.h"
 #include "signin/games/AchievementCard.h"
+#include "tutorial/talk/TalkManager.h"
 #include "ui/UIManager.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/FixedText.h"
@@ -45,6 +46,27 @@ void AchievementBanner::Announce(const std::string& id)
     AchievementBanner& banner = *Instance();
     banner.waiting.push_back(id);
     if (!banner.card->ActiveSelf()) banner.ShowNext();
+}
+
+void AchievementBanner::Awake()
+{
+    SingletonBehaviour::Awake();
+    low = card->Get<Widget>()->GetPlacement();
+}
+
+void AchievementBanner::LateUpdate()
+{
+    // The guide's words and figure stand low on the screen, where the card would cover her face and name; while she
+    // speaks, the card stands at the top instead.
+    const bool high = TalkManager::IsTalking();
+    Widget& panel = *card->Get<Widget>();
+    if (panel.GetPlacement().anchor->fraction.y == (high ? 1.0f : 0.0f)) return;
+    Placement& place = panel.EditPlacement();
+    place = low;
+    if (!high) return;
+    place.anchor->fraction.y = 1;
+    place.margin.top = low.margin.left;
+    place.margin.bottom = 0;
 }
 
 void AchievementBanner::ShowNext()

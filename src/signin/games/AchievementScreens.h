@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
+#include "engine/ui/LayoutRules.h"
 #include "signin/services/ServiceScreen.h"
 
 #include <deque>
@@ -27,7 +28,8 @@ private:
     Ref<Image> countFill;
 };
 
-/// Announces unlocked achievements at the top of the screen, one after another, and takes no touches.
+/// Announces unlocked achievements low on the screen, one after another, and takes no touches. While the guide speaks
+/// there, it shows at the top instead.
 class AchievementBanner : public SingletonBehaviour<AchievementBanner> {
 public:
     static void Declare(Binder<AchievementBanner>& bind);
@@ -35,11 +37,15 @@ public:
     static void Announce(const std::string& id);
 
 private:
+    void Awake() override;
+    void LateUpdate() override;
     void ShowNext();
 
     Ref<AchievementCard> card;
     AudioClip effectClip;
     std::deque<std::string> waiting;
+    /// The card's place low on the screen, as its template gives it.
+    Placement low;
 };
 
 } // namespace tw

@@ -34,6 +34,9 @@ public:
     /// Hides the talk at once. Its `onEnd` does not run.
     void Close();
 
+    /// Whether a talk shows.
+    static bool IsTalking() { return Instance() && Instance()->eventGO && Instance()->eventGO->ActiveSelf(); }
+
     void EndEventState(EventState bits) { eventState &= ~bits; }
 
 private:
