@@ -90,6 +90,20 @@ TEST_F(PanoramaDrawing, WaterPaintedAheadIsShownOnlyForTheViewAndSizeItWasPainte
         EXPECT_EQ(Picture(viewpoint, before).pixels, Picture(viewpoint).pixels);
 }
 
+// A small view of a map has its panorama painted only for the bearings that it shows, where it looks as one painted
+// all round; looking elsewhere shows what was left out.
+TEST_F(PanoramaDrawing, APanoramaPaintedForSomeBearingsShowsThemAsOnePaintedAllRound)
+{
+    // Of the view at 10 degrees, which shows 33 degrees to either side.
+    constexpr Vec2 SEEN(-23, 43);
+    Panorama part{MapRecipe::Load("100"), 0.14f, SEEN};
+    const auto picture = [](Panorama& drawn, const Viewpoint& viewpoint) {
+        return DrawToBitmap(96, 54, [&] { drawn.Draw(viewpoint); });
+    };
+    EXPECT_EQ(picture(part, Looking(10, 2)).pixels, picture(panorama, Looking(10, 2)).pixels);
+    EXPECT_NE(picture(part, Looking(190, 2)).pixels, picture(panorama, Looking(190, 2)).pixels);
+}
+
 // Behind a screen that covers the view, the pictures of the water go; the first frame after it paints one anew, which
 // takes a draw more than showing the one that is there.
 TEST_F(PanoramaDrawing, WaterUnseenForMoreThanThreeFramesIsPaintedAnewWhenSeenAgain)

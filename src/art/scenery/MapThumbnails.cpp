@@ -23,11 +23,15 @@ Sprite::Step View(const std::string& name, glm::ivec2 pixels, bool centred)
     std::erase_if(recipe.land, [](const Landform& land) {
         return land.bearings.x > WIDEST_BEARING || land.bearings.y < -WIDEST_BEARING;
     });
-    const Vec3 ahead = AtBearing(recipe.bestView * (centred ? 1 : 0.4f), 1);
+    const float bearing = recipe.bestView * (centred ? 1 : 0.4f);
+    const float aspect = float(pixels.x) / float(pixels.y);
     const Viewpoint viewpoint =
-        Viewpoint::LookAt(SCENERY_EYE, SCENERY_EYE + ahead, FIELD_OF_VIEW, float(pixels.x) / float(pixels.y));
+        Viewpoint::LookAt(SCENERY_EYE, SCENERY_EYE + AtBearing(bearing, 1), FIELD_OF_VIEW, aspect);
+    // The view shows about an eighth of the bearings all round, and its panorama is painted for those alone.
+    const float halfWidth = glm::degrees(std::atan(std::tan(glm::radians(FIELD_OF_VIEW / 2)) * aspect));
     const auto panorama = std::make_shared<Panorama>(
-        std::move(recipe), std::clamp(float(pixels.y) / FULL_DETAIL_HEIGHT, LEAST_DETAIL, 1.0f));
+        std::move(recipe), std::clamp(float(pixels.y) / FULL_DETAIL_HEIGHT, LEAST_DETAIL, 1.0f),
+        Vec2(bearing - halfWidth, bearing + halfWidth));
     return [panorama, viewpoint, pixels, painted = false]() mutable -> std::optional<Bitmap> {
         if (!std::exchange(painted, panorama->PaintStep())) return std::nullopt;
         return DrawToBitmap(pixels.x, pixels.y, [&] { panorama->Draw(viewpoint); });

@@ -30,6 +30,12 @@ constexpr float LAND_DRAFT_BANDS = 5;
 constexpr Vec2 LAND_SLOPES(-0.13f, 0.33f);
 constexpr Vec2 MIRROR_SLOPES(0, 0.6f);
 
+/// The textures' columns crowd towards the front by this much; panorama.glsl reads them so.
+constexpr float COLUMN_FOCUS = 4;
+/// Beyond the bearings that a view shows, as far as its water's pictures reach past its sides, the reflection's ripples
+/// and the filtering read.
+constexpr float SEEN_MARGIN_DEGREES = 10;
+
 constexpr int BAND_COLUMNS = 180;
 constexpr int FITTED_BAND_COLUMNS = 360;
 constexpr float BAND_MARGIN = 0.004f;
@@ -115,10 +121,12 @@ public:
         Add(Props::Arrange(recipe.Placements(PropLayer::LANDMARK), groundAt), "scenery/landmark");
     }
 
-    /// Draws the view all round from that height into the bound target. The last time, each part goes once drawn.
-    void Draw(float eyeHeight, Vec2 slopes, bool last = false)
+    /// Draws the view all round from that height into the bound target, or into the part of it that `shown` gives.
+    /// The last time, each part goes once drawn.
+    void Draw(float eyeHeight, Vec2 slopes, bool last = false, const std::optional<Rect>& shown = std::nullopt)
     {
         Gpu::Clear(std::nullopt);
+        RenderTarget::LimitTo(shown);
         size_t unpainted = 0;
         for (Part& part : parts) {
             DrawMesh(part.mesh, part.material.Set("uEyeHeight", eyeHeight).Set("uSlopes", slopes), Mat4(1),
@@ -236,11 +244,23 @@ void TrimHeapAfter(float detail)
     if (detail >= 1) Heap::Trim();
 }
 
-/// Painted at once and not on first use, so that the texture keeps none of its material's own alive.
-std::shared_ptr<Texture> Painted(Vec2 size, const Material& material, TextureOptions options = {})
+/// The share of a texture's columns, from its left, at which a bearing in radians lies.
+float ColumnShare(float bearing)
+{
+    return 0.5f + 0.5f * std::atan(COLUMN_FOCUS * bearing / PI) / std::atan(COLUMN_FOCUS);
+}
+
+/// Painted at once and not on first use, so that the texture keeps none of its material's own alive. Only the `shown`
+/// part of it, if one is given, and the rest is clear.
+std::shared_ptr<Texture> PaintedTexture(Vec2 size, const Material& material, TextureOptions options = {},
+                                        const std::optional<Rect>& shown = std::nullopt)
 {
     auto texture = std::make_shared<Texture>(int(size.x), int(size.y), options);
-    RenderTarget::DrawInto(*texture, false, [&] { DrawFullScreen(material); });
+    RenderTarget::DrawInto(*texture, false, [&] {
+        if (shown) Gpu::Clear(Color::CLEAR, false);
+        RenderTarget::LimitTo(shown);
+        DrawFullScreen(material);
+    });
     Gpu::Finish();
     return texture;
 }
@@ -282,8 +302,9 @@ Vec2 LandSlopes(const Landscape& landscape, float detail)
     return LAND_SLOPES.x + Vec2(bottom, top) * slopesARow;
 }
 
-/// Paints the land over the sky's texture, into the rows that hold its slopes.
-void PaintLand(Landscape& landscape, Vec2 slopes, float detail, Texture& sky)
+/// Paints the land over the sky's texture, into the rows that hold its slopes, and within the part `shown` if one is
+/// given.
+void PaintLand(Landscape& landscape, Vec2 slopes, float detail, Texture& sky, const std::optional<Rect>& shown)
 {
     constexpr float MARGIN_ROWS = 2;
     const SkyLayout layout(detail);
@@ -304,10 +325,12 @@ void PaintLand(Landscape& landscape, Vec2 slopes, float detail, Texture& sky)
         const Vec2 drawn = band + Vec2(-MARGIN_ROWS, MARGIN_ROWS) / (rows * bands);
         draft.Draw([&] {
             Gpu::Clear(Color::CLEAR);
-            landscape.Draw(SCENERY_EYE.y, slopes.x + drawn * (slopes.y - slopes.x));
+            landscape.Draw(SCENERY_EYE.y, slopes.x + drawn * (slopes.y - slopes.x), false, shown);
         });
-        RenderTarget::DrawInto(sky, false,
-                               [&] { DrawMesh(square, soften.Set("uBand", band).Set("uDrawn", drawn), Mat4(1), {}); });
+        RenderTarget::DrawInto(sky, false, [&] {
+            RenderTarget::LimitTo(shown);
+            DrawMesh(square, soften.Set("uBand", band).Set("uDrawn", drawn), Mat4(1), {});
+        });
         Gpu::Finish();
     }
 }
@@ -342,13 +365,10 @@ MeshData FittedBand(Texture& sky, const SkyLayout& layout, Vec2 covered)
 {
     // A texel reaches the pixels within a texel of its middle, and the texture's columns crowd towards the front.
     constexpr int REACH_TEXELS = 2;
-    constexpr float FOCUS = 4;
     const int below = int(layout.FirstRowOfSky());
     const std::vector<glm::ivec2> rows = PaintedRows(sky, below);
     const int columns = int(rows.size());
-    const auto columnOf = [&](float bearing) {
-        return (0.5f + 0.5f * std::atan(FOCUS * bearing / PI) / std::atan(FOCUS)) * float(columns);
-    };
+    const auto columnOf = [&](float bearing) { return ColumnShare(bearing) * float(columns); };
     const float top = layout.SlopeAt(float(below) + 1.5f);
 
     // The strip is straight between its edges, so each edge spans what lies between it and both of its neighbours.
@@ -381,22 +401,24 @@ MeshData FittedBand(Texture& sky, const SkyLayout& layout, Vec2 covered)
 }
 
 std::shared_ptr<Texture> PaintReflection(Landscape& landscape, std::shared_ptr<Texture> sky, const Uniforms& water,
-                                         float detail)
+                                         float detail, const std::optional<Rect>& shown)
 {
     const SkyLayout layout(detail);
     const auto draft = std::make_shared<Texture>(int(MIRROR_SIZE.x * detail), int(MIRROR_SIZE.y * detail));
     RenderTarget::DrawInto(*draft, true, [&] {
+        if (shown) Gpu::Clear(Color::CLEAR, false);
+        RenderTarget::LimitTo(shown);
         DrawFullScreen(Material{"scenery/mirror"}
                            .SetTexture("uSky", sky)
                            .Set("uSlopes", MIRROR_SLOPES)
                            .Set("uSkyRows", layout.Rows())
                            .Set("uSkyBottom", layout.Bottom()));
-        landscape.Draw(-SCENERY_EYE.y, MIRROR_SLOPES, true);
+        landscape.Draw(-SCENERY_EYE.y, MIRROR_SLOPES, true, shown);
     });
     Gpu::Finish();
     // Rough water smears its reflection. Blurred beforehand, it can be read without filtering.
-    return Painted(MIRROR_SIZE * detail, Material{"scenery/smear", water}.SetTexture("uTexture", draft),
-                   {.smooth = false});
+    return PaintedTexture(MIRROR_SIZE * detail, Material{"scenery/smear", water}.SetTexture("uTexture", draft),
+                          {.smooth = false}, shown);
 }
 
 /// What a view gives a direction in clip space, but for its depth: x, y and w.
@@ -447,7 +469,16 @@ Panorama::Sight::Sight(const Viewpoint& viewpoint, glm::ivec2 size)
     : viewProjection(viewpoint.projection * viewpoint.view), time(viewpoint.time), size(size)
 {}
 
-Panorama::Panorama(MapRecipe recipe, float detail) : recipe(std::move(recipe)), detail(detail) {}
+Panorama::Panorama(MapRecipe recipe, float detail, std::optional<Vec2> seen)
+    : recipe(std::move(recipe)), detail(detail), seen(seen)
+{}
+
+std::optional<Rect> Panorama::PaintedPart() const
+{
+    if (!seen) return std::nullopt;
+    const auto share = [](float degrees) { return Clamp01(ColumnShare(glm::radians(degrees))); };
+    return Rect{{share(seen->x - SEEN_MARGIN_DEGREES), 0}, {share(seen->y + SEEN_MARGIN_DEGREES), 1}};
+}
 
 Panorama::~Panorama() = default;
 Panorama::Panorama(Panorama&&) noexcept = default;
@@ -479,12 +510,13 @@ bool Panorama::PaintStep()
     if (!painting->sky) {
         Material clouds = WithSettings("scenery/clouds", recipe.sky, recipe).SetTexture("uNoise", NoiseTile());
         clouds.Set("uSkyRows", layout.Rows()).Set("uSkyFloor", layout.Floor());
-        painting->sky = Painted(layout.size, clouds);
+        painting->sky = PaintedTexture(layout.size, clouds, {}, PaintedPart());
         return false;
     }
 
     if (land.shader.empty()) {
-        PaintLand(*painting->landscape, LandSlopes(*painting->landscape, detail), detail, *painting->sky);
+        PaintLand(*painting->landscape, LandSlopes(*painting->landscape, detail), detail, *painting->sky,
+                  PaintedPart());
         landBand = Mesh(FittedBand(*painting->sky, layout, painting->landscape->Covered()));
         // The land's rows are linear in slope, as the land shader reads them.
         const float top = LAND_SLOPES.x + (LAND_SLOPES.y - LAND_SLOPES.x) / layout.Rows().x;
@@ -506,7 +538,9 @@ bool Panorama::PaintStep()
                                   [](float u, float v) { return Vec3(2 * u - 1, v * (WIDENING_STRIPS + 2), 0); }));
     waterDisc = Mesh(Hemisphere(36, 26));
     water = Backdrop("scenery/water", recipe.water, recipe);
-    water.SetTexture("uReflection", PaintReflection(*painting->landscape, painting->sky, recipe.water, detail))
+    water
+        .SetTexture("uReflection",
+                    PaintReflection(*painting->landscape, painting->sky, recipe.water, detail, PaintedPart()))
         .SetTexture("uRipples", RippleTile());
     water.Set("uSlopes", MIRROR_SLOPES).Set("uHorizon", recipe.sky.at("uHorizon")).Set("uNarrowRows", UNTHINNED_ROWS);
     water.Set("uNarrowWidth", 1.0f);

@@ -17,8 +17,11 @@ std::optional<float> HorizonHeight(const Viewpoint& viewpoint);
 /// one of water.
 class Panorama {
 public:
-    /// A `detail` of 1 is fine enough for the full screen; the cost of painting falls with its square.
-    explicit Panorama(MapRecipe recipe, float detail = 1);
+    /// A `detail` of 1 is fine enough for the full screen; the cost of painting falls with its square. Where `seen`
+    /// gives the least and the greatest bearing in degrees, between -180 and 180, of all that it will be seen in, as
+    /// for a small view of a map, only the columns of its textures that those need are painted, and the others are left
+    /// clear.
+    explicit Panorama(MapRecipe recipe, float detail = 1, std::optional<Vec2> seen = std::nullopt);
 
     const MapRecipe& Recipe() const { return recipe; }
 
@@ -78,8 +81,12 @@ private:
     void DrawWater(const Viewpoint& viewpoint);
     void DrawNarrowWater(const Viewpoint& viewpoint, glm::ivec2 size, NarrowWater& into);
 
+    /// The part of the textures that is painted, as shares of their sides; all of it if none.
+    std::optional<Rect> PaintedPart() const;
+
     MapRecipe recipe;
     float detail;
+    std::optional<Vec2> seen;
     /// The frame that last drew the water.
     long waterDrawn = 0;
     bool painted = false;

@@ -23,7 +23,10 @@ public:
     {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-        if (scissor) glEnable(GL_SCISSOR_TEST);
+        if (scissor)
+            glEnable(GL_SCISSOR_TEST);
+        else
+            glDisable(GL_SCISSOR_TEST);
     }
 
 private:
@@ -98,6 +101,16 @@ void RenderTarget::DrawInto(Texture& texture, bool withDepth, const std::functio
     Attach(texture, withDepth, framebuffer, depth);
     glViewport(0, 0, texture.Width(), texture.Height());
     action();
+}
+
+void RenderTarget::LimitTo(const std::optional<Rect>& share)
+{
+    if (!share) return glDisable(GL_SCISSOR_TEST);
+    const Vec2 size = BoundSize();
+    const glm::ivec2 from = glm::clamp(glm::ivec2(glm::floor(share->min * size)), glm::ivec2(0), glm::ivec2(size));
+    const glm::ivec2 to = glm::clamp(glm::ivec2(glm::ceil(share->max * size)), from, glm::ivec2(size));
+    glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+    glEnable(GL_SCISSOR_TEST);
 }
 
 void RenderTarget::CopyFromBound()

@@ -33,6 +33,11 @@ public:
     /// The same for a texture that is drawn into only once.
     static void DrawInto(Texture& texture, bool withDepth, const std::function<void()>& action);
 
+    /// Keeps what is drawn into the bound target within that part of it, in shares of its width and height from its
+    /// bottom left corner, until the Draw or DrawInto that bound it ends, a Gpu::Clear clears the whole of it, or this
+    /// is called again without a part.
+    static void LimitTo(const std::optional<Rect>& share);
+
     /// Takes the picture in whatever is bound, scaled to fit.
     void CopyFromBound();
 

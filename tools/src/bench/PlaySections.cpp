@@ -202,6 +202,51 @@ void Sections::Screens(Report& report)
     report.Row("peak memory over all screens", PeakMib(), 200, "MiB");
 }
 
+void Sections::Pictures(Report& report)
+{
+    constexpr int MOST_FRAMES = 60 * 20;
+    constexpr int FRAMES_SETTLED = 30;
+    Rig rig;
+    rig.Start([](server::Arranger& account) {
+        account.SkipTutorial();
+        account.ReachLevel(7);
+        account.OpenFishery(200);
+    });
+    const auto measure = [&](std::string_view name, const std::function<void()>& open) {
+        const Recording frames = rig.Record([&] {
+            open();
+            // Cards fade in one after another, and each asks for its pictures only once it shows. The driver runs one
+            // step of the logic a frame, so they take as many frames to come as at sixty a second, however long those
+            // take: on a busy machine the real window runs several steps a frame.
+            for (int frame = 0, settled = 0; frame < MOST_FRAMES && settled < FRAMES_SETTLED; ++frame) {
+                rig.Frames();
+                settled = rig.SpritesAwaited().empty() ? settled + 1 : 0;
+            }
+        });
+        const auto last =
+            std::ranges::find_if(frames.spritesAwaited | std::views::reverse, [](size_t n) { return n > 0; });
+        const size_t shown = std::min(size_t(frames.spritesAwaited.rend() - last), frames.millis.size() - 1);
+        double seconds = 0;
+        // A frame takes at least a step of the logic, as in the real window.
+        for (size_t frame = 0; frame <= shown; ++frame)
+            seconds += std::max(frames.millis[frame] / 1000, double(Time::FRAME));
+        report.Row(fmt::format("{}: last picture", name), seconds, 1, "s",
+                   fmt::format("in frame {}, longest {:.0f} ms", shown, frames.Longest()));
+    };
+    const auto back = [&] {
+        StackManager::PopTo(StackedUI::mainUI, false, {});
+        rig.ClosePopups();
+        measure("lobby again", [] {});
+    };
+    for (int opening = 1; opening <= 2; ++opening) {
+        measure(fmt::format("record holders, opening {}", opening),
+                [] { UIManager::Instance()->OpenStackedUI(MenuID::FISHERYRANKING, "100"); });
+        back();
+        measure(fmt::format("the fisheries, opening {}", opening), [&] { rig.Tap("MainUI/fishery"); });
+        back();
+    }
+}
+
 void Sections::Travel(Report& report)
 {
     constexpr size_t CHANGES = 100;

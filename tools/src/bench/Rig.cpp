@@ -37,6 +37,16 @@ void Furnish(server::Arranger& account)
     for (const uint16_t fishID : kept) account.KeepFish(fishID);
 }
 
+/// The window's size: 1280x720, or what BENCH_SIZE says, such as 2560x1080.
+glm::ivec2 WindowSize()
+{
+    glm::ivec2 size{1280, 720};
+    const char* const chosen = std::getenv("BENCH_SIZE");
+    if (chosen && std::sscanf(chosen, "%dx%d", &size.x, &size.y) != 2)
+        throw std::runtime_error(fmt::format("BENCH_SIZE is {}, not a size such as 2560x1080", chosen));
+    return size;
+}
+
 void FillScreen()
 {
     DrawFullScreen(Material{"world/overlay WHOLE"}.Set("uColor", Color::BLACK));
@@ -45,15 +55,16 @@ void FillScreen()
 
 } // namespace
 
-Rig::Rig() : Window({.vsync = false, .offscreen = true})
+Rig::Rig() : Window({.width = WindowSize().x, .height = WindowSize().y, .vsync = false, .offscreen = true})
 {
+    screenSize = WindowSize();
     onFault = [](std::string_view what) {
         fmt::print(stderr, "the game is at fault: {}\n", what);
         std::_Exit(EXIT_FAILURE);
     };
 }
 
-void Rig::Start()
+void Rig::Start(const std::function<void(server::Arranger&)>& arrange)
 {
     // Connected before the game's own listeners, so that a frame's time includes its input and its replies.
     Scene::OnFrameStart().Connect([this] {
@@ -61,7 +72,7 @@ void Rig::Start()
         frameProcessorStart = ProcessorMillis();
         frameThreadStart = ThreadMillis();
     });
-    StartInLobby(Furnish);
+    StartInLobby(arrange ? arrange : Furnish);
     ClosePopups();
     display.emplace().KeepFramesShort();
     Scene::Root().StartRoutine(DrawFrames());
@@ -87,6 +98,7 @@ void Rig::FinishFrame()
     recording->processorMillis.push_back(processorDrawn - frameProcessorStart);
     recording->threadMillis.push_back(ThreadMillis() - frameThreadStart);
     recording->drawCalls.push_back(double(Gpu::DrawCalls() - callsBefore));
+    recording->spritesAwaited.push_back(display->SpritesAwaited().size());
 
     FillScreen();
     recording->fillMillis.push_back(WallMillis() - drawn);

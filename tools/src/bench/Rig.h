@@ -17,6 +17,9 @@ struct Recording {
     std::vector<double> fillMillis;
     std::vector<double> fillProcessorMillis;
 
+    /// How many sprites the frame left out, since their pictures were not made yet.
+    std::vector<size_t> spritesAwaited;
+
     double Longest() const { return std::ranges::max(millis); }
 };
 
@@ -26,13 +29,20 @@ class Rig : private Window, public Session {
 public:
     Rig();
 
-    /// Starts in the first fishery's lobby, with every fishery open and its tank as full as can be.
-    void Start();
+    /// Starts in the first fishery's lobby, with every fishery open and its tank as full as can be, unless `arrange`
+    /// prepares the account otherwise.
+    void Start(const std::function<void(server::Arranger&)>& arrange = {});
 
     Recording Record(const std::function<void()>& play);
     Recording RecordSeconds(float seconds);
 
     static std::vector<uint16_t> Fisheries();
+
+    /// The sprites that the last frame drawn left out.
+    std::vector<std::string> SpritesAwaited() const
+    {
+        return display ? display->SpritesAwaited() : std::vector<std::string>{};
+    }
 
     /// Returns once that fishery's lobby is showing, at once if it shows already.
     void Travel(uint16_t fisheryID);

@@ -14,6 +14,9 @@ void GameSide(Report& report);
 /// The longest frame while each screen opens for the first time.
 void Screens(Report& report);
 
+/// The time from opening a screen of many pictures made in pieces to its last picture, first and again.
+void Pictures(Report& report);
+
 /// The time and the memory of a hundred changes of fishery.
 void Travel(Report& report);
 

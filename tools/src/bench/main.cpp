@@ -22,9 +22,9 @@ void AssetSize(Report& report)
 }
 
 const std::map<std::string_view, void (*)(Report&)> SECTIONS{
-    {"frames", Sections::Frames}, {"cpu", Sections::GameSide},  {"screens", Sections::Screens},
-    {"travel", Sections::Travel}, {"launch", Sections::Launch}, {"minimised", Sections::Minimised},
-    {"assets", AssetSize},
+    {"frames", Sections::Frames},     {"cpu", Sections::GameSide},  {"screens", Sections::Screens},
+    {"travel", Sections::Travel},     {"launch", Sections::Launch}, {"minimised", Sections::Minimised},
+    {"pictures", Sections::Pictures}, {"assets", AssetSize},
 };
 
 } // namespace
