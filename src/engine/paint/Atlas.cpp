@@ -197,6 +197,9 @@ void Atlas::DropStalePictures()
             for (auto& [key, entry] : entries)
                 if (entry.stamp.texture == page.target.ColorTexture().get())
                     kept.emplace_back(&entry, ReadBack(entry.corner, entry.stamp.size + 2));
+            // A picture that is drawn tilted or off the pixel grid reads a texel beyond its clear frame, which must
+            // not show what lay there before.
+            Gpu::Clear(Color::CLEAR, false);
         });
         page.Clear();
     }

@@ -238,6 +238,52 @@ TEST_F(Painting, AnAtlasGrowsByStripsAndGivesThemBackWhenTheNextScreenFitsInLess
     EXPECT_EQ(atlas.Find({Atlas::Kind::SPRITE, {0}}), nullptr);
 }
 
+// Opaque pictures of one size fill the page and go; others, of another size, are packed anew in their place.
+TEST_F(Painting, AnAtlasPackedAnewLeavesClearWhatItsPicturesDoNotCover)
+{
+    const auto opaque = [](int side) {
+        Bitmap picture(side, side);
+        std::ranges::fill(picture.pixels, UINT8_MAX);
+        return picture;
+    };
+    Atlas atlas;
+    int next = 0;
+    const auto add = [&](int count, const Bitmap& picture) {
+        for (int i = 0; i < count; ++i) atlas.Add({Atlas::Kind::SPRITE, {next++}}, picture);
+    };
+    // Twelve of the first fill the page's first 1800 columns and 600 rows; three more take a strip.
+    atlas.BeginFrame();
+    add(15, opaque(Atlas::MAX_SHARED_SIZE));
+    for (int frame = 0; frame < 3; ++frame) atlas.BeginFrame();
+    const int first = next;
+    add(14, opaque(290));
+    add(1, opaque(10));
+    atlas.BeginFrame();
+    ASSERT_EQ(atlas.Find({Atlas::Kind::SPRITE, {0}}), nullptr);
+
+    const Stamp* small = atlas.Find({Atlas::Kind::SPRITE, {next - 1}});
+    ASSERT_NE(small, nullptr);
+    Texture& page = *small->texture;
+    // The texels that the pictures on the page take with their frames, in the order that they are stored in.
+    std::vector<bool> covered(size_t(page.Width()) * size_t(page.Height()));
+    for (int key = first; key < next; ++key) {
+        const Stamp* stamp = atlas.Find({Atlas::Kind::SPRITE, {key}});
+        ASSERT_NE(stamp, nullptr);
+        if (stamp->texture != &page) continue;
+        const Vec2 whole(page.Width(), page.Height());
+        const glm::ivec2 corner = glm::ivec2(glm::round(Vec2(stamp->uv.min.x, stamp->uv.max.y) * whole)) - 1;
+        for (int y = corner.y; y < corner.y + stamp->size.y + 2; ++y)
+            for (int x = corner.x; x < corner.x + stamp->size.x + 2; ++x) covered[size_t(y * page.Width() + x)] = true;
+    }
+    Bitmap texels;
+    RenderTarget::DrawInto(page, false, [&] { texels = RenderTarget::ReadBound(); });
+    int stale = 0;
+    for (int y = 0; y < texels.height; ++y)
+        for (int x = 0; x < texels.width; ++x)
+            stale += !covered[size_t((texels.height - 1 - y) * page.Width() + x)] && texels.At(x, y)[3] != 0;
+    EXPECT_EQ(stale, 0);
+}
+
 TEST_F(Painting, AnAtlasPacksPicturesOfManySizesCloselyBeforeItTakesAStrip)
 {
     // A screen's glyphs and icons: from 12 to 131 columns and from 12 to 97 rows with their frames, in no order.
