@@ -9,6 +9,7 @@
 #include "core/Shutdown.h"
 #include "core/Strings.h"
 #include "core/Url.h"
+#include "engine/paint/PictureFolder.h"
 #include "engine/paint/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/world/Screen.h"
@@ -122,6 +123,9 @@ int Play(const Options& options)
     GameInfo::Current().live_baseip = embedded ? embedded->Address() : options.server;
     if (embedded && SaveWasLost(embedded->Server().SaveOpened())) Main::TellAtStart("save_lost_title", "save_lost");
     Dress(window);
+    // The views of maps and the icons of models, which take several frames to make, are made once for this build.
+    PictureFolder::Open(dataDir / "pictures",
+                        {Assets::Root() / "maps", Assets::Root() / "models", Assets::Root() / "shaders"});
 
     Game game(cipher);
     if (!options.quitInLobby) {

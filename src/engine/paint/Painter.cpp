@@ -4,6 +4,7 @@
 #include "engine/paint/Font.h"
 #include "engine/paint/KeptParts.h"
 #include "engine/paint/PanelMask.h"
+#include "engine/paint/PictureFolder.h"
 
 #include <algorithm>
 #include <bit>
@@ -181,10 +182,12 @@ struct Painter::Parts {
         });
     }
 
-    std::optional<Bitmap> MadeBefore(const std::tuple<uint32_t, int, int>& job)
+    /// One kept here or in the folder of pictures, which keeps them from one run to the next.
+    std::optional<Bitmap> MadeBefore(const Sprite& sprite, const std::tuple<uint32_t, int, int>& job)
     {
         const auto found = std::ranges::find(madeInPieces, job, &decltype(madeInPieces)::value_type::first);
-        if (found == madeInPieces.end()) return std::nullopt;
+        if (found == madeInPieces.end())
+            return PictureFolder::Find(sprite.Name(), {std::get<1>(job), std::get<2>(job)});
         // The latest asked for go last.
         std::rotate(found, found + 1, madeInPieces.end());
         return madeInPieces.back().second;
@@ -226,7 +229,7 @@ struct Painter::Parts {
         const std::tuple job{sprite.Id(), size.x, size.y};
         const auto start = Clock::now();
         // One made before costs only its copy, so it comes back whatever time is left.
-        std::optional<Bitmap> done = sprite.TakesSteps() ? MadeBefore(job) : std::nullopt;
+        std::optional<Bitmap> done = sprite.TakesSteps() ? MadeBefore(sprite, job) : std::nullopt;
         if (!done) done = Work(sprite, job, size);
         if (!done) {
             timeForSprites -= Clock::now() - start;
@@ -292,7 +295,10 @@ struct Painter::Parts {
         if (failed) done = Bitmap();
         if (!done) return std::nullopt;
         unfinishedSprites.erase(job);
-        if (sprite.TakesSteps() && !failed) KeepMade(job, *done);
+        if (sprite.TakesSteps() && !failed) {
+            KeepMade(job, *done);
+            PictureFolder::Keep(sprite.Name(), *done);
+        }
         return done;
     }
 

@@ -5,6 +5,8 @@
 #include "engine/base/Background.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/paint/Atlas.h"
+#include "engine/paint/PictureFolder.h"
+#include "platform/Fakes.h"
 #include "platform/Window.h"
 
 #include <gtest/gtest.h>
@@ -494,6 +496,28 @@ TEST_F(Painting, ASmallPictureMadeInPiecesIsNotMadeAgainAfterTheAtlasLetGoOfIt)
         EXPECT_EQ(At(20, 20), Color::RED) << name;
         EXPECT_EQ(steps, stepsAfter) << name;
     }
+}
+
+TEST_F(Painting, APictureMadeInPiecesIsKeptInTheFolderOfPicturesForTheNextRun)
+{
+    const TemporaryFolder folder;
+    PictureFolder::Open(folder.Path(), {});
+    painter.SetSpriteBudget(std::chrono::seconds(1));
+    const Sprite view = Stepwise("view");
+    Paint([&] { painter.DrawSprite(view, WHOLE); });
+    ASSERT_EQ(steps, 3);
+
+    // A new painter, as after a restart, shows it in its first frame without making it again.
+    Painter next;
+    target.Bind();
+    Gpu::Clear(Color::BLACK);
+    next.SetSpriteBudget(std::chrono::seconds(1));
+    next.Begin({target.Width(), target.Height()}, WHOLE.max);
+    next.DrawSprite(view, WHOLE);
+    next.End();
+    picture = target.Read();
+    EXPECT_EQ(At(100, 100), Color::RED);
+    EXPECT_EQ(steps, 3);
 }
 
 // A kept part that comes out alike in two frames is laid over from its texture from the next one on, beneath what

@@ -1,0 +1,184 @@
+#include "engine/paint/PictureFolder.h"
+
+#include "core/Log.h"
+#include "core/Shutdown.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <string>
+
+namespace tw {
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr std::string_view EXTENSION = ".picture";
+constexpr std::array<char, 4> MAGIC{'T', 'W', 'P', '1'};
+constexpr size_t HEADER_BYTES = MAGIC.size() + 2 * sizeof(uint32_t);
+/// About what a few window sizes of every map's view and every model's icon take.
+constexpr uintmax_t MOST_BYTES = uintmax_t(48) << 20U;
+
+struct Kept {
+    uintmax_t bytes = 0;
+    uint64_t lastUsed = 0;
+};
+
+struct Folder {
+    fs::path path;
+    /// By file name.
+    std::map<std::string, Kept, std::less<>> pictures;
+    uintmax_t bytes = 0;
+    uint64_t uses = 0;
+    bool failedToWrite = false;
+};
+
+std::optional<Folder> folder;
+const ResetOnShutdown reset{folder};
+
+/// FNV-1a, which is enough to tell one build and its files from another.
+class Hash {
+public:
+    void Add(std::string_view bytes)
+    {
+        for (const char byte : bytes) value = (value ^ uint8_t(byte)) * 0x100000001b3;
+    }
+    void Add(uintmax_t number) { Add(std::string_view(reinterpret_cast<const char*>(&number), sizeof number)); }
+    uint64_t Value() const { return value; }
+
+private:
+    uint64_t value = 0xcbf29ce484222325;
+};
+
+void AddFile(Hash& hash, const fs::path& file, const fs::path& shownAs)
+{
+    hash.Add(shownAs.generic_string());
+    hash.Add(fs::file_size(file));
+    hash.Add(uintmax_t(fs::last_write_time(file).time_since_epoch().count()));
+}
+
+/// Names the program and every file beneath the folders, with their sizes and times: a new build or an edited file
+/// gives another name.
+std::string Stamp(const std::vector<fs::path>& madeFrom)
+{
+    Hash hash;
+    AddFile(hash, fs::canonical("/proc/self/exe"), "program");
+    for (const fs::path& root : madeFrom) {
+        std::vector<fs::path> files;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root))
+            if (entry.is_regular_file()) files.push_back(entry.path());
+        std::ranges::sort(files);
+        for (const fs::path& file : files) AddFile(hash, file, file.lexically_relative(root));
+    }
+    return fmt::format("{:016x}", hash.Value());
+}
+
+std::string FileName(std::string_view name, int width, int height)
+{
+    return fmt::format("{}-{}x{}{}", name, width, height, EXTENSION);
+}
+
+bool Keepable(std::string_view name)
+{
+    return !name.empty() && std::ranges::all_of(name, [](char c) { return std::isalnum(uint8_t(c)) || c == '_'; });
+}
+
+void Forget(Folder& kept, std::map<std::string, Kept, std::less<>>::iterator picture)
+{
+    std::error_code ignored;
+    fs::remove(kept.path / picture->first, ignored);
+    kept.bytes -= picture->second.bytes;
+    kept.pictures.erase(picture);
+}
+} // namespace
+
+void PictureFolder::Open(const fs::path& path, const std::vector<fs::path>& madeFrom)
+{
+    folder.reset();
+    try {
+        Folder opened{.path = path / Stamp(madeFrom)};
+        fs::create_directories(opened.path);
+        for (const fs::directory_entry& entry : fs::directory_iterator(path))
+            if (entry.path() != opened.path) fs::remove_all(entry.path());
+        for (const fs::directory_entry& entry : fs::directory_iterator(opened.path)) {
+            if (entry.is_regular_file() && entry.path().extension() == EXTENSION) {
+                opened.pictures[entry.path().filename().string()].bytes = entry.file_size();
+                opened.bytes += entry.file_size();
+            } else {
+                // What a write that was cut short left.
+                fs::remove_all(entry.path());
+            }
+        }
+        folder = std::move(opened);
+    } catch (const std::exception& error) {
+        Log::Warning(fmt::format("pictures will be made anew at every start: {}", error.what()));
+    }
+}
+
+std::optional<Bitmap> PictureFolder::Find(std::string_view name, glm::ivec2 size)
+{
+    if (!folder || !Keepable(name)) return std::nullopt;
+    const auto kept = folder->pictures.find(FileName(name, size.x, size.y));
+    if (kept == folder->pictures.end()) return std::nullopt;
+
+    Bitmap picture(size.x, size.y);
+    std::array<char, HEADER_BYTES> header{};
+    std::array<uint32_t, 2> sides{};
+    std::ifstream file(folder->path / kept->first, std::ios::binary);
+    file.read(header.data(), header.size());
+    std::memcpy(sides.data(), header.data() + MAGIC.size(), sizeof sides);
+    file.read(reinterpret_cast<char*>(picture.pixels.data()), std::streamsize(picture.pixels.size()));
+    const bool whole = file && file.peek() == std::char_traits<char>::eof() &&
+                       std::equal(MAGIC.begin(), MAGIC.end(), header.begin()) &&
+                       sides == std::array{uint32_t(size.x), uint32_t(size.y)};
+    if (!whole) {
+        Forget(*folder, kept);
+        return std::nullopt;
+    }
+    kept->second.lastUsed = ++folder->uses;
+    return picture;
+}
+
+void PictureFolder::Keep(std::string_view name, const Bitmap& picture)
+{
+    if (!folder || !Keepable(name) || picture.pixels.empty()) return;
+    const std::string fileName = FileName(name, picture.width, picture.height);
+    if (folder->pictures.contains(fileName)) return;
+
+    std::array<char, HEADER_BYTES> header{};
+    const std::array sides{uint32_t(picture.width), uint32_t(picture.height)};
+    std::ranges::copy(MAGIC, header.begin());
+    std::memcpy(header.data() + MAGIC.size(), sides.data(), sizeof sides);
+    // Written aside and then renamed, so that a picture cut short is never found.
+    const fs::path written = folder->path / (fileName + ".part");
+    std::error_code error;
+    {
+        std::ofstream file(written, std::ios::binary | std::ios::trunc);
+        file.write(header.data(), header.size());
+        file.write(reinterpret_cast<const char*>(picture.pixels.data()), std::streamsize(picture.pixels.size()));
+        file.close();
+        if (!file) error = std::make_error_code(std::errc::io_error);
+    }
+    if (!error) fs::rename(written, folder->path / fileName, error);
+    if (error) {
+        fs::remove(written, error);
+        if (!std::exchange(folder->failedToWrite, true))
+            Log::Warning(fmt::format("cannot keep pictures in {}", folder->path.string()));
+        return;
+    }
+
+    const uintmax_t bytes = header.size() + picture.pixels.size();
+    folder->pictures[fileName] = {.bytes = bytes, .lastUsed = ++folder->uses};
+    folder->bytes += bytes;
+    while (folder->bytes > MOST_BYTES && folder->pictures.size() > 1) {
+        const auto oldest =
+            std::ranges::min_element(folder->pictures, {}, [](const auto& kept) { return kept.second.lastUsed; });
+        Forget(*folder, oldest);
+    }
+}
+
+} // namespace tw
