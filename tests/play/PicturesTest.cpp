@@ -1,11 +1,14 @@
 #include "driver/Angler.h"
 #include "engine/base/Background.h"
+#include "engine/paint/Painter.h"
+#include "engine/paint/PictureFolder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/Localization.h"
 #include "foundation/PrefKey.h"
 #include "lobby/hub/MainUI.h"
+#include "platform/Fakes.h"
 #include "platform/Platform.h"
 #include "player/quest/Quest.h"
 #include "rival/Contests.h"
@@ -336,6 +339,29 @@ TEST_F(Pictures, TheRecordHoldersFishShowAtOnceWhenTheirScreenOpensAgain)
         if (const std::vector<std::string> fish = fishAwaited(); !fish.empty())
             ADD_FAILURE() << "the record holders lack " << fmt::format("{}", fish) << " in frame " << frame;
     }
+}
+
+// The lobby makes the fisheries' views while nothing else is made, so that the panel shows them all as it opens, the
+// first time too, on a machine so busy that each frame can make only a piece of one.
+TEST_F(Pictures, TheFisheriesShowTheirViewsAsTheyOpenTheFirstTime)
+{
+    constexpr int MOST_FRAMES = 60 * 20;
+    const TemporaryFolder folder;
+    PictureFolder::Open(folder.Path(), {});
+    StartWithTwoFisheries();
+    for (int frame = 0; Painter::Foreseeing(); ++frame) {
+        ASSERT_LT(frame, MOST_FRAMES) << "the fisheries' views were not made";
+        Background::Allow(PICTURES_A_FRAME);
+        Frames();
+        Draw();
+    }
+    Tap("MainUI/fishery");
+    Background::Allow(PICTURES_A_FRAME);
+    Frames();
+    Draw();
+    std::vector<std::string> awaited = SpritesAwaited();
+    std::erase_if(awaited, [](const std::string& name) { return !name.starts_with("map_"); });
+    EXPECT_THAT(awaited, testing::IsEmpty());
 }
 
 // The title gives way to a cover, and the cover to the lobby, with something to see in every frame between.

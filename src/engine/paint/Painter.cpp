@@ -1,6 +1,7 @@
 #include "engine/paint/Painter.h"
 
 #include "core/Faults.h"
+#include "core/Shutdown.h"
 #include "engine/paint/Font.h"
 #include "engine/paint/KeptParts.h"
 #include "engine/paint/PanelMask.h"
@@ -38,6 +39,10 @@ constexpr float GREATEST_GLYPH = 400;
 
 /// In ems above the baseline: where the blend of a text's colours starts and ends.
 constexpr float CAPITAL_HEIGHT = 0.72f;
+
+/// The pictures that screens may show soon, by sprite and size in pixels, the first asked for first.
+std::vector<std::pair<Sprite, Vec2>> foreseen;
+const ResetOnShutdown reset{foreseen};
 
 /// What a straight fill leaves of the rectangle.
 Rect Shortened(Rect rect, const Fill& fill)
@@ -159,6 +164,23 @@ struct Painter::Parts {
         return std::ranges::any_of(unfinishedSprites, [&](const auto& entry) {
             return entry.second.inPieces && pictures - entry.second.lastWorkedOn <= 1;
         });
+    }
+
+    /// Goes on with the first picture foreseen with the time that this picture left, unless one that shows waits or is
+    /// under way, or the picture began icons aside: what shows comes first.
+    void Foresee()
+    {
+        if (!limited || foreseen.empty() || timeForSprites <= Clock::duration::zero() || begunAside ||
+            !waiting.empty() || !waitedBefore.empty())
+            return;
+        const auto& [sprite, shown] = foreseen.front();
+        const glm::ivec2 size = RasterSize(sprite.NativeSize(), shown, brush.Density());
+        const std::tuple job{sprite.Id(), size.x, size.y};
+        const bool othersBusy = std::ranges::any_of(unfinishedSprites, [&](const auto& entry) {
+            return entry.first != job && entry.second.inPieces && pictures - entry.second.lastWorkedOn <= 1;
+        });
+        if (othersBusy) return;
+        if (PictureFolder::Has(sprite.Name(), size) || Work(sprite, job, size)) foreseen.erase(foreseen.begin());
     }
 
     /// Whether the last picture asked for a smaller picture made in pieces that has not begun yet.
@@ -366,6 +388,19 @@ void Painter::End()
     parts->kept.Paint(parts->batcher.Size());
     parts->batcher.Draw();
     parts->shownTextures.clear();
+    parts->Foresee();
+}
+
+void Painter::Foresee(const Sprite& sprite, Vec2 shownPixels)
+{
+    if (!sprite.TakesSteps() || !PictureFolder::IsOpen()) return;
+    const std::pair wanted{sprite, shownPixels};
+    if (std::ranges::find(foreseen, wanted) == foreseen.end()) foreseen.push_back(wanted);
+}
+
+bool Painter::Foreseeing()
+{
+    return !foreseen.empty();
 }
 
 void Painter::SetState(const State& value)

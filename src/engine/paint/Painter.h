@@ -80,6 +80,14 @@ public:
     /// The target's pixels to one canvas unit.
     float PixelsPerUnit() const;
 
+    /// Asks for a sprite's picture made in pieces at about that size in pixels, for a screen that may show it soon. It
+    /// is made in pictures that make no other such picture, as far as their time for sprites allows, and only while
+    /// the folder of pictures is open, which then keeps it for when it shows.
+    static void Foresee(const Sprite& sprite, Vec2 shownPixels);
+
+    /// Whether a picture foreseen is still to be made.
+    static bool Foreseeing();
+
     /// Limits the time that a picture spends on rasterising new sprites; the rest appear in the following pictures.
     /// There is no limit at first, which is what a screenshot needs.
     void SetSpriteBudget(std::optional<std::chrono::milliseconds> budget) { spriteBudget = budget; }

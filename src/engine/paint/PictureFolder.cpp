@@ -119,6 +119,16 @@ void PictureFolder::Open(const fs::path& path, const std::vector<fs::path>& made
     }
 }
 
+bool PictureFolder::IsOpen()
+{
+    return folder.has_value();
+}
+
+bool PictureFolder::Has(std::string_view name, glm::ivec2 size)
+{
+    return folder && Keepable(name) && folder->pictures.contains(FileName(name, size.x, size.y));
+}
+
 std::optional<Bitmap> PictureFolder::Find(std::string_view name, glm::ivec2 size)
 {
     if (!folder || !Keepable(name)) return std::nullopt;

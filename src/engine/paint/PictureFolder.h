@@ -20,6 +20,12 @@ namespace PictureFolder {
 /// Keeps pictures beneath the folder from now on, for this program and the files beneath `madeFrom`.
 void Open(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& madeFrom);
 
+/// Whether pictures are kept.
+bool IsOpen();
+
+/// Whether a picture is kept under that name at that size, without reading it.
+bool Has(std::string_view name, glm::ivec2 size);
+
 /// The picture kept under that name at that size, if there is one.
 std::optional<Bitmap> Find(std::string_view name, glm::ivec2 size);
 

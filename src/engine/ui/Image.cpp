@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include "engine/markup/Binder.h"
+#include "engine/ui/Canvas.h"
 
 namespace tw {
 
@@ -50,20 +51,27 @@ Vec2 Image::MeasureContent(float)
     return native;
 }
 
-void Image::Paint(Painter& painter, const Rect& rect)
+Rect Image::SpriteRect(const Rect& rect) const
 {
-    if (!sprite) return;
-    const SpriteLook look{GetGradient(), flipX, flipY, radius};
+    // The painter cuts a rounded picture to fit.
     const bool painterCrops = fit == Fit::COVER && radius > 0;
-    if (fit == Fit::STRETCH || painterCrops) {
-        pictureShown = painter.DrawSprite(sprite, rect, look, fill);
-        return;
-    }
+    if (fit == Fit::STRETCH || painterCrops) return rect;
 
     const Vec2 ratio = rect.Size() / sprite.NativeSize();
     const float factor = fit == Fit::CONTAIN ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y);
     const Vec2 half = sprite.NativeSize() * factor / 2.0f;
-    pictureShown = painter.DrawSprite(sprite, {rect.Center() - half, rect.Center() + half}, look, fill);
+    return {rect.Center() - half, rect.Center() + half};
+}
+
+void Image::Paint(Painter& painter, const Rect& rect)
+{
+    if (!sprite) return;
+    pictureShown = painter.DrawSprite(sprite, SpriteRect(rect), {GetGradient(), flipX, flipY, radius}, fill);
+}
+
+void Image::Foresee()
+{
+    if (sprite) Painter::Foresee(sprite, SpriteRect(LocalRect()).Size() * Canvas::PixelsPerUnit());
 }
 
 void Panel::Paint(Painter& painter, const Rect& rect)

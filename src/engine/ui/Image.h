@@ -24,6 +24,10 @@ public:
     /// is first drawn, and again after a change of sprite.
     bool PictureShown() const { return pictureShown; }
 
+    /// Asks for its sprite's picture to be made ahead, if it is made in pieces, at the size that it would show at in
+    /// its place; it need not show.
+    void Foresee();
+
     /// Held to [0, 1].
     float FillAmount() const { return fill.amount; }
     void SetFillAmount(float amount) { fill.amount = amount > 0 ? std::min(amount, 1.0f) : 0; }
@@ -36,6 +40,9 @@ protected:
     float radius = 0;
 
 private:
+    /// Where the sprite goes when the image fills that rectangle.
+    Rect SpriteRect(const Rect& rect) const;
+
     Sprite sprite;
     Fit fit = Fit::CONTAIN;
     bool flipX = false;

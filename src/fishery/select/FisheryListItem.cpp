@@ -50,6 +50,11 @@ void FisheryListItem::SetStatus(FisheryStatus status)
     if (statusList) statusList->SetToggleObject(int(playing ? FisheryStatus::PLAYING : status));
 }
 
+void FisheryListItem::ForeseePicture() const
+{
+    mapIcon->Foresee();
+}
+
 void FisheryListItem::SetFocusing(bool focused)
 {
     if (focusGO) focusGO->SetActive(focused);

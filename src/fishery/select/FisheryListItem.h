@@ -27,6 +27,9 @@ public:
     void SetFocusing(bool focused);
     void OnSelected() { OnClick(); }
 
+    /// Asks for the picture of its map to be made ahead, at the size at which it will show.
+    void ForeseePicture() const;
+
 private:
     Ref<ToggleObject> statusList;
     Ref<Image> mapIcon;

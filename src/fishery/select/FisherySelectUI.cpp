@@ -61,6 +61,16 @@ void FisherySelectUI::UpdateFishery()
     fisheryGrid->SetAnchoredPosition({0, (grid.cell.y + grid.gap.x) * float(line)});
 }
 
+void FisherySelectUI::ForeseePictures()
+{
+    if (std::exchange(picturesForeseen, true)) return;
+    // The rows are laid out as they will be when the panel opens on the current fishery, the list at its top.
+    FillRows();
+    detailViewItem->Set(StageManager::Instance().CurrentFisheryID());
+    detailViewItem->ForeseePicture();
+    for (const Ref<FisheryListItem>& row : fisheryList) row->ForeseePicture();
+}
+
 void FisherySelectUI::FillRows()
 {
     const auto& openings = GameManager::ServerGD().LevelUpFisheryOpen;

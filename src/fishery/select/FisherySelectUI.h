@@ -31,6 +31,10 @@ public:
     /// Builds the rows again and scrolls to the current fishery.
     void UpdateFishery();
 
+    /// Asks for the pictures of the fisheries to be made ahead, while the panel is closed, so that they show at once
+    /// when it opens; once for each panel.
+    void ForeseePictures();
+
     uint16_t SelectedFishery() const { return _selectedFisheryID; }
     void SetSelectedFishery(uint16_t fisheryID);
 
@@ -58,6 +62,7 @@ private:
     MenuID CurrentMenuID = MenuID::NONE;
 
     uint16_t _selectedFisheryID = 0;
+    bool picturesForeseen = false;
     std::vector<Ref<FisheryListItem>> fisheryList;
 };
 

@@ -104,6 +104,9 @@ void MainUI::OnTop()
     if (!ranShortcut) RefreshPanels();
     SetGameMode(GameManager::gameMode());
 
+    // The fisheries' views take many frames to make the first time, so the lobby makes them while nothing else is made.
+    if (GameManager::gameMode() == GameMode::PVE) fisherySelectUI->ForeseePictures();
+
     const bool covered = ranShortcut ? ui.CheckShortcutOpenUI() : GuideManager::Instance()->StartGuide();
     if (!covered) CheckAutoPopup();
 }

@@ -520,6 +520,31 @@ TEST_F(Painting, APictureMadeInPiecesIsKeptInTheFolderOfPicturesForTheNextRun)
     EXPECT_EQ(steps, 3);
 }
 
+// A picture that a screen may show soon is made ahead in frames that make no other, and shows at once when it does.
+TEST_F(Painting, AForeseenPictureIsMadeWhenNothingElseIsAndShowsAtOnce)
+{
+    painter.SetSpriteBudget(std::chrono::milliseconds(1));
+    stepTime = std::chrono::milliseconds(2);
+    const Sprite ahead = Stepwise("ahead");
+    Painter::Foresee(ahead, WHOLE.Size() * 2.0f);
+    for (int picture = 0; picture < 4; ++picture) Paint([] {});
+    EXPECT_EQ(steps, 0) << "nothing is made ahead that cannot be kept";
+
+    const TemporaryFolder folder;
+    PictureFolder::Open(folder.Path(), {});
+    Painter::Foresee(ahead, WHOLE.Size() * 2.0f);
+    const Sprite shown = Stepwise("shown");
+    for (int picture = 0; picture < 3; ++picture) Paint([&] { painter.DrawSprite(shown, {{0, 0}, Vec2(50)}); });
+    EXPECT_EQ(steps, 3) << "what shows comes first";
+    for (int picture = 0; picture < 3; ++picture) Paint([&] { painter.DrawSprite(shown, {{0, 0}, Vec2(50)}); });
+    EXPECT_EQ(steps, 6);
+    EXPECT_TRUE(PictureFolder::Has("ahead", {400, 400}));
+
+    Paint([&] { painter.DrawSprite(ahead, WHOLE); });
+    EXPECT_EQ(At(100, 100), Color::RED);
+    EXPECT_EQ(steps, 6);
+}
+
 // A kept part that comes out alike in two frames is laid over from its texture from the next one on, beneath what
 // follows it, and looks as it did when drawn afresh; a change shows in the frame that makes it, and a part that shows a
 // render target's texture, which may change by itself, is never kept.
