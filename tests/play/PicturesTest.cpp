@@ -341,27 +341,31 @@ TEST_F(Pictures, TheRecordHoldersFishShowAtOnceWhenTheirScreenOpensAgain)
     }
 }
 
-// The lobby makes the fisheries' views while nothing else is made, so that the panel shows them all as it opens, the
-// first time too, on a machine so busy that each frame can make only a piece of one.
-TEST_F(Pictures, TheFisheriesShowTheirViewsAsTheyOpenTheFirstTime)
+// The lobby makes the fisheries' views and its fishery's fish while nothing else is made, so that the screens that show
+// them have them all as they open, the first time too, on a machine so busy that each frame can make only a piece of
+// one. The fish are made large, and shrunk for each screen.
+TEST_F(Pictures, TheLobbyMakesTheFisheriesViewsAndItsFishAheadSoThatTheyShowAtOnce)
 {
-    constexpr int MOST_FRAMES = 60 * 20;
+    constexpr int MOST_FRAMES = 60 * 30;
     const TemporaryFolder folder;
     PictureFolder::Open(folder.Path(), {});
     StartWithTwoFisheries();
     for (int frame = 0; Painter::Foreseeing(); ++frame) {
-        ASSERT_LT(frame, MOST_FRAMES) << "the fisheries' views were not made";
+        ASSERT_LT(frame, MOST_FRAMES) << "the pictures were not made";
         Background::Allow(PICTURES_A_FRAME);
         Frames();
         Draw();
     }
-    Tap("MainUI/fishery");
-    Background::Allow(PICTURES_A_FRAME);
-    Frames();
-    Draw();
-    std::vector<std::string> awaited = SpritesAwaited();
-    std::erase_if(awaited, [](const std::string& name) { return !name.starts_with("map_"); });
-    EXPECT_THAT(awaited, testing::IsEmpty());
+    for (const auto& [button, made] : {std::pair{"bait", "fish_ico"}, std::pair{"fishery", "map_"}}) {
+        Tap(fmt::format("MainUI/{}", button));
+        Background::Allow(PICTURES_A_FRAME);
+        Frames();
+        Draw();
+        std::vector<std::string> awaited = SpritesAwaited();
+        std::erase_if(awaited, [&](const std::string& name) { return !name.starts_with(made); });
+        EXPECT_THAT(awaited, testing::IsEmpty()) << button;
+        ClosePopups();
+    }
 }
 
 // The title gives way to a cover, and the cover to the lobby, with something to see in every frame between.

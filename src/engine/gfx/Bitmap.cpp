@@ -33,6 +33,21 @@ Color Bitmap::Mean(int left, int top, int columns, int rows) const
     return sum.a > 0 ? (sum * (1 / sum.a)).WithAlpha(sum.a / float(columns * rows)) : Color::CLEAR;
 }
 
+Bitmap Bitmap::Shrunk(int columns, int rows) const
+{
+    const glm::ivec2 whole{width, height};
+    const glm::ivec2 size = glm::min(glm::ivec2(columns, rows), whole);
+    Bitmap small(size.x, size.y);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const glm::ivec2 from = glm::ivec2(x, y) * whole / size;
+            const glm::ivec2 to = glm::ivec2(x + 1, y + 1) * whole / size;
+            small.Set(x, y, Mean(from.x, from.y, to.x - from.x, to.y - from.y));
+        }
+    }
+    return small;
+}
+
 void Bitmap::SavePng(const std::filesystem::path& file) const
 {
     // SDL only reads the pixels, but has no constant surface.

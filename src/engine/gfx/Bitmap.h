@@ -26,6 +26,9 @@ struct Bitmap {
     /// The mean of a block of pixels, each weighted by its alpha.
     Color Mean(int left, int top, int columns, int rows) const;
 
+    /// At no more than that size, each pixel the mean of those that it replaces.
+    Bitmap Shrunk(int width, int height) const;
+
     /// Throws std::runtime_error when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 };

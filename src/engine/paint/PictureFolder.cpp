@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -87,6 +88,29 @@ bool Keepable(std::string_view name)
     return !name.empty() && std::ranges::all_of(name, [](char c) { return std::isalnum(uint8_t(c)) || c == '_'; });
 }
 
+/// The file of the picture that Find gives, if any: that of the size, or else the smallest larger one of the same
+/// proportions.
+std::optional<std::pair<std::string, glm::ivec2>> FileFor(const Folder& kept, std::string_view name, glm::ivec2 size)
+{
+    // Sizes in the same proportions come from the same picture at other sizes, rounded to whole pixels.
+    constexpr double LEAST_LIKENESS = 0.97;
+    std::string exact = FileName(name, size.x, size.y);
+    if (kept.pictures.contains(exact)) return std::pair{std::move(exact), size};
+    const std::string stem = fmt::format("{}-", name);
+    std::optional<std::pair<std::string, glm::ivec2>> best;
+    for (auto file = kept.pictures.lower_bound(stem); file != kept.pictures.end() && file->first.starts_with(stem);
+         ++file) {
+        glm::ivec2 larger;
+        if (std::sscanf(file->first.c_str() + stem.size(), "%dx%d", &larger.x, &larger.y) != 2) continue;
+        const double across = double(larger.x) * size.y;
+        const double up = double(larger.y) * size.x;
+        if (larger.x < size.x || larger.y < size.y || std::min(across, up) < LEAST_LIKENESS * std::max(across, up))
+            continue;
+        if (!best || larger.x * larger.y < best->second.x * best->second.y) best = {file->first, larger};
+    }
+    return best;
+}
+
 void Forget(Folder& kept, std::map<std::string, Kept, std::less<>>::iterator picture)
 {
     std::error_code ignored;
@@ -126,30 +150,33 @@ bool PictureFolder::IsOpen()
 
 bool PictureFolder::Has(std::string_view name, glm::ivec2 size)
 {
-    return folder && Keepable(name) && folder->pictures.contains(FileName(name, size.x, size.y));
+    return folder && Keepable(name) && FileFor(*folder, name, size);
 }
 
 std::optional<Bitmap> PictureFolder::Find(std::string_view name, glm::ivec2 size)
 {
     if (!folder || !Keepable(name)) return std::nullopt;
-    const auto kept = folder->pictures.find(FileName(name, size.x, size.y));
-    if (kept == folder->pictures.end()) return std::nullopt;
+    const auto found = FileFor(*folder, name, size);
+    if (!found) return std::nullopt;
+    const auto& [fileName, sides] = *found;
+    const auto kept = folder->pictures.find(fileName);
 
-    Bitmap picture(size.x, size.y);
+    Bitmap picture(sides.x, sides.y);
     std::array<char, HEADER_BYTES> header{};
-    std::array<uint32_t, 2> sides{};
-    std::ifstream file(folder->path / kept->first, std::ios::binary);
+    std::array<uint32_t, 2> written{};
+    std::ifstream file(folder->path / fileName, std::ios::binary);
     file.read(header.data(), header.size());
-    std::memcpy(sides.data(), header.data() + MAGIC.size(), sizeof sides);
+    std::memcpy(written.data(), header.data() + MAGIC.size(), sizeof written);
     file.read(reinterpret_cast<char*>(picture.pixels.data()), std::streamsize(picture.pixels.size()));
     const bool whole = file && file.peek() == std::char_traits<char>::eof() &&
                        std::equal(MAGIC.begin(), MAGIC.end(), header.begin()) &&
-                       sides == std::array{uint32_t(size.x), uint32_t(size.y)};
+                       written == std::array{uint32_t(sides.x), uint32_t(sides.y)};
     if (!whole) {
         Forget(*folder, kept);
         return std::nullopt;
     }
     kept->second.lastUsed = ++folder->uses;
+    if (sides != size) return picture.Shrunk(size.x, size.y);
     return picture;
 }
 

@@ -23,10 +23,11 @@ void Open(const std::filesystem::path& folder, const std::vector<std::filesystem
 /// Whether pictures are kept.
 bool IsOpen();
 
-/// Whether a picture is kept under that name at that size, without reading it.
+/// Whether Find would give a picture, without reading one.
 bool Has(std::string_view name, glm::ivec2 size);
 
-/// The picture kept under that name at that size, if there is one.
+/// The picture kept under that name at that size, or else the smallest one larger in both directions, of the same
+/// proportions, shrunk to it, which takes a millisecond where making one takes frames.
 std::optional<Bitmap> Find(std::string_view name, glm::ivec2 size);
 
 /// Keeps the picture under that name at its size, unless one is kept already. A name of anything but letters, digits

@@ -81,21 +81,6 @@ Sprite::Step RasteriseSvgAside(const std::string& file, glm::ivec2 pixels)
     return [task] { return task->Take(); };
 }
 
-/// Each pixel is the mean of those that it replaces.
-Bitmap Shrunk(const Bitmap& large, glm::ivec2 size)
-{
-    const glm::ivec2 whole{large.width, large.height};
-    size = glm::min(size, whole);
-    Bitmap small(size.x, size.y);
-    for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) {
-            const glm::ivec2 from = glm::ivec2(x, y) * whole / size;
-            const glm::ivec2 to = glm::ivec2(x + 1, y + 1) * whole / size;
-            small.Set(x, y, large.Mean(from.x, from.y, to.x - from.x, to.y - from.y));
-        }
-    }
-    return small;
-}
 } // namespace
 
 Sprite::Sprite(std::string_view name, Vec2 nativeSize, StepwiseRenderer render, Making making, Renderer atOnce)
@@ -133,7 +118,7 @@ Sprite Sprite::Decode(std::string_view bytes)
     const Vec2 size(bitmap->width, bitmap->height);
     return {"", size,
             [large = std::make_shared<const Bitmap>(std::move(*bitmap))](glm::ivec2 pixels) -> Step {
-                return [large, pixels]() -> std::optional<Bitmap> { return Shrunk(*large, pixels); };
+                return [large, pixels]() -> std::optional<Bitmap> { return large->Shrunk(pixels.x, pixels.y); };
             },
             Making::AT_ONCE};
 }

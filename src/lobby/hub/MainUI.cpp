@@ -3,8 +3,11 @@
 #include "battle/Battle.h"
 #include "battle/hud/ExpItemInfo.h"
 #include "data/GameManager.h"
+#include "data/StageManager.h"
 #include "engine/markup/Binder.h"
 #include "engine/motion/Animator.h"
+#include "engine/paint/Painter.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
 #include "fishery/select/FisherySelectUI.h"
 #include "foundation/UtcTime.h"
@@ -26,6 +29,7 @@
 #include "store/pass/PassInfo.h"
 #include "tutorial/GuideManager.h"
 #include "ui/UIHooks.h"
+#include "ui/UIIcons.h"
 #include "ui/UIManager.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/ToggleObject.h"
@@ -104,11 +108,30 @@ void MainUI::OnTop()
     if (!ranShortcut) RefreshPanels();
     SetGameMode(GameManager::gameMode());
 
-    // The fisheries' views take many frames to make the first time, so the lobby makes them while nothing else is made.
-    if (GameManager::gameMode() == GameMode::PVE) fisherySelectUI->ForeseePictures();
+    if (GameManager::gameMode() == GameMode::PVE) ForeseePictures();
 
     const bool covered = ranShortcut ? ui.CheckShortcutOpenUI() : GuideManager::Instance()->StartGuide();
     if (!covered) CheckAutoPopup();
+}
+
+// The fish of the fishery and the fisheries' views take many frames to make the first time, so the lobby makes them
+// while nothing else is made: the fish at about the largest that a screen shows them, which shrinks them from that at
+// once.
+void MainUI::ForeseePictures()
+{
+    constexpr float LARGEST_FISH = 2;
+    const uint16_t fishery = StageManager::Instance().CurrentFisheryID();
+    if (std::exchange(fishForeseenOn, fishery) != fishery) {
+        // The first stands for any fish.
+        std::vector<uint16_t> fish{0};
+        for (const ServerFishData* row : GameManager::ServerGD().GetFishesOnFishery(fishery))
+            fish.push_back(row->FishID);
+        for (const uint16_t id : fish) {
+            const Sprite icon = UIIcons::GetSpriteWithFishAtlas(id);
+            if (icon) Painter::Foresee(icon, icon.NativeSize() * LARGEST_FISH * Canvas::PixelsPerUnit());
+        }
+    }
+    fisherySelectUI->ForeseePictures();
 }
 
 void MainUI::RefreshPanels()

@@ -136,6 +136,7 @@ private:
     void Update() override;
 
     void RefreshPanels();
+    void ForeseePictures();
     void ResetIdleHint();
     void SetSingleMenuButtonDot(Node& dot, bool on);
     void CheckBaitUpgrade();
@@ -191,6 +192,8 @@ private:
     int64_t touchTime = 0;
     PopupFlag currentPopup = PopupFlag::NONE;
     bool autoPopupWaiting = false;
+    /// The fishery whose fish were last asked to be drawn ahead.
+    uint16_t fishForeseenOn = 0;
 };
 
 } // namespace tw

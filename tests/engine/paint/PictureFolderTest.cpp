@@ -67,6 +67,32 @@ TEST_F(KeptPictures, APictureComesBackAtItsSizeAfterARestart)
     EXPECT_FALSE(fs::exists(temporary.Path() / "escape-30x20.picture"));
 }
 
+TEST_F(KeptPictures, ASmallerSizeIsShrunkFromTheSmallestLargerPictureOfTheSameProportions)
+{
+    Bitmap large(40, 30);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) large.Set(x, y, x < 20 ? Color::RED : Color::BLACK);
+    Bitmap larger(80, 60);
+    PictureFolder::Keep("fish_ico_002", large);
+    PictureFolder::Keep("fish_ico_002", larger);
+    PictureFolder::Keep("fish_ico_0021", Gradient(12, 9));
+
+    const std::optional<Bitmap> small = PictureFolder::Find("fish_ico_002", {20, 15});
+    ASSERT_TRUE(small);
+    EXPECT_EQ(glm::ivec2(small->width, small->height), glm::ivec2(20, 15));
+    EXPECT_EQ(small->Get(2, 7), Color::RED);
+    EXPECT_EQ(small->Get(17, 7), Color::BLACK);
+    EXPECT_TRUE(PictureFolder::Has("fish_ico_002", {20, 15}));
+    // Within a pixel's rounding of the same proportions.
+    EXPECT_TRUE(PictureFolder::Find("fish_ico_002", {21, 16}));
+    // Another sprite whose name begins alike is none of its sizes.
+    EXPECT_EQ(PictureFolder::Find("fish_ico_002", {12, 9})->Get(1, 4), Color::RED);
+    for (const glm::ivec2& size : {glm::ivec2(20, 20), glm::ivec2(90, 60)}) {
+        EXPECT_FALSE(PictureFolder::Has("fish_ico_002", size)) << size.x << "x" << size.y;
+        EXPECT_FALSE(PictureFolder::Find("fish_ico_002", size)) << size.x << "x" << size.y;
+    }
+}
+
 TEST_F(KeptPictures, PicturesMadeFromOtherFilesAreNeitherFoundNorKept)
 {
     PictureFolder::Keep("fish_ico_001", Gradient(8, 6));
