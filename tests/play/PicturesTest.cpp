@@ -341,10 +341,10 @@ TEST_F(Pictures, TheRecordHoldersFishShowAtOnceWhenTheirScreenOpensAgain)
     }
 }
 
-// The lobby makes the fisheries' views and its fishery's fish while nothing else is made, so that the screens that show
-// them have them all as they open, the first time too, on a machine so busy that each frame can make only a piece of
-// one. The fish are made large, and shrunk for each screen.
-TEST_F(Pictures, TheLobbyMakesTheFisheriesViewsAndItsFishAheadSoThatTheyShowAtOnce)
+// The lobby makes the fisheries' views and the open fisheries' fish while nothing else is made, so that the screens that
+// show them have them all as they open, the first time too, on a machine so busy that each frame can make only a piece
+// of one. The fish are made large, and shrunk for each screen.
+TEST_F(Pictures, TheLobbyMakesTheFisheriesViewsAndTheirFishAheadSoThatTheyShowAtOnce)
 {
     constexpr int MOST_FRAMES = 60 * 30;
     const TemporaryFolder folder;
@@ -366,6 +366,19 @@ TEST_F(Pictures, TheLobbyMakesTheFisheriesViewsAndItsFishAheadSoThatTheyShowAtOn
         EXPECT_THAT(awaited, testing::IsEmpty()) << button;
         ClosePopups();
     }
+
+    // The fish of the other open fishery come as soon after a journey there.
+    UIManager::Instance()->GoBattle(200, GameMode::PVE);
+    WaitUntilGone("MainUI/cast");
+    WaitForLobby();
+    ClosePopups();
+    Tap("MainUI/bait");
+    Background::Allow(PICTURES_A_FRAME);
+    Frames();
+    Draw();
+    std::vector<std::string> awaited = SpritesAwaited();
+    std::erase_if(awaited, [](const std::string& name) { return !name.starts_with("fish_ico"); });
+    EXPECT_THAT(awaited, testing::IsEmpty()) << "the second fishery's bait";
 }
 
 // The title gives way to a cover, and the cover to the lobby, with something to see in every frame between.

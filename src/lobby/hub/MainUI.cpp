@@ -114,14 +114,18 @@ void MainUI::OnTop()
     if (!covered) CheckAutoPopup();
 }
 
-// The fish of the fishery and the fisheries' views take many frames to make the first time, so the lobby makes them
-// while nothing else is made: the fish at about the largest that a screen shows them, which shrinks them from that at
-// once.
+// The fish of the open fisheries and the fisheries' views take many frames to make the first time, so the lobby makes
+// them while nothing else is made, the current fishery's fish first: the fish at about the largest that a screen shows
+// them, which shrinks them from that at once.
 void MainUI::ForeseePictures()
 {
     constexpr float LARGEST_FISH = 2;
-    const uint16_t fishery = StageManager::Instance().CurrentFisheryID();
-    if (std::exchange(fishForeseenOn, fishery) != fishery) {
+    std::vector<uint16_t> fisheries{StageManager::Instance().CurrentFisheryID()};
+    for (const ServerLevelUpFisheryOpen& opening : GameManager::ServerGD().LevelUpFisheryOpen)
+        if (Quest::Instance().GetFisheryLockStatus(opening.fisheryID()) != FisheryStatus::LOCKED)
+            fisheries.push_back(opening.fisheryID());
+    for (const uint16_t fishery : fisheries) {
+        if (!fishForeseenOn.insert(fishery).second) continue;
         // The first stands for any fish.
         std::vector<uint16_t> fish{0};
         for (const ServerFishData* row : GameManager::ServerGD().GetFishesOnFishery(fishery))

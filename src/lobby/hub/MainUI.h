@@ -4,6 +4,8 @@
 #include "lobby/hub/LockedUI.h"
 #include "ui/stack/StackedUI.h"
 
+#include <set>
+
 namespace tw {
 
 class AdFreeItemInfo;
@@ -192,8 +194,8 @@ private:
     int64_t touchTime = 0;
     PopupFlag currentPopup = PopupFlag::NONE;
     bool autoPopupWaiting = false;
-    /// The fishery whose fish were last asked to be drawn ahead.
-    uint16_t fishForeseenOn = 0;
+    /// The fisheries whose fish have been asked to be drawn ahead.
+    std::set<uint16_t> fishForeseenOn;
 };
 
 } // namespace tw
