@@ -341,9 +341,9 @@ TEST_F(Pictures, TheRecordHoldersFishShowAtOnceWhenTheirScreenOpensAgain)
     }
 }
 
-// The lobby makes the fisheries' views and the open fisheries' fish while nothing else is made, so that the screens that
-// show them have them all as they open, the first time too, on a machine so busy that each frame can make only a piece
-// of one. The fish are made large, and shrunk for each screen.
+// The lobby makes the fisheries' views and the open fisheries' fish while nothing else is made, so that the screens
+// that show them have them all as they open, the first time too, on a machine so busy that each frame can make only a
+// piece of one. The fish are made large, and shrunk for each screen.
 TEST_F(Pictures, TheLobbyMakesTheFisheriesViewsAndTheirFishAheadSoThatTheyShowAtOnce)
 {
     constexpr int MOST_FRAMES = 60 * 30;

@@ -64,6 +64,31 @@ TEST_F(ServiceScreens, AnAchievementIsAnnouncedClearOfTitlesCountersAndToasts)
     }
 }
 
+// An achievement often comes with a popup, as the championship's first visit with its gift, whose OK stands low, where
+// the banner does; over a popup, the banner stands at the top.
+TEST_F(ServiceScreens, AnAchievementThatComesWithAPopupIsAnnouncedClearOfItsButtons)
+{
+    using namespace Achievements;
+    const std::pair<Vec2, std::string_view> cases[]{{{1280, 720}, achievement_grade_b},
+                                                    {{1024, 768}, achievement_discovery},
+                                                    {{2560, 1080}, achievement_novice_angler}};
+    for (const auto& [size, id] : cases) {
+        StartInLobby(Contender);
+        ClosePopups();
+        Canvas::SetScreenSize(size);
+        Settle();
+        Tap("MainUI/ChampInfo");
+        WaitFor("RewardPopup/ok");
+        Unlock(id);
+        WaitFor("AchievementBanner/card");
+        for (; IsShowing("AchievementBanner/card"); Frames()) {
+            const Rect card = Find<Widget>("AchievementBanner/card").CanvasBounds();
+            EXPECT_TRUE(card.Intersection(Find<Widget>("RewardPopup/ok").CanvasBounds()).Empty())
+                << size.x << "x" << size.y;
+        }
+    }
+}
+
 TEST_F(ServiceScreens, TheLeaderboardsOpenOnlyOnceBothSumsAreReported)
 {
     StartInLobby([](server::Arranger& account) {

@@ -9,6 +9,8 @@
 #include "tutorial/talk/TalkManager.h"
 #include "ui/UIManager.h"
 #include "ui/sound/SoundManager.h"
+#include "ui/stack/StackManager.h"
+#include "ui/stack/StackedPopup.h"
 #include "ui/widgets/FixedText.h"
 
 namespace tw {
@@ -56,9 +58,10 @@ void AchievementBanner::Awake()
 
 void AchievementBanner::LateUpdate()
 {
-    // The guide's words and figure stand low on the screen, where the card would cover her face and name; while she
-    // speaks, the card stands at the top instead.
-    const bool high = TalkManager::IsTalking();
+    // The guide's words and figure stand low on the screen, where the card would cover her face and name, and so do a
+    // popup's buttons, such as the OK of the rewards that often come with an achievement; while she speaks or a popup
+    // shows, the card stands at the top instead.
+    const bool high = TalkManager::IsTalking() || dynamic_cast<StackedPopup*>(StackManager::Peek()) != nullptr;
     Widget& panel = *card->Get<Widget>();
     if (panel.GetPlacement().anchor->fraction.y == (high ? 1.0f : 0.0f)) return;
     Placement& place = panel.EditPlacement();
