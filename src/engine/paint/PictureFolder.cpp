@@ -19,6 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view EXTENSION = ".picture";
+constexpr std::string_view PART = ".part";
+constexpr size_t STAMP_DIGITS = 16;
 constexpr std::array<char, 4> MAGIC{'T', 'W', 'P', '1'};
 constexpr size_t HEADER_BYTES = MAGIC.size() + 2 * sizeof(uint32_t);
 /// About what a few window sizes of every map's view and every model's icon take.
@@ -75,7 +77,23 @@ std::string Stamp(const std::vector<fs::path>& madeFrom)
         std::ranges::sort(files);
         for (const fs::path& file : files) AddFile(hash, file, file.lexically_relative(root));
     }
-    return fmt::format("{:016x}", hash.Value());
+    return fmt::format("{:0{}x}", hash.Value(), STAMP_DIGITS);
+}
+
+bool IsStamp(std::string_view name)
+{
+    return name.size() == STAMP_DIGITS && std::ranges::all_of(name, [](char c) { return std::isxdigit(uint8_t(c)); });
+}
+
+/// The pictures and cut writes in a folder of another build's, and the folder once it is empty.
+void RemoveKept(const fs::path& stampFolder)
+{
+    for (const fs::directory_entry& entry : fs::directory_iterator(stampFolder)) {
+        const fs::path extension = entry.path().extension();
+        if (entry.is_regular_file() && (extension == EXTENSION || extension == PART)) fs::remove(entry.path());
+    }
+    std::error_code notEmpty;
+    fs::remove(stampFolder, notEmpty);
 }
 
 std::string FileName(std::string_view name, int width, int height)
@@ -126,15 +144,18 @@ void PictureFolder::Open(const fs::path& path, const std::vector<fs::path>& made
     try {
         Folder opened{.path = path / Stamp(madeFrom)};
         fs::create_directories(opened.path);
+        // Only what this class wrote goes: the folder may hold other things.
         for (const fs::directory_entry& entry : fs::directory_iterator(path))
-            if (entry.path() != opened.path) fs::remove_all(entry.path());
+            if (entry.path() != opened.path && entry.is_directory() && IsStamp(entry.path().filename().string()))
+                RemoveKept(entry.path());
         for (const fs::directory_entry& entry : fs::directory_iterator(opened.path)) {
-            if (entry.is_regular_file() && entry.path().extension() == EXTENSION) {
+            if (!entry.is_regular_file()) continue;
+            if (entry.path().extension() == EXTENSION) {
                 opened.pictures[entry.path().filename().string()].bytes = entry.file_size();
                 opened.bytes += entry.file_size();
-            } else {
+            } else if (entry.path().extension() == PART) {
                 // What a write that was cut short left.
-                fs::remove_all(entry.path());
+                fs::remove(entry.path());
             }
         }
         folder = std::move(opened);
@@ -191,7 +212,7 @@ void PictureFolder::Keep(std::string_view name, const Bitmap& picture)
     std::ranges::copy(MAGIC, header.begin());
     std::memcpy(header.data() + MAGIC.size(), sides.data(), sizeof sides);
     // Written aside and then renamed, so that a picture cut short is never found.
-    const fs::path written = folder->path / (fileName + ".part");
+    const fs::path written = folder->path / (fileName + std::string(PART));
     std::error_code error;
     {
         std::ofstream file(written, std::ios::binary | std::ios::trunc);

@@ -93,13 +93,20 @@ TEST_F(KeptPictures, ASmallerSizeIsShrunkFromTheSmallestLargerPictureOfTheSamePr
     }
 }
 
-TEST_F(KeptPictures, PicturesMadeFromOtherFilesAreNeitherFoundNorKept)
+TEST_F(KeptPictures, PicturesMadeFromOtherFilesAreNeitherFoundNorKeptAndNothingElseGoes)
 {
     PictureFolder::Keep("fish_ico_001", Gradient(8, 6));
+    // What else the folder holds is left alone.
+    const fs::path pictures = temporary.Path() / "pictures";
+    fs::create_directories(pictures / "holiday");
+    std::ofstream(pictures / "holiday" / "beach.png") << "sand";
+    std::ofstream(pictures / "notes.txt") << "mine";
     std::ofstream(sources / "recipe.xml") << "<map sky='red'/>";
     Reopen();
     EXPECT_FALSE(PictureFolder::Find("fish_ico_001", {8, 6}));
-    EXPECT_EQ(FilesKept(), 0u);
+    EXPECT_EQ(FilesKept(), 2u);
+    EXPECT_TRUE(fs::exists(pictures / "holiday" / "beach.png"));
+    EXPECT_TRUE(fs::exists(pictures / "notes.txt"));
 }
 
 TEST_F(KeptPictures, ADamagedOrUnfinishedPictureIsMadeAnew)
