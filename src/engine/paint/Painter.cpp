@@ -42,7 +42,8 @@ constexpr float CAPITAL_HEIGHT = 0.72f;
 
 /// The pictures that screens may show soon, by sprite and size in pixels, the first asked for first.
 std::vector<std::pair<Sprite, Vec2>> foreseen;
-const ResetOnShutdown reset{foreseen};
+bool foresightAllowed = false;
+const ResetOnShutdown reset{foreseen, foresightAllowed};
 
 /// What a straight fill leaves of the rectangle.
 Rect Shortened(Rect rect, const Fill& fill)
@@ -170,7 +171,8 @@ struct Painter::Parts {
     /// under way, or the picture began icons aside: what shows comes first.
     void Foresee()
     {
-        if (!limited || foreseen.empty() || timeForSprites <= Clock::duration::zero() || begunAside ||
+        const bool allowed = std::exchange(foresightAllowed, false);
+        if (!allowed || !limited || foreseen.empty() || timeForSprites <= Clock::duration::zero() || begunAside ||
             !waiting.empty() || !waitedBefore.empty())
             return;
         const auto& [sprite, shown] = foreseen.front();
@@ -401,6 +403,11 @@ void Painter::Foresee(const Sprite& sprite, Vec2 shownPixels)
 bool Painter::Foreseeing()
 {
     return !foreseen.empty();
+}
+
+void Painter::AllowForesight()
+{
+    foresightAllowed = true;
 }
 
 void Painter::SetState(const State& value)

@@ -88,6 +88,10 @@ public:
     /// Whether a picture foreseen is still to be made.
     static bool Foreseeing();
 
+    /// Lets the next picture go on with what is foreseen. One that none let makes none, so that what is made ahead
+    /// holds up no fight and no screen as it opens: whoever asks for pictures ahead lets each picture that may.
+    static void AllowForesight();
+
     /// Limits the time that a picture spends on rasterising new sprites; the rest appear in the following pictures.
     /// There is no limit at first, which is what a screenshot needs.
     void SetSpriteBudget(std::optional<std::chrono::milliseconds> budget) { spriteBudget = budget; }

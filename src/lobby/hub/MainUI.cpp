@@ -175,6 +175,9 @@ void MainUI::SetGameMode(GameMode mode)
 
 void MainUI::Update()
 {
+    // What the lobby asks for ahead is made only while it shows, idle and uncovered.
+    if (IsTop() && Battle::battleState == Battle::READY && !UIManager::Instance()->IsCovered())
+        Painter::AllowForesight();
     RaiseWaitingPopup();
     if (!IsTop() || UserData::Instance().Energy() < 1) return;
     if (Input::PointerHeld() || Input::PointerWentDown() || Input::AnyKeyDown() || GuideManager::IsUnfinished())

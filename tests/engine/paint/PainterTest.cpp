@@ -527,16 +527,27 @@ TEST_F(Painting, AForeseenPictureIsMadeWhenNothingElseIsAndShowsAtOnce)
     stepTime = std::chrono::milliseconds(2);
     const Sprite ahead = Stepwise("ahead");
     Painter::Foresee(ahead, WHOLE.Size() * 2.0f);
-    for (int picture = 0; picture < 4; ++picture) Paint([] {});
+    for (int picture = 0; picture < 4; ++picture) {
+        Painter::AllowForesight();
+        Paint([] {});
+    }
     EXPECT_EQ(steps, 0) << "nothing is made ahead that cannot be kept";
 
     const TemporaryFolder folder;
     PictureFolder::Open(folder.Path(), {});
     Painter::Foresee(ahead, WHOLE.Size() * 2.0f);
     const Sprite shown = Stepwise("shown");
-    for (int picture = 0; picture < 3; ++picture) Paint([&] { painter.DrawSprite(shown, {{0, 0}, Vec2(50)}); });
+    const auto paintAllowed = [&](int pictures) {
+        for (int picture = 0; picture < pictures; ++picture) {
+            Painter::AllowForesight();
+            Paint([&] { painter.DrawSprite(shown, {{0, 0}, Vec2(50)}); });
+        }
+    };
+    paintAllowed(3);
     EXPECT_EQ(steps, 3) << "what shows comes first";
     for (int picture = 0; picture < 3; ++picture) Paint([&] { painter.DrawSprite(shown, {{0, 0}, Vec2(50)}); });
+    EXPECT_EQ(steps, 3) << "nothing is made ahead in a picture that none let";
+    paintAllowed(3);
     EXPECT_EQ(steps, 6);
     EXPECT_TRUE(PictureFolder::Has("ahead", {400, 400}));
 
