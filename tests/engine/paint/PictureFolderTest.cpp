@@ -119,8 +119,13 @@ TEST_F(KeptPictures, ADamagedOrUnfinishedPictureIsMadeAnew)
     ASSERT_FALSE(kept.empty());
     fs::resize_file(kept, fs::file_size(kept) - 1);
     std::ofstream(kept.parent_path() / "rod_ico_3-8x6.picture.part") << "cut short";
+    // Names that say more than the files hold, whose pictures would be counted as made and never come.
+    fs::copy_file(kept.parent_path() / "rod_ico_2-8x6.picture", kept.parent_path() / "rod_ico_2-80x60.picture");
+    std::ofstream(kept.parent_path() / "rod_ico_2-x6.picture") << "no width";
 
     Reopen();
+    EXPECT_FALSE(PictureFolder::Has("rod_ico_1", {8, 6}));
+    EXPECT_FALSE(PictureFolder::Has("rod_ico_2", {40, 30}));
     EXPECT_FALSE(PictureFolder::Find("rod_ico_1", {8, 6}));
     EXPECT_TRUE(PictureFolder::Find("rod_ico_2", {8, 6}));
     EXPECT_EQ(FilesKept(), 1u);
