@@ -172,6 +172,8 @@ void PictureFolder::Open(const fs::path& path, const std::vector<fs::path>& made
         for (const fs::directory_entry& entry : fs::directory_iterator(path))
             if (entry.path() != opened.path && entry.is_directory() && IsStamp(entry.path().filename().string()))
                 RemoveKept(entry.path());
+        // A picture's file is touched whenever it is found, so that the least recently used go first in later runs too.
+        std::vector<std::pair<fs::file_time_type, std::string>> lastUse;
         for (const fs::directory_entry& entry : fs::directory_iterator(opened.path)) {
             if (!entry.is_regular_file()) continue;
             if (entry.path().extension() == EXTENSION) {
@@ -185,11 +187,14 @@ void PictureFolder::Open(const fs::path& path, const std::vector<fs::path>& made
                 }
                 opened.pictures[name] = {.sides = *sides, .bytes = entry.file_size()};
                 opened.bytes += entry.file_size();
+                lastUse.emplace_back(entry.last_write_time(), name);
             } else if (entry.path().extension() == PART) {
                 // What a write that was cut short left.
                 fs::remove(entry.path());
             }
         }
+        std::ranges::sort(lastUse);
+        for (const auto& [time, name] : lastUse) opened.pictures[name].lastUsed = ++opened.uses;
         folder = std::move(opened);
     } catch (const std::exception& error) {
         Log::Warning(fmt::format("pictures will be made anew at every start: {}", error.what()));
@@ -229,6 +234,8 @@ std::optional<Bitmap> PictureFolder::Find(std::string_view name, glm::ivec2 size
         return std::nullopt;
     }
     kept->second.lastUsed = ++folder->uses;
+    std::error_code untouched;
+    fs::last_write_time(folder->path / fileName, fs::file_time_type::clock::now(), untouched);
     if (sides != size) return picture.Shrunk(size.x, size.y);
     return picture;
 }
@@ -254,6 +261,9 @@ void PictureFolder::Keep(std::string_view name, const Bitmap& picture)
         if (!file) error = std::make_error_code(std::errc::io_error);
     }
     if (!error) fs::rename(written, folder->path / fileName, error);
+    // The time of a file's last use, on the same clock as when it is found.
+    std::error_code untouched;
+    if (!error) fs::last_write_time(folder->path / fileName, fs::file_time_type::clock::now(), untouched);
     if (error) {
         fs::remove(written, error);
         if (!std::exchange(folder->failedToWrite, true))

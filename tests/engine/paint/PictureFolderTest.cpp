@@ -145,6 +145,14 @@ TEST_F(KeptPictures, TheLeastRecentlyUsedGoOnceTheyTakeTooMuch)
     EXPECT_FALSE(PictureFolder::Find("large_1", {2048, 1024}));
     EXPECT_TRUE(PictureFolder::Find("large_5", {2048, 1024}));
     EXPECT_EQ(FilesKept(), 5u);
+
+    // And in the next run, whatever their names.
+    ASSERT_TRUE(PictureFolder::Find("large_2", {2048, 1024}));
+    Reopen();
+    PictureFolder::Keep("large_6", large);
+    for (const char* name : {"large_0", "large_2", "large_5", "large_6"})
+        EXPECT_TRUE(PictureFolder::Has(name, {2048, 1024})) << name;
+    EXPECT_FALSE(PictureFolder::Has("large_3", {2048, 1024}));
 }
 
 } // namespace
