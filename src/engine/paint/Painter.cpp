@@ -170,6 +170,8 @@ struct Painter::Parts {
     /// under way, or the picture began icons aside: what shows comes first.
     void Foresee()
     {
+        // What cannot be kept would be made for nothing.
+        if (!PictureFolder::Keeps()) foreseen.clear();
         if (!limited || foreseen.empty() || timeForSprites <= Clock::duration::zero() || begunAside ||
             !waiting.empty() || !waitedBefore.empty())
             return;
@@ -393,7 +395,7 @@ void Painter::End()
 
 void Painter::Foresee(const Sprite& sprite, Vec2 shownPixels)
 {
-    if (!sprite.TakesSteps() || !PictureFolder::IsOpen()) return;
+    if (!sprite.TakesSteps() || !PictureFolder::Keeps()) return;
     const std::pair wanted{sprite, shownPixels};
     if (std::ranges::find(foreseen, wanted) == foreseen.end()) foreseen.push_back(wanted);
 }

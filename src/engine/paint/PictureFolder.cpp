@@ -201,9 +201,9 @@ void PictureFolder::Open(const fs::path& path, const std::vector<fs::path>& made
     }
 }
 
-bool PictureFolder::IsOpen()
+bool PictureFolder::Keeps()
 {
-    return folder.has_value();
+    return folder && !folder->failedToWrite;
 }
 
 bool PictureFolder::Has(std::string_view name, glm::ivec2 size)
