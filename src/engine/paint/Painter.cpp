@@ -172,6 +172,8 @@ struct Painter::Parts {
     void Foresee()
     {
         const bool allowed = std::exchange(foresightAllowed, false);
+        // What cannot be kept would be made for nothing.
+        if (!PictureFolder::Keeps()) foreseen.clear();
         if (!allowed || !limited || foreseen.empty() || timeForSprites <= Clock::duration::zero() || begunAside ||
             !waiting.empty() || !waitedBefore.empty())
             return;
@@ -395,7 +397,7 @@ void Painter::End()
 
 void Painter::Foresee(const Sprite& sprite, Vec2 shownPixels)
 {
-    if (!sprite.TakesSteps() || !PictureFolder::IsOpen()) return;
+    if (!sprite.TakesSteps() || !PictureFolder::Keeps()) return;
     const std::pair wanted{sprite, shownPixels};
     if (std::ranges::find(foreseen, wanted) == foreseen.end()) foreseen.push_back(wanted);
 }

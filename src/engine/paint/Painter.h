@@ -82,7 +82,7 @@ public:
 
     /// Asks for a sprite's picture made in pieces at about that size in pixels, for a screen that may show it soon. It
     /// is made in pictures that make no other such picture, as far as their time for sprites allows, and only while
-    /// the folder of pictures is open, which then keeps it for when it shows.
+    /// the folder of pictures keeps pictures, which it then does for when it shows.
     static void Foresee(const Sprite& sprite, Vec2 shownPixels);
 
     /// Whether a picture foreseen is still to be made.

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -27,6 +27,7 @@ constexpr size_t HEADER_BYTES = MAGIC.size() + 2 * sizeof(uint32_t);
 constexpr uintmax_t MOST_BYTES = uintmax_t(48) << 20U;
 
 struct Kept {
+    glm::ivec2 sides{};
     uintmax_t bytes = 0;
     uint64_t lastUsed = 0;
 };
@@ -101,6 +102,29 @@ std::string FileName(std::string_view name, int width, int height)
     return fmt::format("{}-{}x{}{}", name, width, height, EXTENSION);
 }
 
+uintmax_t FileBytes(glm::ivec2 sides)
+{
+    return HEADER_BYTES + uintmax_t(sides.x) * uintmax_t(sides.y) * 4;
+}
+
+/// The width and height that a file's name gives, when it gives both as whole numbers above zero.
+std::optional<glm::ivec2> SidesOf(std::string_view fileName)
+{
+    if (!fileName.ends_with(EXTENSION)) return std::nullopt;
+    fileName.remove_suffix(EXTENSION.size());
+    const size_t dash = fileName.rfind('-');
+    const size_t cross = fileName.rfind('x');
+    if (dash == std::string_view::npos || cross == std::string_view::npos || cross < dash) return std::nullopt;
+    glm::ivec2 sides{};
+    const auto read = [](std::string_view digits, int& side) {
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), side);
+        return error == std::errc() && end == digits.data() + digits.size() && !digits.empty() && side > 0;
+    };
+    if (!read(fileName.substr(dash + 1, cross - dash - 1), sides.x) || !read(fileName.substr(cross + 1), sides.y))
+        return std::nullopt;
+    return sides;
+}
+
 bool Keepable(std::string_view name)
 {
     return !name.empty() && std::ranges::all_of(name, [](char c) { return std::isalnum(uint8_t(c)) || c == '_'; });
@@ -118,13 +142,13 @@ std::optional<std::pair<std::string, glm::ivec2>> FileFor(const Folder& kept, st
     std::optional<std::pair<std::string, glm::ivec2>> best;
     for (auto file = kept.pictures.lower_bound(stem); file != kept.pictures.end() && file->first.starts_with(stem);
          ++file) {
-        glm::ivec2 larger;
-        if (std::sscanf(file->first.c_str() + stem.size(), "%dx%d", &larger.x, &larger.y) != 2) continue;
+        const glm::ivec2 larger = file->second.sides;
         const double across = double(larger.x) * size.y;
         const double up = double(larger.y) * size.x;
         if (larger.x < size.x || larger.y < size.y || std::min(across, up) < LEAST_LIKENESS * std::max(across, up))
             continue;
-        if (!best || larger.x * larger.y < best->second.x * best->second.y) best = {file->first, larger};
+        if (!best || int64_t(larger.x) * larger.y < int64_t(best->second.x) * best->second.y)
+            best = {file->first, larger};
     }
     return best;
 }
@@ -148,25 +172,38 @@ void PictureFolder::Open(const fs::path& path, const std::vector<fs::path>& made
         for (const fs::directory_entry& entry : fs::directory_iterator(path))
             if (entry.path() != opened.path && entry.is_directory() && IsStamp(entry.path().filename().string()))
                 RemoveKept(entry.path());
+        // A picture's file is touched whenever it is found, so that the least recently used go first in later runs too.
+        std::vector<std::pair<fs::file_time_type, std::string>> lastUse;
         for (const fs::directory_entry& entry : fs::directory_iterator(opened.path)) {
             if (!entry.is_regular_file()) continue;
             if (entry.path().extension() == EXTENSION) {
-                opened.pictures[entry.path().filename().string()].bytes = entry.file_size();
+                // A file whose length is not what its name says is damaged, and would be read in vain or, at the size
+                // its name says, held in memory however little it holds.
+                const std::string name = entry.path().filename().string();
+                const std::optional<glm::ivec2> sides = SidesOf(name);
+                if (!sides || entry.file_size() != FileBytes(*sides)) {
+                    fs::remove(entry.path());
+                    continue;
+                }
+                opened.pictures[name] = {.sides = *sides, .bytes = entry.file_size()};
                 opened.bytes += entry.file_size();
+                lastUse.emplace_back(entry.last_write_time(), name);
             } else if (entry.path().extension() == PART) {
                 // What a write that was cut short left.
                 fs::remove(entry.path());
             }
         }
+        std::ranges::sort(lastUse);
+        for (const auto& [time, name] : lastUse) opened.pictures[name].lastUsed = ++opened.uses;
         folder = std::move(opened);
     } catch (const std::exception& error) {
         Log::Warning(fmt::format("pictures will be made anew at every start: {}", error.what()));
     }
 }
 
-bool PictureFolder::IsOpen()
+bool PictureFolder::Keeps()
 {
-    return folder.has_value();
+    return folder && !folder->failedToWrite;
 }
 
 bool PictureFolder::Has(std::string_view name, glm::ivec2 size)
@@ -197,6 +234,8 @@ std::optional<Bitmap> PictureFolder::Find(std::string_view name, glm::ivec2 size
         return std::nullopt;
     }
     kept->second.lastUsed = ++folder->uses;
+    std::error_code untouched;
+    fs::last_write_time(folder->path / fileName, fs::file_time_type::clock::now(), untouched);
     if (sides != size) return picture.Shrunk(size.x, size.y);
     return picture;
 }
@@ -222,6 +261,9 @@ void PictureFolder::Keep(std::string_view name, const Bitmap& picture)
         if (!file) error = std::make_error_code(std::errc::io_error);
     }
     if (!error) fs::rename(written, folder->path / fileName, error);
+    // The time of a file's last use, on the same clock as when it is found.
+    std::error_code untouched;
+    if (!error) fs::last_write_time(folder->path / fileName, fs::file_time_type::clock::now(), untouched);
     if (error) {
         fs::remove(written, error);
         if (!std::exchange(folder->failedToWrite, true))
@@ -230,7 +272,7 @@ void PictureFolder::Keep(std::string_view name, const Bitmap& picture)
     }
 
     const uintmax_t bytes = header.size() + picture.pixels.size();
-    folder->pictures[fileName] = {.bytes = bytes, .lastUsed = ++folder->uses};
+    folder->pictures[fileName] = {.sides = {picture.width, picture.height}, .bytes = bytes, .lastUsed = ++folder->uses};
     folder->bytes += bytes;
     while (folder->bytes > MOST_BYTES && folder->pictures.size() > 1) {
         const auto oldest =

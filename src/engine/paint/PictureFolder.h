@@ -20,8 +20,8 @@ namespace PictureFolder {
 /// Keeps pictures beneath the folder from now on, for this program and the files beneath `madeFrom`.
 void Open(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& madeFrom);
 
-/// Whether pictures are kept.
-bool IsOpen();
+/// Whether pictures are kept: a folder is open, and no picture has failed to be written to it, as on a full disk.
+bool Keeps();
 
 /// Whether Find would give a picture, without reading one.
 bool Has(std::string_view name, glm::ivec2 size);

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <future>
 #include <thread>
 #include <tuple>
@@ -554,6 +555,29 @@ TEST_F(Painting, AForeseenPictureIsMadeWhenNothingElseIsAndShowsAtOnce)
     Paint([&] { painter.DrawSprite(ahead, WHOLE); });
     EXPECT_EQ(At(100, 100), Color::RED);
     EXPECT_EQ(steps, 6);
+}
+
+// On a full disk, or in a folder that cannot be written, a picture made ahead would be made for nothing.
+TEST_F(Painting, NothingMoreIsMadeAheadOnceAPictureCannotBeKept)
+{
+    painter.SetSpriteBudget(std::chrono::milliseconds(1));
+    stepTime = std::chrono::milliseconds(2);
+    const TemporaryFolder folder;
+    PictureFolder::Open(folder.Path(), {});
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        std::filesystem::remove_all(entry.path());
+        std::ofstream(entry.path()) << "not a folder";
+    }
+    Painter::Foresee(Stepwise("first"), WHOLE.Size());
+    Painter::Foresee(Stepwise("second"), WHOLE.Size());
+    for (int picture = 0; picture < 8; ++picture) {
+        Painter::AllowForesight();
+        Paint([] {});
+    }
+    EXPECT_EQ(steps, 3);
+    EXPECT_FALSE(Painter::Foreseeing());
+    Painter::Foresee(Stepwise("third"), WHOLE.Size());
+    EXPECT_FALSE(Painter::Foreseeing());
 }
 
 // A kept part that comes out alike in two frames is laid over from its texture from the next one on, beneath what

@@ -119,8 +119,13 @@ TEST_F(KeptPictures, ADamagedOrUnfinishedPictureIsMadeAnew)
     ASSERT_FALSE(kept.empty());
     fs::resize_file(kept, fs::file_size(kept) - 1);
     std::ofstream(kept.parent_path() / "rod_ico_3-8x6.picture.part") << "cut short";
+    // Names that say more than the files hold, whose pictures would be counted as made and never come.
+    fs::copy_file(kept.parent_path() / "rod_ico_2-8x6.picture", kept.parent_path() / "rod_ico_2-80x60.picture");
+    std::ofstream(kept.parent_path() / "rod_ico_2-x6.picture") << "no width";
 
     Reopen();
+    EXPECT_FALSE(PictureFolder::Has("rod_ico_1", {8, 6}));
+    EXPECT_FALSE(PictureFolder::Has("rod_ico_2", {40, 30}));
     EXPECT_FALSE(PictureFolder::Find("rod_ico_1", {8, 6}));
     EXPECT_TRUE(PictureFolder::Find("rod_ico_2", {8, 6}));
     EXPECT_EQ(FilesKept(), 1u);
@@ -140,6 +145,14 @@ TEST_F(KeptPictures, TheLeastRecentlyUsedGoOnceTheyTakeTooMuch)
     EXPECT_FALSE(PictureFolder::Find("large_1", {2048, 1024}));
     EXPECT_TRUE(PictureFolder::Find("large_5", {2048, 1024}));
     EXPECT_EQ(FilesKept(), 5u);
+
+    // And in the next run, whatever their names.
+    ASSERT_TRUE(PictureFolder::Find("large_2", {2048, 1024}));
+    Reopen();
+    PictureFolder::Keep("large_6", large);
+    for (const char* name : {"large_0", "large_2", "large_5", "large_6"})
+        EXPECT_TRUE(PictureFolder::Has(name, {2048, 1024})) << name;
+    EXPECT_FALSE(PictureFolder::Has("large_3", {2048, 1024}));
 }
 
 } // namespace
