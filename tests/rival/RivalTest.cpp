@@ -344,8 +344,9 @@ TEST_F(Play, TheChampionshipRefusesALockedFisheryAndClosesWhenItsTimeIsUp)
 }
 
 // The lobby read the player's record before the round closed, so its banner still offers the entry. The screen that
-// the press opens goes under the fade that opens it, rather than show itself empty and fade to black again.
-TEST_F(Play, AChampionshipBeingSettledIsRefusedWithinTheFadeThatOpensIt)
+// the press opens goes under the fade that opens it, and the banner counts the settlement down from then on, so that a
+// second press only says why; once it is settled, the championship opens on the next round.
+TEST_F(Play, AChampionshipBeingSettledIsRefusedOnceAndThenCountedDownInTheLobby)
 {
     screenSize = {640, 360};
     StartInLobby(Contender);
@@ -353,10 +354,26 @@ TEST_F(Play, AChampionshipBeingSettledIsRefusedWithinTheFadeThatOpensIt)
     SkipToEndOf(*this, server::CHAMPIONSHIPS, -30 * server::SECOND_MS);
     EXPECT_TRUE(IsShowing("ChampInfo/startRewardGO"));
 
+    const std::string counting = "ToastElement/=" + std::string(Localization::Get("contestcalculate"));
     QuickTapAt(Reach("MainUI/ChampInfo"));
     EXPECT_EQ(TimesTheWindowWentBlack(*this), 1) << "the way there and back is one fade";
-    WaitFor("ToastElement/=" + std::string(Localization::Get("contestcalculate")));
+    WaitFor(counting);
     EXPECT_FALSE(IsShowing("ChampUI"));
+    EXPECT_FALSE(IsShowing("ChampInfo/startRewardGO"));
+    EXPECT_TRUE(IsShowing("ChampInfo/calculateTimer"));
+
+    const size_t asked = Sent(Packet::CHAMP_INFO).size();
+    Wait(3);
+    Tap("MainUI/ChampInfo");
+    WaitFor(counting);
+    EXPECT_FALSE(IsShowing("ChampUI"));
+    EXPECT_EQ(Sent(Packet::CHAMP_INFO).size(), asked);
+
+    SkipTime(31 * server::SECOND_MS);
+    Wait(2);
+    EXPECT_TRUE(IsShowing("ChampInfo/startRewardGO"));
+    EnterChampionship(*this);
+    EXPECT_THAT(TextOf("ChampUI/remainTimer"), testing::StartsWith("11:"));
 }
 
 TEST_F(Play, TheWorldRankingScrollsThroughAHundredRanksBothWays)
