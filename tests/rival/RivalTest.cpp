@@ -376,6 +376,16 @@ TEST_F(Play, AChampionshipBeingSettledIsRefusedOnceAndThenCountedDownInTheLobby)
     EXPECT_THAT(TextOf("ChampUI/remainTimer"), testing::StartsWith("11:"));
 }
 
+// The lobby read the day's calendar before midnight; the next day's rival screen counts down to that day's settlement.
+TEST_F(Play, TheRivalScreenCountsDownToTheSettlementOfTheDayItOpensOn)
+{
+    StartInLobby(Contender);
+    ClosePopups();
+    SkipToEndOf(*this, server::DAYS);
+    OpenRivals(*this);
+    EXPECT_THAT(TextOf("RivalUI/remainTimer"), testing::StartsWith("23:"));
+}
+
 TEST_F(Play, TheWorldRankingScrollsThroughAHundredRanksBothWays)
 {
     StartInLobby(Contender);
