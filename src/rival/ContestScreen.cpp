@@ -13,7 +13,9 @@ TW_BEHAVIOUR(ContestScreen, StackedUI)
 
 void ContestScreen::Back()
 {
-    if (!touchBlock) StackedUI::Back();
+    if (touchBlock) return;
+    closing = true;
+    StackedUI::Back();
 }
 
 void ContestScreen::SetInitialized(bool initialized)
@@ -34,10 +36,15 @@ void ContestScreen::OnEnable()
     SoundManager::Instance()->PlayBg(bgm);
 }
 
-// Closing takes a fade, which would be dropped during the one that opens the screen.
+// Closing takes a fade of its own, which would be dropped during the one that opens the screen: a screen that leaves
+// while that one runs goes at once under it, rather than show itself empty and then fade to black a second time.
 void ContestScreen::Update()
 {
-    if (leaving && StackManager::Peek() == this && !UIManager::Instance()->IsFading()) Back();
+    if (!leaving || StackManager::Peek() != this) return;
+    if (!UIManager::Instance()->IsFading())
+        Back();
+    else if (!closing)
+        BackCauseOpen();
 }
 
 void ContestScreen::OnDestroy()

@@ -30,6 +30,8 @@ private:
     AudioClip bgm;
     bool touchBlock = false;
     bool leaving = false;
+    /// Its own fade has been asked for.
+    bool closing = false;
 };
 
 } // namespace tw

@@ -8,6 +8,8 @@
 #include "server/account/Account.h"
 #include "server/contest/RivalLeague.h"
 #include "ui/UIManager.h"
+#include "ui/stack/StackManager.h"
+#include "ui/stack/StackedUI.h"
 
 #include <gmock/gmock.h>
 
@@ -21,6 +23,33 @@ namespace {
 const RivalBattleData& CurrentBattle()
 {
     return *Contest::Instance().RivalBattleInfo();
+}
+
+/// Draws as the game's window does until the lobby is on top again with no fade over it, and counts the times that
+/// the window went all but black on the way.
+int TimesTheWindowWentBlack(Session& session)
+{
+    constexpr int MOST_FRAMES = 60 * 10;
+    constexpr uint8_t DARKEST = 5;
+    constexpr float MOSTLY = 0.9f;
+    session.KeepFramesShort();
+    int times = 0;
+    bool black = false;
+    for (int frame = 0; frame < MOST_FRAMES; ++frame) {
+        Driver::Frames();
+        const Bitmap shot = session.Screenshot();
+        size_t dark = 0;
+        for (int y = 0; y < shot.height; ++y)
+            for (int x = 0; x < shot.width; ++x) {
+                const uint8_t* pixel = shot.At(x, y);
+                dark += std::max({pixel[0], pixel[1], pixel[2]}) < DARKEST;
+            }
+        const bool blackNow = float(dark) > MOSTLY * float(shot.width * shot.height);
+        times += blackNow && !black;
+        black = blackNow;
+        if (!black && StackManager::Peek() == StackedUI::mainUI.Get() && !UIManager::Instance()->IsFading()) break;
+    }
+    return times;
 }
 
 } // namespace
@@ -312,6 +341,49 @@ TEST_F(Play, TheChampionshipRefusesALockedFisheryAndClosesWhenItsTimeIsUp)
     Tap("MainUI/ChampInfo");
     WaitUntilGone("ChampUI");
     EXPECT_EQ(Sent(Packet::MY_CHAMP).size(), syncs);
+}
+
+// The lobby read the player's record before the round closed, so its banner still offers the entry. The screen that
+// the press opens goes under the fade that opens it, and the banner counts the settlement down from then on, so that a
+// second press only says why; once it is settled, the championship opens on the next round.
+TEST_F(Play, AChampionshipBeingSettledIsRefusedOnceAndThenCountedDownInTheLobby)
+{
+    screenSize = {640, 360};
+    StartInLobby(Contender);
+    ClosePopups();
+    SkipToEndOf(*this, server::CHAMPIONSHIPS, -30 * server::SECOND_MS);
+    EXPECT_TRUE(IsShowing("ChampInfo/startRewardGO"));
+
+    const std::string counting = "ToastElement/=" + std::string(Localization::Get("contestcalculate"));
+    QuickTapAt(Reach("MainUI/ChampInfo"));
+    EXPECT_EQ(TimesTheWindowWentBlack(*this), 1) << "the way there and back is one fade";
+    WaitFor(counting);
+    EXPECT_FALSE(IsShowing("ChampUI"));
+    EXPECT_FALSE(IsShowing("ChampInfo/startRewardGO"));
+    EXPECT_TRUE(IsShowing("ChampInfo/calculateTimer"));
+
+    const size_t asked = Sent(Packet::CHAMP_INFO).size();
+    Wait(3);
+    Tap("MainUI/ChampInfo");
+    WaitFor(counting);
+    EXPECT_FALSE(IsShowing("ChampUI"));
+    EXPECT_EQ(Sent(Packet::CHAMP_INFO).size(), asked);
+
+    SkipTime(31 * server::SECOND_MS);
+    Wait(2);
+    EXPECT_TRUE(IsShowing("ChampInfo/startRewardGO"));
+    EnterChampionship(*this);
+    EXPECT_THAT(TextOf("ChampUI/remainTimer"), testing::StartsWith("11:"));
+}
+
+// The lobby read the day's calendar before midnight; the next day's rival screen counts down to that day's settlement.
+TEST_F(Play, TheRivalScreenCountsDownToTheSettlementOfTheDayItOpensOn)
+{
+    StartInLobby(Contender);
+    ClosePopups();
+    SkipToEndOf(*this, server::DAYS);
+    OpenRivals(*this);
+    EXPECT_THAT(TextOf("RivalUI/remainTimer"), testing::StartsWith("23:"));
 }
 
 TEST_F(Play, TheWorldRankingScrollsThroughAHundredRanksBothWays)

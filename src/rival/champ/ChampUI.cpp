@@ -47,7 +47,12 @@ void ChampUI::Init()
 
 void ChampUI::OnSyncChamp(const Reply& reply)
 {
-    if (reply.ret == Contest::RET_SETTLING) return LeaveSaying("contestcalculate");
+    if (reply.ret == Contest::RET_SETTLING) {
+        // The lobby's banner was drawn before the round closed: it learns to count the settlement down, so that the
+        // next press says why at once rather than come here again.
+        MainUI::Instance()->UpdateChampStatus({});
+        return LeaveSaying("contestcalculate");
+    }
     if (!reply.Ok()) return Leave();
 
     Achievements::Unlock(Achievements::achievement_the_way_to_champ);

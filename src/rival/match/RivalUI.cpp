@@ -89,11 +89,21 @@ void RivalUI::OnSyncRival(const Reply& reply)
 
     matchInfo = reply.json.As<RivalMatchForSerialize>();
     UserData::Instance().SetRcoin(matchInfo.myRP);
-    if (const int64_t closing = Contest::Instance().RivalCalculateStartTime(); UtcTime::NowMillis() < closing)
-        remainTimer->StartTimer(closing, WhileAlive([this] { ShowCalculatePopup(); }), Timer_Display_Type::MULTI_DAY);
+    // The day's settlement comes with the player's championship record, which the lobby may have read on an earlier
+    // day: one whose settlement is over is read again first.
+    if (UtcTime::NowMillis() > Contest::Instance().RivalCalculateEndTime())
+        Contest::Instance().SyncMyChampRanking(WhileAlive([this](const Reply&) { CountDownToTheSettlement(); }));
+    else
+        CountDownToTheSettlement();
     InitRivalUserList();
     InitTab(_initTab);
     ShowNews();
+}
+
+void RivalUI::CountDownToTheSettlement()
+{
+    if (const int64_t closing = Contest::Instance().RivalCalculateStartTime(); UtcTime::NowMillis() < closing)
+        remainTimer->StartTimer(closing, WhileAlive([this] { ShowCalculatePopup(); }), Timer_Display_Type::MULTI_DAY);
 }
 
 void RivalUI::ShowCalculatePopup()

@@ -35,6 +35,7 @@ private:
     ReplyHandler OrLeave(void (RivalUI::*step)(const Reply&));
 
     void OnSyncRival(const Reply& reply);
+    void CountDownToTheSettlement();
     void ShowCalculatePopup();
     void InitRivalUserList();
     void ShowNews();
