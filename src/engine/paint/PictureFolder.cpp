@@ -153,6 +153,13 @@ std::optional<std::pair<std::string, glm::ivec2>> FileFor(const Folder& kept, st
     return best;
 }
 
+/// Marks the file as just used, on the clock that orders the pictures' last uses in later runs.
+void Touch(const fs::path& file)
+{
+    std::error_code untouched;
+    fs::last_write_time(file, fs::file_time_type::clock::now(), untouched);
+}
+
 void Forget(Folder& kept, std::map<std::string, Kept, std::less<>>::iterator picture)
 {
     std::error_code ignored;
@@ -234,8 +241,7 @@ std::optional<Bitmap> PictureFolder::Find(std::string_view name, glm::ivec2 size
         return std::nullopt;
     }
     kept->second.lastUsed = ++folder->uses;
-    std::error_code untouched;
-    fs::last_write_time(folder->path / fileName, fs::file_time_type::clock::now(), untouched);
+    Touch(folder->path / fileName);
     if (sides != size) return picture.Shrunk(size.x, size.y);
     return picture;
 }
@@ -261,9 +267,7 @@ void PictureFolder::Keep(std::string_view name, const Bitmap& picture)
         if (!file) error = std::make_error_code(std::errc::io_error);
     }
     if (!error) fs::rename(written, folder->path / fileName, error);
-    // The time of a file's last use, on the same clock as when it is found.
-    std::error_code untouched;
-    if (!error) fs::last_write_time(folder->path / fileName, fs::file_time_type::clock::now(), untouched);
+    if (!error) Touch(folder->path / fileName);
     if (error) {
         fs::remove(written, error);
         if (!std::exchange(folder->failedToWrite, true))
@@ -271,7 +275,7 @@ void PictureFolder::Keep(std::string_view name, const Bitmap& picture)
         return;
     }
 
-    const uintmax_t bytes = header.size() + picture.pixels.size();
+    const uintmax_t bytes = FileBytes({picture.width, picture.height});
     folder->pictures[fileName] = {.sides = {picture.width, picture.height}, .bytes = bytes, .lastUsed = ++folder->uses};
     folder->bytes += bytes;
     while (folder->bytes > MOST_BYTES && folder->pictures.size() > 1) {
